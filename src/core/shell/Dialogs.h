@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace lexitile {
+
+// Modal boxes the core asks the outside to show. Lines of a text are joined by a carriage
+// return alone; the box shows each as its own line.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Information icon, OK button.
+    virtual void information(const std::string& text, const std::string& title) = 0;
+    // Question icon, Yes and No buttons, No the default. True only for Yes.
+    virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+};
+
+}  // namespace lexitile

@@ -1,0 +1,61 @@
+#include "ShutDown.h"
+
+#include "BanListFile.h"
+#include "Numbers.h"
+#include "Settings.h"
+#include "Tables.h"
+#include "TextFile.h"
+#include "Waits.h"
+#include "wordlists/DefaultWordList.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kExitRefusal =
+    "You cannot exit in the middle of a game. Please wait until the round is finished.";
+
+std::string notSaved(const std::string& file, const std::string& error) {
+    return "\"" + file + "\" could not be saved (" + error + "). The previous file was left as it was.";
+}
+}  // namespace
+
+std::vector<std::string> ShutDown(Card& card, Ports& ports) {
+    std::vector<std::string> failures;
+    card.helpLoaded = false;
+    card.visible = false;
+    ports.pump.repaint();
+
+    // The world link stops here, before the files are written.
+
+    card.timerEnabled = false;
+    TwoSecondWait(ports);
+
+    if (!card.keepWordListFile) {
+        const std::string error =
+            ReplaceFile(card.workingDir / kWordListFile, JoinCrLf(card.WordList.items()));
+        if (!error.empty()) failures.push_back(notSaved(kWordListFile, error));
+    }
+    const std::string settingsPath = card.settingsDir + kSettingsFile;
+    if (const std::string error =
+            ReplaceFile(settingsPath, SettingsText(card.top, card.left,
+                                                   NumberOf(card.TimeLimitText), card.showtt));
+        !error.empty()) {
+        failures.push_back(notSaved(settingsPath, error));
+    }
+    if (!card.keepBannedFile) {
+        const std::string error =
+            ReplaceFile(card.workingDir / kBannedFile, BanListText(card.Banned.items()));
+        if (!error.empty()) failures.push_back(notSaved(kBannedFile, error));
+    }
+    return failures;
+}
+
+void ExitProgramClick(Card& card, Ports& ports) {
+    if (card.RoundInProgress == 1) {
+        ports.dialogs.information(kExitRefusal, "Oops");
+        return;
+    }
+    card.closeRequested = true;
+}
+
+}  // namespace lexitile

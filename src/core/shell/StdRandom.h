@@ -1,0 +1,18 @@
+#pragma once
+
+#include <random>
+
+#include "Random.h"
+
+namespace lexitile {
+
+class StdRandom : public Random {
+public:
+    void seed(double value) override;
+    double next() override;
+
+private:
+    std::mt19937_64 engine_;
+};
+
+}  // namespace lexitile

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Clock.h"
+
+namespace lexitile {
+
+class SystemClock : public Clock {
+public:
+    double timeOfDay() override;
+    double monotonic() override;
+    void sleepFor(double seconds) override;
+};
+
+}  // namespace lexitile

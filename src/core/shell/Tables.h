@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Card.h"
+#include "Ports.h"
+
+namespace lexitile {
+
+inline constexpr const char* kBannedFile = "ltbanned.txt";
+
+// Fills the shared tables once per run and loads the ban list.
+void BuildTables(Card& card, Ports& ports);
+
+}  // namespace lexitile

@@ -1,0 +1,177 @@
+#include "TextFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "CodePage.h"
+
+namespace lexitile {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+// Writes all of data to fd, retrying short writes.
+bool writeAll(int fd, std::string_view data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileRead ReadTextFile(const std::filesystem::path& path) {
+    FileRead result;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        if (ec && ec != std::errc::no_such_file_or_directory) {
+            result.status = FileRead::Status::Unreadable;
+            result.error = ec.message();
+        }
+        return result;
+    }
+    if (std::filesystem::is_directory(status)) {
+        result.status = FileRead::Status::Unreadable;
+        result.error = "it is a folder";
+        return result;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.status = FileRead::Status::Unreadable;
+        result.error = errnoText(errno);
+        return result;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) {
+        result.status = FileRead::Status::Unreadable;
+        result.error = "read error";
+        return result;
+    }
+    result.status = FileRead::Status::Ok;
+    result.text = Cp1252ToUtf8(bytes.str());
+    return result;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string Trim(std::string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && isBlank(text[b])) ++b;
+    while (e > b && isBlank(text[e - 1])) --e;
+    return std::string(text.substr(b, e - b));
+}
+
+std::vector<std::string> ReadFields(std::string_view text) {
+    std::vector<std::string> fields;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    auto atEnd = [&](std::size_t k) {
+        return k >= n || text[k] == ',' || text[k] == '\r' || text[k] == '\n';
+    };
+    while (i < n) {
+        while (i < n && isBlank(text[i])) ++i;
+        std::string field;
+        if (i < n && text[i] == '"') {
+            const std::size_t open = i + 1;
+            std::size_t close = open;
+            while (close < n && text[close] != '"' && text[close] != '\r' && text[close] != '\n') {
+                ++close;
+            }
+            field = std::string(text.substr(open, close - open));
+            i = close < n && text[close] == '"' ? close + 1 : close;
+            while (!atEnd(i)) ++i;  // what follows the closing quote is dropped
+        } else {
+            const std::size_t start = i;
+            while (!atEnd(i)) ++i;
+            field = Trim(text.substr(start, i - start));
+        }
+        if (i < n) {
+            if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+            ++i;
+        }
+        if (!Trim(field).empty()) fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const auto& l : lines) size += l.size() + 2;
+    std::string out;
+    out.reserve(size);
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string ReplaceFile(const std::filesystem::path& path, std::string_view text) {
+    const std::string bytes = Utf8ToCp1252(text);
+    std::random_device rd;
+    const std::filesystem::path temp =
+        path.parent_path() / ("." + path.filename().string() + "." + std::to_string(rd()) + ".tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errnoText(errno);
+    std::string error;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errnoText(errno);
+    if (::close(fd) != 0 && error.empty()) error = errnoText(errno);
+    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = errnoText(errno);
+    if (!error.empty()) {
+        ::unlink(temp.c_str());
+        return error;
+    }
+    // The rename itself must reach the disk too.
+    const std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return {};
+}
+
+std::string AppendToFile(const std::filesystem::path& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return errnoText(errno);
+    std::string error;
+    if (!writeAll(fd, Utf8ToCp1252(text))) error = errnoText(errno);
+    if (::close(fd) != 0 && error.empty()) error = errnoText(errno);
+    return error;
+}
+
+}  // namespace lexitile

@@ -1,0 +1,87 @@
+#include "WorkingList.h"
+
+#include <algorithm>
+
+namespace lexitile {
+
+namespace {
+const std::string kEmpty;
+
+unsigned char fold(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+}  // namespace
+
+int WorkingList::compareNoCase(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = fold(static_cast<unsigned char>(a[i]));
+        const unsigned char y = fold(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool WorkingList::lessThan(std::string_view a, std::string_view b) {
+    const int c = compareNoCase(a, b);
+    if (c != 0) return c < 0;
+    return a < b;
+}
+
+const std::string& WorkingList::at(int index) const {
+    if (index < 0 || index >= count()) return kEmpty;
+    return items_[static_cast<std::size_t>(index)];
+}
+
+int WorkingList::add(std::string text) {
+    std::size_t pos = items_.size();
+    if (sorted_) {
+        pos = static_cast<std::size_t>(
+            std::upper_bound(items_.begin(), items_.end(), text,
+                             [](const std::string& a, const std::string& b) {
+                                 return lessThan(a, b);
+                             }) -
+            items_.begin());
+    }
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::move(text));
+    if (selected_ >= static_cast<int>(pos)) ++selected_;
+    ++revision_;
+    return static_cast<int>(pos);
+}
+
+void WorkingList::removeAt(int index) {
+    if (index < 0 || index >= count()) return;
+    items_.erase(items_.begin() + index);
+    if (selected_ == index) {
+        selected_ = -1;
+    } else if (selected_ > index) {
+        --selected_;
+    }
+    ++revision_;
+}
+
+void WorkingList::clear() {
+    items_.clear();
+    selected_ = -1;
+    ++revision_;
+}
+
+void WorkingList::assign(std::vector<std::string> texts) {
+    items_ = std::move(texts);
+    if (sorted_) {
+        std::sort(items_.begin(), items_.end(),
+                  [](const std::string& a, const std::string& b) { return lessThan(a, b); });
+    }
+    selected_ = -1;
+    ++revision_;
+}
+
+void WorkingList::setSelectedIndex(int index) {
+    const int next = (index < 0 || index >= count()) ? -1 : index;
+    if (next == selected_) return;
+    selected_ = next;
+    ++revision_;
+}
+
+}  // namespace lexitile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexitile {
+
+// An ordered list of texts as the card keeps it. A sorted list keeps case-insensitive order;
+// texts equal but for case are ordered by their exact text, so duplicates always stand side
+// by side and a "remove neighbouring duplicates" pass removes every one of them.
+class WorkingList {
+public:
+    explicit WorkingList(bool sorted = false) : sorted_(sorted) {}
+
+    bool sorted() const { return sorted_; }
+    int count() const { return static_cast<int>(items_.size()); }
+    // Index = count (or any index outside the list) reads as an empty text.
+    const std::string& at(int index) const;
+
+    // Returns the index the text went to.
+    int add(std::string text);
+    void removeAt(int index);
+    void clear();
+    // Replaces the whole content at once (sorted once for a sorted list): fast bulk loading.
+    void assign(std::vector<std::string> texts);
+    const std::vector<std::string>& items() const { return items_; }
+
+    // -1 when nothing is selected.
+    int selectedIndex() const { return selected_; }
+    void setSelectedIndex(int index);
+
+    // Grows on every change, so a view re-reads only lists that changed.
+    std::uint64_t revision() const { return revision_; }
+
+    // The order of a sorted list: case-insensitive, ties by exact text.
+    static bool lessThan(std::string_view a, std::string_view b);
+    static int compareNoCase(std::string_view a, std::string_view b);
+
+private:
+    bool sorted_;
+    std::vector<std::string> items_;
+    int selected_ = -1;
+    std::uint64_t revision_ = 0;
+};
+
+}  // namespace lexitile

@@ -1,0 +1,68 @@
+#include "wordlists/DefaultWordList.h"
+
+#include <string>
+#include <vector>
+
+#include "DefaultWords.h"
+#include "shell/TextFile.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kCreating = "Creating Word List";
+const char* const kReady = "Ready";
+const char* const kRefusal = "You cannot mess with the word list while a round is in progress.";
+const char* const kRefusalTitle = "SLAP ON THE WRIST";
+const char* const kConfirmTitle = "Restore Default WordList";
+const std::vector<std::string> kConfirmLines = {
+    "This will restore the default list of words", "which will overwrite any words",
+    "you have added and restore any", "you have deleted from the default list.", "",
+    "Are you sure you want to do this?"};
+const char* const kNotWritten =
+    "The word list file \"nineletterwordlist.txt\" could not be written (%s). The default "
+    "words are on the card, and Lexitile will try to save them again when it closes.";
+
+std::vector<std::string> defaultWords() {
+    const auto words = DefaultWords();
+    return {words.begin(), words.end()};
+}
+}  // namespace
+
+std::string BuildDefaultList(Card& card) {
+    card.statusText = kCreating;
+    // The groups are written in table order, each ascending, so the file is ascending; it is
+    // written in one piece so that a failure leaves the old file whole.
+    const std::string error =
+        ReplaceFile(card.workingDir / kWordListFile, JoinCrLf(defaultWords()));
+    card.statusText = kReady;
+    return error;
+}
+
+void LoadDefaultWordsAfterFailedWrite(Card& card, Ports& ports, const std::string& error) {
+    card.WordList.assign(defaultWords());
+    std::string text = kNotWritten;
+    text.replace(text.find("%s"), 2, error);
+    ports.dialogs.information(text, "Lexitile");
+}
+
+void RestoreDefaultClick(Card& card, Ports& ports) {
+    if (card.RoundInProgress == 1) {
+        ports.dialogs.information(kRefusal, kRefusalTitle);
+    } else if (ports.dialogs.askYesNo(JoinLines(kConfirmLines), kConfirmTitle)) {
+        const std::string error = BuildDefaultList(card);
+        if (error.empty()) {
+            // The file now holds exactly the default words: load them as read back.
+            card.WordList.assign(defaultWords());
+            card.keepWordListFile = false;
+        } else {
+            LoadDefaultWordsAfterFailedWrite(card, ports, error);
+        }
+    }
+    RefreshWordCount(card);
+}
+
+void RefreshWordCount(Card& card) {
+    card.WordCount.caption = std::to_string(card.WordList.count()) + " words";
+}
+
+}  // namespace lexitile

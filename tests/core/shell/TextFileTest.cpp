@@ -1,0 +1,89 @@
+#include "shell/TextFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fakes/TempFolder.h"
+#include "shell/BanListFile.h"
+#include "shell/CodePage.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+struct FieldsCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> fields;
+};
+
+class ReadFieldsTest : public testing::TestWithParam<FieldsCase> {};
+
+TEST_P(ReadFieldsTest, Fields) {
+    EXPECT_THAT(ReadFields(GetParam().text), ElementsAreArray(GetParam().fields));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadFieldsTest,
+    testing::Values(
+        FieldsCase{"CommaSplits", "Bob, Carol\r\n", {"Bob", "Carol"}},
+        FieldsCase{"BlankLinesAndBlanksDropped", "\r\n  Ann  \r\n\r\n \t\r\n", {"Ann"}},
+        FieldsCase{"QuotesKeepCommas", "\"Smith, J\"\r\nBob\r\n", {"Smith, J", "Bob"}},
+        FieldsCase{"AfterClosingQuoteDropped", "\"Ann\"x,Bob\r\n", {"Ann", "Bob"}},
+        FieldsCase{"UnclosedQuoteEndsAtLineEnd", "\"Ann\r\nBob", {"Ann", "Bob"}},
+        FieldsCase{"LfOnly", "one\ntwo\n", {"one", "two"}},
+        FieldsCase{"CrOnly", "one\rtwo\rthree", {"one", "two", "three"}},
+        FieldsCase{"NoFinalLineEnd", "one\r\ntwo", {"one", "two"}},
+        FieldsCase{"Empty", "", {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(CodePage, YenAndNoBreakSpaceAreBytes165And160) {
+    EXPECT_EQ(Utf8ToCp1252("\u00A5\u00A0"), "\xA5\xA0");
+    EXPECT_EQ(Cp1252ToUtf8("\xA5\xA0"), "\u00A5\u00A0");
+    EXPECT_EQ(Utf8ToCp1252("\u20AC caf\u00E9"), "\x80 caf\xE9");
+}
+
+TEST(CodePage, WhatHasNoByteBecomesAQuestionMark) {
+    EXPECT_EQ(Utf8ToCp1252("a\u4E2Db\U0001F600c"), "a?b?c");
+    EXPECT_EQ(Utf8ToCp1252("a\xFF\xC3"), "a??");
+}
+
+TEST(CodePage, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(ReplaceFile, WritesWindows1252AndReplacesTheOldFile) {
+    test::TempFolder dir;
+    dir.write("list.txt", "old\r\n");
+    EXPECT_EQ(ReplaceFile(dir / "list.txt", JoinCrLf({"caf\u00E9", "x"})), "");
+    EXPECT_EQ(dir.read("list.txt"), "caf\xE9\r\nx\r\n");
+}
+
+TEST(ReplaceFile, AFailureSaysWhyAndLeavesNoTemporaryFile) {
+    test::TempFolder dir;
+    std::filesystem::create_directory(dir / "taken");
+    dir.write("taken/inside", "x");
+    EXPECT_NE(ReplaceFile(dir / "taken", "new"), "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+TEST(ReadTextFile, TellsMissingFromUnreadable) {
+    test::TempFolder dir;
+    EXPECT_EQ(ReadTextFile(dir / "none").status, FileRead::Status::Missing);
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_EQ(ReadTextFile(dir / "folder").status, FileRead::Status::Unreadable);
+    dir.write("bin", std::string("a\0b\xFF", 4));
+    const FileRead f = ReadTextFile(dir / "bin");
+    EXPECT_EQ(f.status, FileRead::Status::Ok);
+    EXPECT_EQ(f.text, std::string("a\0b\u00FF", 5));
+}
+
+TEST(BanListText, ANameWithACommaReadsBackAsOneName) {
+    const std::vector<std::string> names = {"Bob", "Smith, J", "alice"};
+    EXPECT_THAT(ReadFields(BanListText(names)), ElementsAreArray(names));
+}

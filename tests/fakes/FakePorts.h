@@ -1,0 +1,92 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/Ports.h"
+
+namespace lexitile::test {
+
+struct Box {
+    std::string kind;  // "info" or "yesno"
+    std::string text;
+    std::string title;
+};
+
+class FakeDialogs : public Dialogs {
+public:
+    void information(const std::string& text, const std::string& title) override {
+        boxes.push_back({"info", text, title});
+    }
+    bool askYesNo(const std::string& text, const std::string& title) override {
+        boxes.push_back({"yesno", text, title});
+        if (answers.empty()) return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::vector<Box> boxes;
+    std::deque<bool> answers;  // Yes/No answers in order; No when empty
+};
+
+// Time moves only when the code sleeps or lets events run, or the test moves it.
+class FakeClock : public Clock {
+public:
+    double timeOfDay() override { return tod; }
+    double monotonic() override { return mono; }
+    void sleepFor(double seconds) override {
+        sleeps.push_back(seconds);
+        advance(seconds);
+    }
+    void advance(double seconds) {
+        mono += seconds;
+        tod += seconds;
+        if (tod >= 86400) tod -= 86400;
+    }
+    double tod = 12 * 3600;
+    double mono = 1000;
+    std::vector<double> sleeps;
+};
+
+class FakeRandom : public Random {
+public:
+    void seed(double value) override { seeds.push_back(value); }
+    double next() override {
+        if (values.empty()) return 0.5;
+        const double v = values.front();
+        values.pop_front();
+        return v;
+    }
+    std::vector<double> seeds;
+    std::deque<double> values;
+};
+
+class FakeEventPump : public EventPump {
+public:
+    explicit FakeEventPump(FakeClock& clock) : clock_(clock) {}
+    void runPending(double maxSeconds) override {
+        ++pumps;
+        if (onPump) onPump();
+        clock_.advance(maxSeconds < 0.25 ? maxSeconds : 0.25);
+    }
+    void repaint() override { ++repaints; }
+    int pumps = 0;
+    int repaints = 0;
+    std::function<void()> onPump;
+
+private:
+    FakeClock& clock_;
+};
+
+// Everything a core test needs, wired together.
+struct FakeWorld {
+    FakeDialogs dialogs;
+    FakeClock clock;
+    FakeRandom random;
+    FakeEventPump pump{clock};
+    Ports ports{dialogs, clock, random, pump};
+};
+
+}  // namespace lexitile::test
