@@ -78,6 +78,11 @@ def fail(msg):
     sys.exit("make_default_words: error: " + msg)
 
 
+# Words a host would not want to put in front of players.
+UNSUITABLE = {"arseholes", "bitchiest", "shittiest", "bastardly", "bullshits", "dickheads",
+              "shitheads", "assholes", "arsehole", "pissheads", "fuckwits", "bollocked"}
+
+
 def read_candidates():
     """Map each nine-letter lower-case word to the index of its best tier."""
     tier_of = {}
@@ -91,7 +96,8 @@ def read_candidates():
                     w = line.rstrip("\n")
                     # Skip capitalised (proper nouns), possessives, accents.
                     if WORD_RE.match(w):
-                        tier_of.setdefault(w, tier)
+                        if w not in UNSUITABLE:
+                            tier_of.setdefault(w, tier)
     return tier_of
 
 
@@ -162,7 +168,9 @@ def main():
     rejected = [hunspell_rejects(allw, d, p) for d, p in HUNSPELL_DICTS]
     accepts = {w: sum(w not in r for r in rejected) for w in allw}
     # Lower sorts first: commoner list, then more dictionaries accepting.
-    rank = lambda w: (tier_of.get(w, len(TIERS)), -accepts[w])
+    # A word neither dictionary knows comes last whatever list it is in: hosts would see
+    # players' answers rejected for a word the game itself chose.
+    rank = lambda w: (accepts[w] == 0, tier_of.get(w, len(TIERS)), -accepts[w])
 
     table = []
     report = []
