@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "CodePage.h"
 
@@ -57,15 +57,18 @@ FileRead ReadTextFile(const std::filesystem::path& path) {
         result.error = errnoText(errno);
         return result;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
     if (in.bad()) {
         result.status = FileRead::Status::Unreadable;
         result.error = "read error";
         return result;
     }
     result.status = FileRead::Status::Ok;
-    result.text = Cp1252ToUtf8(bytes.str());
+    result.text = Cp1252ToUtf8(bytes);
     return result;
 }
 
@@ -87,16 +90,21 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::string Trim(std::string_view text) {
+namespace {
+std::string_view trimmed(std::string_view text) {
     std::size_t b = 0;
     std::size_t e = text.size();
     while (b < e && isBlank(text[b])) ++b;
     while (e > b && isBlank(text[e - 1])) --e;
-    return std::string(text.substr(b, e - b));
+    return text.substr(b, e - b);
 }
+}  // namespace
+
+std::string Trim(std::string_view text) { return std::string(trimmed(text)); }
 
 std::vector<std::string> ReadFields(std::string_view text) {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     const std::size_t n = text.size();
     std::size_t i = 0;
     auto atEnd = [&](std::size_t k) {
@@ -104,26 +112,26 @@ std::vector<std::string> ReadFields(std::string_view text) {
     };
     while (i < n) {
         while (i < n && isBlank(text[i])) ++i;
-        std::string field;
+        std::string_view field;
         if (i < n && text[i] == '"') {
             const std::size_t open = i + 1;
             std::size_t close = open;
             while (close < n && text[close] != '"' && text[close] != '\r' && text[close] != '\n') {
                 ++close;
             }
-            field = std::string(text.substr(open, close - open));
+            field = text.substr(open, close - open);
             i = close < n && text[close] == '"' ? close + 1 : close;
             while (!atEnd(i)) ++i;  // what follows the closing quote is dropped
         } else {
             const std::size_t start = i;
             while (!atEnd(i)) ++i;
-            field = Trim(text.substr(start, i - start));
+            field = trimmed(text.substr(start, i - start));
         }
         if (i < n) {
             if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
             ++i;
         }
-        if (!Trim(field).empty()) fields.push_back(std::move(field));
+        if (!trimmed(field).empty()) fields.emplace_back(field);
     }
     return fields;
 }

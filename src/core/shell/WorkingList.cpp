@@ -69,9 +69,10 @@ void WorkingList::clear() {
 
 void WorkingList::assign(std::vector<std::string> texts) {
     items_ = std::move(texts);
-    if (sorted_) {
-        std::sort(items_.begin(), items_.end(),
-                  [](const std::string& a, const std::string& b) { return lessThan(a, b); });
+    // Files the card wrote are in order already: checking is linear, sorting is not.
+    const auto less = [](const std::string& a, const std::string& b) { return lessThan(a, b); };
+    if (sorted_ && !std::is_sorted(items_.begin(), items_.end(), less)) {
+        std::sort(items_.begin(), items_.end(), less);
     }
     selected_ = -1;
     ++revision_;
