@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeWorldClient.h"
 #include "shell/Ports.h"
 
 namespace lexitile::test {
@@ -86,7 +87,8 @@ struct FakeWorld {
     FakeClock clock;
     FakeRandom random;
     FakeEventPump pump{clock};
-    Ports ports{dialogs, clock, random, pump};
+    FakeWorldClient client;
+    Ports ports{dialogs, clock, random, pump, &client};
 };
 
 }  // namespace lexitile::test

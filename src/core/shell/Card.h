@@ -127,6 +127,7 @@ struct Card {
     std::string RoundMarker;
     std::string Banner;
     std::string DapiResult;
+    bool worldGaveUp = false;  // the world refused a text in this handler: send the rest once
 
     // --- shared tables (filled once by BuildTables)
     std::array<std::string, 101> NumberWords;     // 1..100

@@ -7,12 +7,15 @@
 
 namespace lexitile {
 
+class WorldClient;
+
 // What the core asks of the outside world; the application passes real ones, tests fakes.
 struct Ports {
     Dialogs& dialogs;
     Clock& clock;
     Random& random;
     EventPump& pump;
+    WorldClient* world = nullptr;  // the chat world; none in tests that speak to nobody
 };
 
 }  // namespace lexitile

@@ -7,6 +7,7 @@
 #include "TextFile.h"
 #include "Waits.h"
 #include "wordlists/DefaultWordList.h"
+#include "worldlink/Global.h"
 
 namespace lexitile {
 
@@ -25,7 +26,7 @@ std::vector<std::string> ShutDown(Card& card, Ports& ports) {
     card.visible = false;
     ports.pump.repaint();
 
-    // The world link stops here, before the files are written.
+    StopWorldLink(ports);
 
     card.timerEnabled = false;
     TwoSecondWait(ports);

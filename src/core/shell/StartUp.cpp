@@ -10,6 +10,7 @@
 #include "Tooltips.h"
 #include "rounds/TimeLimit.h"
 #include "wordlists/DefaultWordList.h"
+#include "worldlink/Global.h"
 
 namespace lexitile {
 
@@ -113,7 +114,7 @@ void StartUp(Card& card, Ports& ports) {
 
     OntopClick(card);
 
-    // The world link starts here, once the card is ready.
+    StartWorldLink(card, ports);
 
     card.statusText = "Select a word for this round";
 }

@@ -1,0 +1,85 @@
+#include "worldlink/Global.h"
+
+#include "shell/CodePage.h"
+#include "shell/Numbers.h"
+#include "worldlink/WorldClient.h"
+
+namespace lexitile {
+
+namespace {
+// A world that answers 6 ("busy, send again") forever would freeze the card: after this
+// long or this many sends in a row the text is given up.
+constexpr double kGiveUpSeconds = 5.0;
+constexpr int kGiveUpSends = 1000;
+const char* const kNotAccepted = "The world did not accept the text";
+
+void communicate(Card& card, Ports& ports, std::int16_t mode, std::string& first,
+                 std::string& second) {
+    if (!ports.world) return;
+    const std::string title = Utf8ToCp1252(kAppTitle);
+    const double start = ports.clock.monotonic();
+    int sends = 0;
+    for (;;) {
+        std::string a = Utf8ToCp1252(first);
+        std::string b = Utf8ToCp1252(second);
+        ports.world->DapiCommunicate(title, mode, a, b);
+        first = Cp1252ToUtf8(a);
+        second = Cp1252ToUtf8(b);
+        ++sends;
+        if (card.DapiResult != "6") return;
+        if (card.worldGaveUp || sends >= kGiveUpSends ||
+            ports.clock.monotonic() - start >= kGiveUpSeconds) {
+            card.worldGaveUp = true;
+            card.DapiResult.clear();
+            card.statusText = kNotAccepted;
+            return;
+        }
+    }
+}
+}  // namespace
+
+void BeginHandler(Card& card) { card.worldGaveUp = false; }
+
+void SayInWorld(Card& card, Ports& ports, std::string& text) {
+    std::string empty;
+    communicate(card, ports, 0, empty, text);
+}
+
+void CommunicateMode1(Card& card, Ports& ports, std::string& text) {
+    std::string empty;
+    communicate(card, ports, 1, empty, text);
+}
+
+void CommunicateMode2(Card& card, Ports& ports, const std::string& first,
+                      const std::string& second) {
+    std::string a = first;
+    std::string b = second;
+    communicate(card, ports, 2, a, b);
+}
+
+void ResultCallback(Card& card, const std::string& code) {
+    card.DapiResult = FormatGeneral(NumberOf(Cp1252ToUtf8(code)));
+}
+
+void NoticeCallback(const std::string&, std::int32_t, const std::string&) {}
+
+void TextCallback(Card& card, const std::string& text) {
+    card.WorldsAwayText = Cp1252ToUtf8(text);
+}
+
+void StartWorldLink(Card& card, Ports& ports) {
+    if (!ports.world) return;
+    const std::string title = kAppTitle;
+    ports.world->InitDDE(
+        title, [&card](const std::string& code) { ResultCallback(card, code); }, NoticeCallback,
+        [&card](const std::string& text) { TextCallback(card, text); });
+    ports.world->DapiRegister(title);
+}
+
+void StopWorldLink(Ports& ports) {
+    if (!ports.world) return;
+    ports.world->DapiUnregister(kAppTitle);
+    ports.world->KillDDE();
+}
+
+}  // namespace lexitile

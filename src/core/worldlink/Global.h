@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/Card.h"
+#include "shell/Ports.h"
+
+namespace lexitile {
+
+// The name the card registers under, first argument of every call to the world.
+inline constexpr const char* kAppTitle = "lexitile";
+
+// A handler begins: a world that gave up on an earlier handler is tried again in full.
+void BeginHandler(Card& card);
+
+// The host's avatar says text in the world. Sent again at once while the world answers 6,
+// but not forever: see Global.cpp.
+void SayInWorld(Card& card, Ports& ports, std::string& text);
+void CommunicateMode1(Card& card, Ports& ports, std::string& text);
+void CommunicateMode2(Card& card, Ports& ports, const std::string& first, const std::string& second);
+
+// The callbacks handed to the world client.
+void ResultCallback(Card& card, const std::string& code);
+void NoticeCallback(const std::string& text, std::int32_t value, const std::string& more);
+void TextCallback(Card& card, const std::string& text);
+
+// Start-up's and shut-down's calls.
+void StartWorldLink(Card& card, Ports& ports);
+void StopWorldLink(Ports& ports);
+
+}  // namespace lexitile

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace lexitile {
+
+// The chat world as the card sees it: six operations and three callbacks, every text in
+// Windows-1252 bytes. The callbacks run on the card's thread, inside the calls that cause
+// them (a result inside DapiCommunicate, the chat text inside DapiGetAllText).
+class WorldClient {
+public:
+    using ResultCallback = std::function<void(const std::string& code)>;
+    using NoticeCallback =
+        std::function<void(const std::string& text, std::int32_t value, const std::string& more)>;
+    using TextCallback = std::function<void(const std::string& text)>;
+
+    virtual ~WorldClient() = default;
+    virtual void InitDDE(const std::string& app, ResultCallback result, NoticeCallback notice,
+                         TextCallback text) = 0;
+    virtual void DapiRegister(const std::string& app) = 0;
+    // Mode 0 with an empty first text: the host's avatar says the second text. The client may
+    // write into both texts.
+    virtual void DapiCommunicate(const std::string& app, std::int16_t mode, std::string& first,
+                                 std::string& second) = 0;
+    virtual void DapiGetAllText(const std::string& app) = 0;
+    virtual void DapiUnregister(const std::string& app) = 0;
+    virtual void KillDDE() = 0;
+};
+
+}  // namespace lexitile

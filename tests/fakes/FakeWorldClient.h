@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "worldlink/WorldClient.h"
+
+namespace lexitile::test {
+
+// Records every call; answers each send with the next scripted result code ("0" when none).
+class FakeWorldClient : public WorldClient {
+public:
+    void InitDDE(const std::string& app, ResultCallback r, NoticeCallback n,
+                 TextCallback t) override {
+        calls.push_back("InitDDE " + app);
+        result = std::move(r);
+        notice = std::move(n);
+        text = std::move(t);
+    }
+    void DapiRegister(const std::string& app) override { calls.push_back("DapiRegister " + app); }
+    void DapiCommunicate(const std::string& app, std::int16_t mode, std::string& first,
+                         std::string& second) override {
+        calls.push_back("DapiCommunicate " + app + " " + std::to_string(mode));
+        sent.push_back(second);
+        firsts.push_back(first);
+        if (endlessSix) {
+            result("6");
+        } else if (!results.empty()) {
+            const std::string code = results.front();
+            results.pop_front();
+            result(code);
+        } else if (answer) {
+            result("0");
+        }
+    }
+    void DapiGetAllText(const std::string& app) override {
+        calls.push_back("DapiGetAllText " + app);
+        if (!transcript.empty()) text(transcript);
+    }
+    void DapiUnregister(const std::string& app) override {
+        calls.push_back("DapiUnregister " + app);
+    }
+    void KillDDE() override { calls.push_back("KillDDE"); }
+
+    std::vector<std::string> calls;
+    std::vector<std::string> sent;    // second texts, as bytes
+    std::vector<std::string> firsts;  // first texts, as bytes
+    std::deque<std::string> results;
+    bool endlessSix = false;
+    bool answer = true;
+    std::string transcript;  // delivered by DapiGetAllText, as bytes
+    ResultCallback result;
+    NoticeCallback notice;
+    TextCallback text;
+};
+
+}  // namespace lexitile::test
