@@ -1,0 +1,80 @@
+#include "engines/PracticeWorld.h"
+
+#include "shell/CodePage.h"
+#include "shell/TextFile.h"
+
+namespace lexitile {
+
+namespace {
+std::string oneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) out += (c == '\r' || c == '\n') ? ' ' : c;
+    return out;
+}
+}  // namespace
+
+void PracticeWorld::InitDDE(const std::string&, ResultCallback result, NoticeCallback,
+                            TextCallback text) {
+    result_ = std::move(result);
+    text_ = std::move(text);
+}
+
+void PracticeWorld::DapiRegister(const std::string&) {}
+
+void PracticeWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::string&,
+                                    std::string& second) {
+    if (mode == 0) append(hostName_ + ": " + oneLine(Cp1252ToUtf8(second)));
+    if (result_) result_("0");
+}
+
+void PracticeWorld::DapiGetAllText(const std::string&) {
+    if (!text_) return;
+    std::string all;
+    for (const auto& line : lines_) {
+        all += line;
+        all += "\r\n";
+    }
+    text_(Utf8ToCp1252(all));
+}
+
+void PracticeWorld::DapiUnregister(const std::string&) {}
+
+void PracticeWorld::KillDDE() {
+    result_ = nullptr;
+    text_ = nullptr;
+}
+
+std::string PracticeWorld::nameProblem(const std::string& name) {
+    if (Trim(name).empty()) return "A name is needed.";
+    if (name.find_first_of(":\r\n") != std::string::npos) {
+        return "A name cannot hold a colon or a line break.";
+    }
+    return {};
+}
+
+bool PracticeWorld::setHostName(const std::string& name) {
+    if (!nameProblem(name).empty()) return false;
+    hostName_ = Trim(name);
+    return true;
+}
+
+std::string PracticeWorld::speak(const std::string& name, const std::string& text) {
+    std::string problem = nameProblem(name);
+    if (problem.empty()) append(Trim(name) + ": " + oneLine(text));
+    return problem;
+}
+
+std::string PracticeWorld::esp(const std::string& name, const std::string& text) {
+    std::string problem = nameProblem(name);
+    if (problem.empty()) append("ESP from " + Trim(name) + ": " + oneLine(text));
+    return problem;
+}
+
+void PracticeWorld::append(std::string line) {
+    lines_.push_back(std::move(line));
+    if (lines_.size() > kMaxLines) lines_.pop_front();
+    if (onLine) onLine(lines_.back());
+}
+
+}  // namespace lexitile
