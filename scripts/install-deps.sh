@@ -8,8 +8,10 @@ packages=(
     cmake ninja-build g++ make pkg-config
     # the program
     qt6-base-dev libqt6gui6 fonts-dejavu-core
+    # the spell checker and its dictionaries
+    libnuspell-dev hunspell-en-us hunspell-en-gb
     # tests and benchmarks
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev hunspell
 )
 
 missing=()

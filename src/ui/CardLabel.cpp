@@ -13,7 +13,8 @@ CardLabel::CardLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void CardLabel::showText(const QString& shown) {
-    if (text() == shown) return;
+    if (text() == shown)
+        return;
     const QString before = text();
     setText(shown);
     // A label with a name of its own announces nothing when its text changes.

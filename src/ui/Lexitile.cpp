@@ -41,6 +41,8 @@ constexpr double kMedium = 9.75;
 constexpr double kLarge = 13.5;
 constexpr int kStatusBarHeight = 345;
 const char* const kShutDownTitle = "Lexitile";
+// A control's name in the card model where it differs from its objectName ("letter(1)").
+const char* const kModelName = "modelName";
 
 // A place inside the parent, in twips.
 struct Place {
@@ -57,8 +59,8 @@ void place(QWidget* widget, Place at) {
 // The card was drawn in MS Sans Serif; where it is missing the system's sans font stands in.
 QFont cardFont(double points, bool bold = false) {
     QFont font;
-    font.setFamilies(
-        {QStringLiteral("MS Sans Serif"), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
+    font.setFamilies({QStringLiteral("MS Sans Serif"),
+                      QFontDatabase::systemFont(QFontDatabase::GeneralFont).family()});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -99,7 +101,9 @@ QPushButton* fixedButton(QWidget* parent, const char* name, const char* text, Pl
     return button;
 }
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
@@ -115,18 +119,21 @@ Lexitile::Lexitile(lexitile::Card& card, lexitile::Clock& clock, lexitile::Rando
     buildOverlays();
     buildStatusBar();
     buildMenus();
+    collectTooltipTargets();
     wireMenus();
     wireControls();
     sync();
 }
 
 Lexitile::~Lexitile() {
-    if (busyShown_) QGuiApplication::restoreOverrideCursor();
+    if (busyShown_)
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void Lexitile::describeScreen(lexitile::Card& card) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
+    if (!screen)
+        return;
     card.screenWidthTwips = Twips::fromPixels(screen->geometry().width());
     card.screenHeightTwips = Twips::fromPixels(screen->geometry().height());
 }
@@ -168,7 +175,7 @@ void Lexitile::buildLetterPanel(QWidget* client) {
         cell->setAutoFillBackground(true);
         setColour(cell, QPalette::Window, cell->palette().color(QPalette::Base));
         setColour(cell, QPalette::WindowText, i == 4 ? kDarkRed : QColor(Qt::black));
-        tooltipTargets_.emplace_back("letter(" + std::to_string(i + 1) + ")", cell);
+        cell->setProperty(kModelName, QStringLiteral("letter(%1)").arg(i + 1));
     }
 }
 
@@ -186,7 +193,6 @@ void Lexitile::buildWordPanel(QWidget* client) {
     word->setReadOnly(true);
     word->setFont(cardFont(kMedium, true));
     setColour(word, QPalette::Text, kBlue);
-    tooltipTargets_.emplace_back("ThisWord", word);
 
     place(modelButton(picture, "REjumble", &card_.REjumble), {60, 960, 840, 255});
     place(modelButton(picture, "SPCHECK", &card_.SPCHECK), {960, 960, 720, 255});
@@ -214,8 +220,8 @@ void Lexitile::buildListPanel(QWidget* client) {
 }
 
 void Lexitile::buildTimePanel(QWidget* client) {
-    QWidget* picture = panel(client, "Picture4", {0, 3300, 3015, 375},
-                             client->palette().color(QPalette::Button));
+    QWidget* picture =
+        panel(client, "Picture4", {0, 3300, 3015, 375}, client->palette().color(QPalette::Button));
     CardLabel* minutes = modelLabel(picture, "MinsAllowed", &card_.MinsAllowed);
     place(minutes, {0, 30, 1575, 255});
     minutes->setFont(cardFont(kMedium));
@@ -228,7 +234,6 @@ void Lexitile::buildTimePanel(QWidget* client) {
     timeLimit_->setInsertPolicy(QComboBox::NoInsert);
     timeLimit_->setFont(cardFont(kSmall));
     place(timeLimit_, {1680, 0, 420, 315});
-    tooltipTargets_.emplace_back("TimeLimit", timeLimit_);
 
     CardLabel* countdown = modelLabel(picture, "Countdown", &card_.Countdown);
     countdown->setAccessibleName("Countdown");
@@ -284,7 +289,8 @@ void Lexitile::buildOverlays() {
     fixedButton(avatars, "Command1", "Finished", {600, 3840, 1515, 315});
     overlays_.push_back({avatars, &card_.AvyListPic, 2955, 4455});
 
-    for (const Overlay& overlay : overlays_) overlay.panel->hide();
+    for (const Overlay& overlay : overlays_)
+        overlay.panel->hide();
 }
 
 void Lexitile::buildStatusBar() {
@@ -344,10 +350,21 @@ void Lexitile::buildMenus() {
     item(avatars, "ClearBanned", "Clear Banned List");
     item(avatars, "showplayers", "Show All Players");
     QMenu* tooltips = menu(options, "ttips", "Tooltips");
-    checkItem(tooltips, "showtt",
-              "Enabled (show text boxes explaining each function on the card)", &card_.showtt);
-    checkItem(tooltips, "hidett",
-              "Disabled (hide text boxes explaining each function on the card)", &card_.hidett);
+    checkItem(tooltips, "showtt", "Enabled (show text boxes explaining each function on the card)",
+              &card_.showtt);
+    checkItem(tooltips, "hidett", "Disabled (hide text boxes explaining each function on the card)",
+              &card_.hidett);
+}
+
+// Any control may carry a tooltip; the card model's tooltip table says which do.
+void Lexitile::collectTooltipTargets() {
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>()) {
+        QString name = control->property(kModelName).toString();
+        if (name.isEmpty())
+            name = control->objectName();
+        if (!name.isEmpty())
+            tooltipTargets_.emplace_back(name.toStdString(), control);
+    }
 }
 
 // --- what reaches the core
@@ -378,8 +395,7 @@ void Lexitile::onTriggered(const char* item, void (*handler)(lexitile::Card&)) {
             [this, handler] { run([&] { handler(card_); }); });
 }
 
-void Lexitile::onTriggered(const char* item,
-                           void (*handler)(lexitile::Card&, lexitile::Ports&)) {
+void Lexitile::onTriggered(const char* item, void (*handler)(lexitile::Card&, lexitile::Ports&)) {
     connect(findChild<QAction*>(item), &QAction::triggered, this,
             [this, handler] { run([&] { handler(card_, ports_); }); });
 }
@@ -387,19 +403,22 @@ void Lexitile::onTriggered(const char* item,
 // What the host types lives in the card, or the next sync would take it back.
 void Lexitile::onUserText(QLineEdit* box, std::string* text) {
     connect(box, &QLineEdit::textEdited, this, [this, text](const QString& typed) {
-        if (!syncing_) run([&] { *text = typed.toStdString(); });
+        if (!syncing_)
+            run([&] { *text = typed.toStdString(); });
     });
 }
 
 // Only a click is the host's choice; a selection the program shows is not.
 void Lexitile::onListClick(QListView* view, lexitile::WorkingList* list) {
     connect(view, &QListView::clicked, this, [this, list](const QModelIndex& index) {
-        if (!syncing_) run([&] { list->setSelectedIndex(index.row()); });
+        if (!syncing_)
+            run([&] { list->setSelectedIndex(index.row()); });
     });
 }
 
 void Lexitile::timeLimitChosen(const QString& text) {
-    if (syncing_) return;
+    if (syncing_)
+        return;
     run([&] {
         card_.TimeLimitText = text.toStdString();
         lexitile::TimeLimitChange(card_);
@@ -415,7 +434,6 @@ CardLabel* Lexitile::modelLabel(QWidget* parent, const char* name,
     label->setFont(cardFont(kSmall));
     label->setAlignment(Qt::AlignCenter);
     labels_.emplace_back(label, state);
-    tooltipTargets_.emplace_back(name, label);
     return label;
 }
 
@@ -423,7 +441,6 @@ QPushButton* Lexitile::modelButton(QWidget* parent, const char* name,
                                    const lexitile::ButtonState* state) {
     QPushButton* button = fixedButton(parent, name, state->caption.c_str(), {0, 0, 0, 0});
     buttons_.emplace_back(button, state);
-    tooltipTargets_.emplace_back(name, button);
     return button;
 }
 
@@ -447,7 +464,6 @@ QListView* Lexitile::modelList(QWidget* parent, const char* name,
     auto* model = new WorkingListModel(list, view);
     model->attach(view);
     lists_.push_back(model);
-    tooltipTargets_.emplace_back(name, view);
     return view;
 }
 
@@ -487,7 +503,8 @@ void Lexitile::load() {
 }
 
 void Lexitile::requestClose(CloseCause cause) {
-    if (cause == CloseCause::Signal) closeCause_ = cause;
+    if (cause == CloseCause::Signal)
+        closeCause_ = cause;
     close();
 }
 
@@ -508,7 +525,8 @@ void Lexitile::closeEvent(QCloseEvent* event) {
 }
 
 void Lexitile::reportShutDownFailures(const std::vector<std::string>& failures) const {
-    if (failures.empty()) return;
+    if (failures.empty())
+        return;
     if (closeCause_ == CloseCause::Signal) {
         // Nobody may be there to answer a box: the session is ending.
         for (const std::string& failure : failures) {
@@ -519,7 +537,8 @@ void Lexitile::reportShutDownFailures(const std::vector<std::string>& failures) 
     }
     // One box for all: the application may be quitting once the first box closes.
     QStringList lines;
-    for (const std::string& failure : failures) lines << QtDialogs::displayText(failure);
+    for (const std::string& failure : failures)
+        lines << QtDialogs::displayText(failure);
     QMessageBox::warning(nullptr, kShutDownTitle, lines.join(QStringLiteral("\n\n")));
 }
 
@@ -536,7 +555,8 @@ void Lexitile::sync() {
     syncWindow();
     syncControls();
     syncTimeLimit();
-    for (WorkingListModel* list : lists_) list->refresh();
+    for (WorkingListModel* list : lists_)
+        list->refresh();
     for (const auto& [action, checked] : checks_) {
         if (action->isChecked() != *checked) {
             const QSignalBlocker quiet(action);
@@ -546,23 +566,29 @@ void Lexitile::sync() {
     syncTooltips();
     syncOverlays();
     syncPointerAndVisibility();
-    if (outer) syncing_ = false;
+    if (outer)
+        syncing_ = false;
 }
 
 void Lexitile::syncWindow() {
-    if (windowTitle() != qs(card_.caption)) setWindowTitle(qs(card_.caption));
+    if (windowTitle() != qs(card_.caption))
+        setWindowTitle(qs(card_.caption));
     applyStayOnTop();
-    if (shownGeometry_ != card_.geometryRevision) applyGeometry();
+    if (shownGeometry_ != card_.geometryRevision)
+        applyGeometry();
 }
 
 void Lexitile::syncControls() {
     for (const auto& [label, state] : labels_) {
         label->showText(qs(state->caption));
-        if (label->isHidden() == state->visible) label->setVisible(state->visible);
+        if (label->isHidden() == state->visible)
+            label->setVisible(state->visible);
     }
     for (const auto& [button, state] : buttons_) {
-        if (button->text() != qs(state->caption)) button->setText(qs(state->caption));
-        if (button->isEnabled() != state->enabled) button->setEnabled(state->enabled);
+        if (button->text() != qs(state->caption))
+            button->setText(qs(state->caption));
+        if (button->isEnabled() != state->enabled)
+            button->setEnabled(state->enabled);
     }
     for (const auto& [box, text] : texts_) {
         if (box->text() != qs(*text)) {
@@ -570,7 +596,8 @@ void Lexitile::syncControls() {
             box->setText(qs(*text));
         }
     }
-    if (statusPanel_->text() != qs(card_.statusText)) statusPanel_->setText(qs(card_.statusText));
+    if (statusPanel_->text() != qs(card_.statusText))
+        statusPanel_->setText(qs(card_.statusText));
 }
 
 void Lexitile::syncTimeLimit() {
@@ -578,7 +605,8 @@ void Lexitile::syncTimeLimit() {
     if (shownChoices_ != card_.TimeLimitChoices) {
         shownChoices_ = card_.TimeLimitChoices;
         timeLimit_->clear();
-        for (const std::string& choice : shownChoices_) timeLimit_->addItem(qs(choice));
+        for (const std::string& choice : shownChoices_)
+            timeLimit_->addItem(qs(choice));
     }
     if (timeLimit_->currentText() != qs(card_.TimeLimitText)) {
         timeLimit_->setEditText(qs(card_.TimeLimitText));
@@ -586,7 +614,8 @@ void Lexitile::syncTimeLimit() {
 }
 
 void Lexitile::syncTooltips() {
-    if (shownTooltips_ == card_.tooltipRevision) return;
+    if (shownTooltips_ == card_.tooltipRevision)
+        return;
     shownTooltips_ = card_.tooltipRevision;
     for (const auto& [name, widget] : tooltipTargets_) {
         const auto found = card_.tooltips.find(name);
@@ -598,12 +627,15 @@ void Lexitile::syncOverlays() {
     for (const Overlay& overlay : overlays_) {
         const lexitile::PanelGeometry& at = *overlay.geometry;
         // A panel the model has not sized yet keeps its design size.
-        const QRect wanted = Twips::rect(at.left, at.top, at.width > 0 ? at.width : overlay.designWidth,
-                                         at.height > 0 ? at.height : overlay.designHeight);
-        if (overlay.panel->geometry() != wanted) overlay.panel->setGeometry(wanted);
+        const QRect wanted =
+            Twips::rect(at.left, at.top, at.width > 0 ? at.width : overlay.designWidth,
+                        at.height > 0 ? at.height : overlay.designHeight);
+        if (overlay.panel->geometry() != wanted)
+            overlay.panel->setGeometry(wanted);
         if (overlay.panel->isHidden() == at.visible) {
             overlay.panel->setVisible(at.visible);
-            if (at.visible) overlay.panel->raise();
+            if (at.visible)
+                overlay.panel->raise();
         }
     }
 }
@@ -618,7 +650,8 @@ void Lexitile::syncPointerAndVisibility() {
         }
     }
     if (!card_.visible) {
-        if (isVisible()) hide();
+        if (isVisible())
+            hide();
     } else if (loaded_ && !shutDown_ && !isVisible()) {
         show();
     }
@@ -635,7 +668,8 @@ void Lexitile::applyGeometry() {
 
 // Changing the window's flags hides it; it comes back where it was.
 void Lexitile::applyStayOnTop() {
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == card_.ontop) return;
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == card_.ontop)
+        return;
     const bool wasVisible = isVisible();
     const QPoint at = pos();
     setWindowFlag(Qt::WindowStaysOnTopHint, card_.ontop);
@@ -650,7 +684,8 @@ void Lexitile::updateFrameMargins() {
     const QRect inner = geometry();
     const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    if (frame == frame_) return;
+    if (frame == frame_)
+        return;
     frame_ = frame;
     applyGeometry();
 }
@@ -663,7 +698,8 @@ void Lexitile::showEvent(QShowEvent* event) {
 // The host moved the card: shut-down saves where it is now.
 void Lexitile::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
     updateFrameMargins();
     const QPoint at = frameGeometry().topLeft();
     if (at != QPoint(Twips::toPixels(card_.left), Twips::toPixels(card_.top))) {

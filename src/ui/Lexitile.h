@@ -89,6 +89,7 @@ private:
     void buildOverlays();
     void buildStatusBar();
     void buildMenus();
+    void collectTooltipTargets();
     void wireMenus();
     void wireControls();
 

@@ -22,7 +22,8 @@ void WorkingListModel::refresh() {
         shownRevision_ = list_->revision();
         endResetModel();
     }
-    if (view_) showSelection();
+    if (view_)
+        showSelection();
 }
 
 int WorkingListModel::rowCount(const QModelIndex& parent) const {
@@ -30,7 +31,8 @@ int WorkingListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant WorkingListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_) return {};
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_)
+        return {};
     return QString::fromStdString(list_->at(index.row()));
 }
 

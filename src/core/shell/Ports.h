@@ -8,6 +8,7 @@
 namespace lexitile {
 
 class WorldClient;
+class SpellEngine;
 
 // What the core asks of the outside world; the application passes real ones, tests fakes.
 struct Ports {
@@ -16,6 +17,7 @@ struct Ports {
     Random& random;
     EventPump& pump;
     WorldClient* world = nullptr;  // the chat world; none in tests that speak to nobody
+    SpellEngine* spell = nullptr;  // the spell checker
 };
 
 }  // namespace lexitile
