@@ -1,13 +1,14 @@
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 
 #include "core/shell/Card.h"
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
+#include "engines/PracticeWorld.h"
 #include "ui/Lexitile.h"
 #include "ui/SignalCloser.h"
+#include "ui/WorldClientWindow.h"
 
 namespace {
 // A Wayland window can neither place itself nor stay on top: use XWayland where there is one.
@@ -31,9 +32,16 @@ int main(int argc, char* argv[]) {
 
     lexitile::SystemClock clock;
     lexitile::StdRandom random;
+    lexitile::PracticeWorld practice;
     Lexitile window(card, clock, random);
-    SignalCloser signals([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
+    window.ports().world = &practice;
+    WorldClientWindow worldWindow(practice);
+    SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();
+    worldWindow.placeBeside(window.frameGeometry());
+    worldWindow.show();
+    // The card is the program: closing it ends the run, whatever else is open.
+    QObject::connect(&window, &Lexitile::closed, &app, &QApplication::quit);
     return app.exec();
 }

@@ -1,8 +1,9 @@
 #include "ui/Lexitile.h"
 
+#include "core/worldlink/Global.h"
+
 #include <syslog.h>
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -233,6 +234,9 @@ void Lexitile::buildTimePanel(QWidget* client) {
     timeLimit_->setEditable(true);
     timeLimit_->setInsertPolicy(QComboBox::NoInsert);
     timeLimit_->setFont(cardFont(kSmall));
+    // The box is one digit wide: keep the drop-down arrow from covering the digit.
+    timeLimit_->setStyleSheet(QStringLiteral(
+        "QComboBox { padding: 0px 0px 0px 2px; } QComboBox::drop-down { width: 12px; }"));
     place(timeLimit_, {1680, 0, 420, 315});
 
     CardLabel* countdown = modelLabel(picture, "Countdown", &card_.Countdown);
@@ -479,6 +483,7 @@ QAction* Lexitile::checkItem(QMenu* menu, const char* name, const char* caption,
 // --- handlers
 
 void Lexitile::enterHandler() {
+    if (depth_ == 0) lexitile::BeginHandler(card_);
     ++depth_;
     ++forwarded_;
 }
@@ -522,6 +527,7 @@ void Lexitile::closeEvent(QCloseEvent* event) {
         reportShutDownFailures(failures);
     }
     event->accept();
+    emit closed();
 }
 
 void Lexitile::reportShutDownFailures(const std::vector<std::string>& failures) const {
@@ -608,6 +614,10 @@ void Lexitile::syncTimeLimit() {
         for (const std::string& choice : shownChoices_)
             timeLimit_->addItem(qs(choice));
     }
+    // The list's current entry follows the text, so arrow keys step from the shown limit.
+    const int choice = timeLimit_->findText(qs(card_.TimeLimitText));
+    if (choice != timeLimit_->currentIndex())
+        timeLimit_->setCurrentIndex(choice);
     if (timeLimit_->currentText() != qs(card_.TimeLimitText)) {
         timeLimit_->setEditText(qs(card_.TimeLimitText));
     }

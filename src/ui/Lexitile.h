@@ -66,6 +66,10 @@ public:
     // Events handed to the core so far; what the program changes in a view adds nothing.
     int forwardedEvents() const { return forwarded_; }
 
+signals:
+    // The card has closed and its files are saved: the program ends.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -1,9 +1,9 @@
 #include "SignalCloser.h"
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QSocketNotifier>
+#include <csignal>
 
 namespace {
 int g_fds[2] = {-1, -1};
@@ -17,13 +17,15 @@ void onSignal(int) {
 
 SignalCloser::SignalCloser(std::function<void()> onSignal, QObject* parent)
     : QObject(parent), onSignal_(std::move(onSignal)) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_fds) != 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_fds) != 0)
+        return;
     notifier_ = new QSocketNotifier(g_fds[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char buf[16];
         while (::read(g_fds[1], buf, sizeof buf) > 0) {
         }
-        if (onSignal_) onSignal_();
+        if (onSignal_)
+            onSignal_();
     });
     struct sigaction sa {};
     sa.sa_handler = ::onSignal;

@@ -15,7 +15,9 @@
 namespace {
 const char* const kTitle = "Practice world";
 
-QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString fromUtf8(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 }  // namespace
 
 WorldClientWindow::WorldClientWindow(lexitile::PracticeWorld& world, QWidget* parent)
@@ -28,7 +30,8 @@ WorldClientWindow::WorldClientWindow(lexitile::PracticeWorld& world, QWidget* pa
     buildPlayerRow();
     resize(520, 420);
 
-    for (const auto& line : world_.lines()) showLine(line);
+    for (const auto& line : world_.lines())
+        showLine(line);
     world_.onLine = [this](const std::string& line) { showLine(line); };
 }
 
@@ -95,15 +98,18 @@ void WorldClientWindow::showLine(const std::string& line) {
     QScrollBar* bar = transcript_->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     transcript_->appendPlainText(fromUtf8(line));
-    if (atEnd) bar->setValue(bar->maximum());
+    if (atEnd)
+        bar->setValue(bar->maximum());
 }
 
 void WorldClientWindow::send() {
     const std::string name = playerName_->text().toStdString();
     const std::string text = message_->text().toStdString();
-    const std::string problem = asEsp_->isChecked() ? world_.esp(name, text) : world_.speak(name, text);
+    const std::string problem =
+        asEsp_->isChecked() ? world_.esp(name, text) : world_.speak(name, text);
     problem_->setText(QString::fromStdString(problem));
-    if (problem.empty()) message_->clear();
+    if (problem.empty())
+        message_->clear();
 }
 
 void WorldClientWindow::applyHostName() {

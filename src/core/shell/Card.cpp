@@ -10,6 +10,11 @@ Card::Card() : caption(kCardCaption) {
     Countdown.caption = "3:00";
     Countdown.visible = false;
     MinsAllowed.caption = "Minutes allowed ";
+    // Design sizes of the overlay panels; they are laid over the whole card when shown.
+    filePict.width = 3015;
+    filePict.height = 4875;
+    AvyListPic.width = 2955;
+    AvyListPic.height = 4455;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {

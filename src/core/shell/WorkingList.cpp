@@ -80,9 +80,7 @@ void WorkingList::assign(std::vector<std::string> texts) {
 
 void WorkingList::setSelectedIndex(int index) {
     const int next = (index < 0 || index >= count()) ? -1 : index;
-    if (next == selected_) return;
     selected_ = next;
-    ++revision_;
 }
 
 }  // namespace lexitile

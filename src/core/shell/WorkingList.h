@@ -31,7 +31,8 @@ public:
     int selectedIndex() const { return selected_; }
     void setSelectedIndex(int index);
 
-    // Grows on every change, so a view re-reads only lists that changed.
+    // Grows on every change of the entries (not of the selection), so a view re-reads only
+    // lists that changed.
     std::uint64_t revision() const { return revision_; }
 
     // The order of a sorted list: case-insensitive, ties by exact text.

@@ -1,0 +1,615 @@
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "fakes/FakePorts.h"
+#include "ui/Lexitile.h"
+#include "ui/QtEventPump.h"
+#include "ui/Twips.h"
+
+int registerUiTest(QObject* (*make)());
+
+namespace {
+
+const char* const kSettingsFile = "corvanelexitile.ini";
+
+// Records the core's boxes, and lets a test act while one is open.
+class RecordingDialogs : public lexitile::test::FakeDialogs {
+public:
+    void information(const std::string& text, const std::string& title) override {
+        FakeDialogs::information(text, title);
+        if (whileOpen)
+            whileOpen();
+    }
+    std::function<void()> whileOpen;
+};
+
+enum class Boxes { Recorded, Qt };
+
+// A card loaded in a window of its own, with its files in a temporary folder.
+struct LoadedCard {
+    explicit LoadedCard(Boxes boxes = Boxes::Recorded) {
+        card.workingDir = folder.path().toStdString();
+        card.settingsDir = folder.filePath("settings").toStdString() + "/";
+        Lexitile::describeScreen(card);
+        window = std::make_unique<Lexitile>(card, clock, random,
+                                            boxes == Boxes::Recorded ? &dialogs : nullptr);
+        window->load();
+    }
+
+    template <class T = QWidget>
+    T* find(const QString& name) const {
+        return window->findChild<T*>(name);
+    }
+    void trigger(const char* item) const { find<QAction>(item)->trigger(); }
+    bool settingsSaved() const { return std::filesystem::exists(card.settingsDir + kSettingsFile); }
+
+    QTemporaryDir folder;
+    lexitile::Card card;
+    RecordingDialogs dialogs;
+    lexitile::test::FakeClock clock;
+    lexitile::test::FakeRandom random;
+    std::unique_ptr<Lexitile> window;
+};
+
+QStringList menuEntries(const QList<QAction*>& actions) {
+    QStringList entries;
+    for (const QAction* action : actions) {
+        if (const QMenu* sub = QMenu::menuInAction(action)) {
+            entries << sub->objectName() + "|" + sub->title() + "|menu";
+        } else {
+            entries << action->objectName() + "|" + action->text() + "|" +
+                           (action->isCheckable() ? "check" : "item");
+        }
+    }
+    return entries;
+}
+
+// Acts on the next message box as soon as it is open (a box's exec() does not return before).
+void whenBoxOpens(const std::function<void(QMessageBox*)>& act) {
+    QTimer::singleShot(10, [act] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            act(box);
+        } else {
+            whenBoxOpens(act);
+        }
+    });
+}
+
+QString accessibleText(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+}  // namespace
+
+class LexitileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void controlsLookAsDrawn_data();
+    void controlsLookAsDrawn();
+    void windowIsTheCardsSizeAndPlace();
+    void menusHoldTheirItemsInOrder_data();
+    void menusHoldTheirItemsInOrder();
+    void stayOnTopFollowsTheMenu();
+    void tooltipsFollowTheMenu_data();
+    void tooltipsFollowTheMenu();
+    void timeLimitReachesTheCore();
+    void typedTextLivesInTheCard();
+    void exitIsRefusedDuringARound();
+    void closeBoxEndsEvenARound();
+    void closeBoxWaitsForTheRunningHandler();
+    void questionBoxDefaultsToNo_data();
+    void questionBoxDefaultsToNo();
+    void syncShowsTheModel();
+    void eventPumpLetsEventsRun();
+    void programSelectionRunsNoHandler();
+    void accessibleNames_data();
+    void accessibleNames();
+    void labelsStayReadableAndLettersReadRowByRow();
+};
+
+void LexitileTest::controlsSitAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QColor>("back");  // invalid: not a panel
+    const QColor button = QPalette().color(QPalette::Button);
+    QTest::newRow("Picture1") << "Picture1" << QRect(0, 0, 1155, 1755) << QColor(255, 255, 192);
+    QTest::newRow("Picture2") << "Picture2" << QRect(1200, 0, 1815, 1755) << QColor(255, 255, 192);
+    QTest::newRow("Picture3") << "Picture3" << QRect(0, 1800, 3015, 1515) << QColor(192, 255, 192);
+    QTest::newRow("Picture4") << "Picture4" << QRect(0, 3300, 3015, 375) << button;
+    QTest::newRow("Picture5") << "Picture5" << QRect(0, 3660, 3015, 1395) << QColor(192, 255, 255);
+    QTest::newRow("Label1_1") << "Label1_1" << QRect(0, 0, 1095, 495) << QColor();
+    QTest::newRow("letter1") << "letter1" << QRect(0, 540, 375, 375) << QColor();
+    QTest::newRow("letter5") << "letter5" << QRect(360, 900, 375, 375) << QColor();
+    QTest::newRow("letter9") << "letter9" << QRect(720, 1260, 375, 375) << QColor();
+    QTest::newRow("ThisWord") << "ThisWord" << QRect(0, 540, 1755, 375) << QColor();
+    QTest::newRow("ShowWord") << "ShowWord" << QRect(30, 1230, 1680, 435) << QColor();
+    QTest::newRow("WordList") << "WordList" << QRect(0, 0, 1395, 1425) << QColor();
+    QTest::newRow("AddWord") << "AddWord" << QRect(1500, 660, 1335, 275) << QColor();
+    QTest::newRow("WordCount") << "WordCount" << QRect(1500, 1260, 1335, 195) << QColor();
+    QTest::newRow("TimeLimit") << "TimeLimit" << QRect(1680, 0, 420, 315) << QColor();
+    QTest::newRow("Countdown") << "Countdown" << QRect(2160, 30, 700, 255) << QColor();
+    QTest::newRow("TotalScore") << "TotalScore" << QRect(1500, 240, 1500, 840) << QColor();
+    QTest::newRow("ShowTotalScore") << "ShowTotalScore" << QRect(1680, 1080, 1000, 255) << QColor();
+    QTest::newRow("filePict") << "filePict" << QRect(0, 0, 3015, 4875) << QColor();
+    QTest::newRow("Command1") << "Command1" << QRect(600, 3840, 1515, 315) << QColor();
+}
+
+void LexitileTest::controlsSitAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QColor, back);
+    const LoadedCard loaded;
+    const QWidget* control = loaded.find(name);
+    QVERIFY(control);
+    // At 96 dots per inch (offscreen) a pixel is 15 twips.
+    const double pixelsPerTwip = Twips::dpi() / 1440.0;
+    const QRect pixels(qRound(twips.x() * pixelsPerTwip), qRound(twips.y() * pixelsPerTwip),
+                       qRound(twips.width() * pixelsPerTwip),
+                       qRound(twips.height() * pixelsPerTwip));
+    QCOMPARE(control->geometry(), pixels);
+    if (back.isValid()) {
+        QVERIFY(control->autoFillBackground());
+        QCOMPARE(control->palette().color(QPalette::Window), back);
+    }
+}
+
+void LexitileTest::controlsLookAsDrawn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("ink");  // invalid: not checked
+    QTest::newRow("letter1") << "letter1" << 13.5 << true << QColor(Qt::black);
+    QTest::newRow("letter5") << "letter5" << 13.5 << true << QColor(192, 0, 0);
+    QTest::newRow("ThisWord") << "ThisWord" << 9.75 << true << QColor(0, 0, 255);
+    QTest::newRow("Label1_1") << "Label1_1" << 9.75 << true << QColor();
+    QTest::newRow("RoundLabel") << "RoundLabel" << 9.75 << true << QColor();
+    QTest::newRow("ShowWord") << "ShowWord" << 8.25 << true << QColor();
+    QTest::newRow("WordList") << "WordList" << 8.25 << true << QColor();
+    QTest::newRow("REjumble") << "REjumble" << 8.25 << false << QColor();
+    QTest::newRow("MinsAllowed") << "MinsAllowed" << 9.75 << false << QColor();
+    QTest::newRow("Countdown") << "Countdown" << 9.75 << false << QColor();
+}
+
+void LexitileTest::controlsLookAsDrawn() {
+    QFETCH(QString, name);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, ink);
+    const LoadedCard loaded;
+    const QWidget* control = loaded.find(name);
+    QVERIFY(control);
+    QCOMPARE(control->font().pointSizeF(), points);
+    QCOMPARE(control->font().bold(), bold);
+    if (ink.isValid()) {
+        const bool textBox = qobject_cast<const QLineEdit*>(control) != nullptr;
+        QCOMPARE(control->palette().color(textBox ? QPalette::Text : QPalette::WindowText), ink);
+    }
+}
+
+void LexitileTest::windowIsTheCardsSizeAndPlace() {
+    LoadedCard loaded;
+    Lexitile& window = *loaded.window;
+    QCOMPARE(window.objectName(), QString("Lexitile"));
+    QCOMPARE(window.windowTitle(), QString("Corvane Lexitile Version 1.0"));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.frameGeometry().size(), Twips::size(3120, 6000));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(Twips::toPixels(1440), qRound(Twips::dpi()));
+
+    // The core places the card...
+    loaded.card.left = 1500;
+    loaded.card.top = 750;
+    ++loaded.card.geometryRevision;
+    window.sync();
+    QCOMPARE(window.frameGeometry().topLeft(), QPoint(Twips::toPixels(1500), Twips::toPixels(750)));
+
+    // ...and the host's move is kept for shut-down.
+    window.move(Twips::toPixels(3000), Twips::toPixels(1500));
+    QTRY_COMPARE(loaded.card.left, Twips::fromPixels(Twips::toPixels(3000)));
+    QCOMPARE(loaded.card.top, Twips::fromPixels(Twips::toPixels(1500)));
+}
+
+void LexitileTest::menusHoldTheirItemsInOrder_data() {
+    QTest::addColumn<QString>("menu");  // empty: the menu bar
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("menu bar") << QString()
+                              << QStringList{"FileAction|File|menu", "otheropts|Options|menu"};
+    QTest::newRow("File") << "FileAction"
+                          << QStringList{"wlists|Word lists|menu", "Help|Help|menu",
+                                         "ontop|Stay on Top|check", "ExitProgram|Exit|item"};
+    QTest::newRow("Word lists") << "wlists"
+                                << QStringList{"savelist|Save Current Word List|item",
+                                               "openlist|Open Saved Word List|item",
+                                               "deletewords|Delete Saved Word List(s)|item",
+                                               "restoredefault|Restore Default Word List|item"};
+    QTest::newRow("Help") << "Help" << QStringList{"hosthelp|Host help|item", "about|About|item"};
+    QTest::newRow("Options") << "otheropts"
+                             << QStringList{"showsumpin|Show|menu", "TestStuff|Spell|menu",
+                                            "Avies|Avies|menu", "ttips|Tooltips|menu"};
+    QTest::newRow("Show") << "showsumpin"
+                          << QStringList{"showrules|Rules|item", "showrej|Rejected words|item",
+                                         "showgood|Accepted words|item",
+                                         "spotprize|Spot Prize Result|item",
+                                         "cvpage|Corvane Page|item"};
+    QTest::newRow("Spell")
+        << "TestStuff"
+        << QStringList{"testsc|Test Spell Checker|item", "amer|Say 'Using American'|item",
+                       "brit|Say 'Using British'|item",
+                       "SpCkList|Spell check current list and remove rejected words|item"};
+    QTest::newRow("Avies") << "Avies"
+                           << QStringList{"ban|Ban Player [ingnore]|item",
+                                          "unban|Un-Ban Player|item",
+                                          "showbanned|Show Banned Avatars|item",
+                                          "ClearBanned|Clear Banned List|item",
+                                          "showplayers|Show All Players|item"};
+    QTest::newRow("Tooltips")
+        << "ttips"
+        << QStringList{
+               "showtt|Enabled (show text boxes explaining each function on the card)|check",
+               "hidett|Disabled (hide text boxes explaining each function on the card)|check"};
+}
+
+void LexitileTest::menusHoldTheirItemsInOrder() {
+    QFETCH(QString, menu);
+    QFETCH(QStringList, entries);
+    const LoadedCard loaded;
+    if (menu.isEmpty()) {
+        QCOMPARE(menuEntries(loaded.window->menuBar()->actions()), entries);
+    } else {
+        const QMenu* found = loaded.find<QMenu>(menu);
+        QVERIFY(found);
+        QCOMPARE(menuEntries(found->actions()), entries);
+    }
+}
+
+void LexitileTest::stayOnTopFollowsTheMenu() {
+    LoadedCard loaded;
+    Lexitile& window = *loaded.window;
+    const QAction* ontop = loaded.find<QAction>("ontop");
+    // Start-up puts the card on top once.
+    QVERIFY(loaded.card.ontop);
+    QVERIFY(ontop->isChecked());
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    const QPoint at = window.frameGeometry().topLeft();
+
+    loaded.trigger("ontop");
+    QVERIFY(!loaded.card.ontop);
+    QVERIFY(!ontop->isChecked());
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.frameGeometry().topLeft(), at);
+
+    loaded.trigger("ontop");
+    QVERIFY(loaded.card.ontop);
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void LexitileTest::tooltipsFollowTheMenu_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");  // empty: the control has no tooltip
+    QTest::newRow("letter1") << "letter1"
+                             << "letter(1)";
+    QTest::newRow("letter9") << "letter9"
+                             << "letter(9)";
+    QTest::newRow("ThisWord") << "ThisWord"
+                              << "ThisWord";
+    QTest::newRow("WordList") << "WordList"
+                              << "WordList";
+    QTest::newRow("MinsAllowed") << "MinsAllowed"
+                                 << "MinsAllowed";
+    QTest::newRow("TimeLimit") << "TimeLimit"
+                               << "TimeLimit";
+    QTest::newRow("SPCHECK") << "SPCHECK"
+                             << "SPCHECK";
+    QTest::newRow("RoundLabel") << "RoundLabel" << QString();
+    QTest::newRow("WordToAdd") << "WordToAdd" << QString();
+}
+
+void LexitileTest::tooltipsFollowTheMenu() {
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    LoadedCard loaded;
+    const QWidget* control = loaded.find(name);
+    QVERIFY(control);
+    const QString text = key.isEmpty()
+                             ? QString()
+                             : QString::fromStdString(loaded.card.tooltips.at(key.toStdString()));
+    QVERIFY(key.isEmpty() || !text.isEmpty());
+    QCOMPARE(control->toolTip(), text);
+
+    loaded.trigger("hidett");
+    QVERIFY(loaded.find<QAction>("hidett")->isChecked());
+    QVERIFY(!loaded.find<QAction>("showtt")->isChecked());
+    QCOMPARE(control->toolTip(), QString());
+
+    loaded.trigger("showtt");
+    QVERIFY(loaded.find<QAction>("showtt")->isChecked());
+    QVERIFY(!loaded.find<QAction>("hidett")->isChecked());
+    QCOMPARE(control->toolTip(), text);
+}
+
+void LexitileTest::timeLimitReachesTheCore() {
+    LoadedCard loaded;
+    auto* box = loaded.find<QComboBox>("TimeLimit");
+    QVERIFY(box);
+    QCOMPARE(box->count(), 9);
+    QCOMPARE(box->itemText(0), QString("1"));
+    QCOMPARE(box->currentText(), QString::fromStdString(loaded.card.TimeLimitText));
+
+    // Typed...
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "8");
+    QCOMPARE(loaded.card.TimeLimitText, std::string("8"));
+    QCOMPARE(loaded.find<QLabel>("Countdown")->text(), QString("8:00"));
+
+    // ...or chosen.
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(loaded.card.TimeLimitText, std::string("7"));
+    QCOMPARE(loaded.find<QLabel>("Countdown")->text(), QString("7:00"));
+}
+
+void LexitileTest::typedTextLivesInTheCard() {
+    LoadedCard loaded;
+    auto* chosen = loaded.find<QLineEdit>("ThisWord");
+    loaded.card.ThisWord = "ABANDONED";
+    loaded.window->sync();
+    QTest::keyClicks(chosen, "xy");
+    QCOMPARE(chosen->text(), QString("ABANDONED"));
+    QCOMPARE(loaded.card.ThisWord, std::string("ABANDONED"));
+
+    auto* toAdd = loaded.find<QLineEdit>("WordToAdd");
+    QTest::keyClicks(toAdd, "zebra");
+    QCOMPARE(loaded.card.WordToAdd, std::string("zebra"));
+    loaded.trigger("ontop");  // any other event: the typed text stays
+    QCOMPARE(toAdd->text(), QString("zebra"));
+}
+
+void LexitileTest::exitIsRefusedDuringARound() {
+    LoadedCard loaded;
+    loaded.card.RoundInProgress = 1;
+    loaded.trigger("ExitProgram");
+    QCOMPARE(loaded.dialogs.boxes.size(), std::size_t{1});
+    QCOMPARE(loaded.dialogs.boxes[0].kind, std::string("info"));
+    QCOMPARE(loaded.dialogs.boxes[0].title, std::string("Oops"));
+    QCoreApplication::processEvents();
+    QVERIFY(loaded.window->isVisible());
+    QVERIFY(!loaded.settingsSaved());
+
+    loaded.card.RoundInProgress = 0;
+    loaded.trigger("ExitProgram");
+    QTRY_VERIFY(!loaded.window->isVisible());
+    QVERIFY(loaded.settingsSaved());
+}
+
+void LexitileTest::closeBoxEndsEvenARound() {
+    LoadedCard loaded;
+    loaded.card.RoundInProgress = 1;
+    loaded.card.timerEnabled = true;
+    QVERIFY(loaded.window->close());
+    QVERIFY(loaded.dialogs.boxes.empty());
+    QVERIFY(!loaded.card.timerEnabled);
+    QVERIFY(loaded.settingsSaved());
+}
+
+void LexitileTest::closeBoxWaitsForTheRunningHandler() {
+    LoadedCard loaded;
+    bool closedInside = true;
+    bool savedInside = true;
+    loaded.dialogs.whileOpen = [&] {
+        closedInside = loaded.window->close();
+        savedInside = loaded.settingsSaved();
+    };
+    loaded.card.RoundInProgress = 1;
+    loaded.trigger("ExitProgram");  // a handler that waits in a box
+    QVERIFY(!closedInside);
+    QVERIFY(!savedInside);
+    QTRY_VERIFY(!loaded.window->isVisible());
+    QVERIFY(loaded.settingsSaved());
+}
+
+void LexitileTest::questionBoxDefaultsToNo_data() {
+    QTest::addColumn<bool>("clickYes");  // else the Return key answers
+    QTest::addColumn<int>("words");
+    QTest::newRow("Return") << false << 8999;
+    QTest::newRow("Yes") << true << 9000;
+}
+
+void LexitileTest::questionBoxDefaultsToNo() {
+    QFETCH(bool, clickYes);
+    QFETCH(int, words);
+    LoadedCard loaded(Boxes::Qt);
+    loaded.card.WordList.removeAt(0);
+    bool openSeen = false;
+    bool waiting = false;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool noIsDefault = false;
+    whenBoxOpens([&](QMessageBox* box) {
+        openSeen = loaded.window->dialogOpen();
+        waiting = loaded.window->handlerRunning();
+        text = box->text();
+        icon = box->icon();
+        noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+        if (clickYes) {
+            box->button(QMessageBox::Yes)->click();
+        } else {
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    loaded.trigger("restoredefault");
+    QVERIFY(openSeen);
+    QVERIFY(waiting);
+    QVERIFY(!loaded.window->dialogOpen());
+    QCOMPARE(icon, QMessageBox::Question);
+    QVERIFY(noIsDefault);
+    // The core ends lines with a carriage return alone; the box breaks them.
+    QVERIFY(!text.contains('\r'));
+    QVERIFY(text.startsWith("This will restore the default list of words\nwhich"));
+    QCOMPARE(loaded.card.WordList.count(), words);
+    QCOMPARE(loaded.find<QListView>("WordList")->model()->rowCount(), words);
+}
+
+void LexitileTest::syncShowsTheModel() {
+    LoadedCard loaded;
+    lexitile::Card& card = loaded.card;
+    card.RoundLabel.caption = "Round 2";
+    card.Countdown.visible = true;
+    card.ShowWord.enabled = false;
+    card.statusText = "Counting Down ...";
+    card.busyPointer = true;
+    card.RoundScore.add("Bob: 12");
+    card.AvyListPic = {true, 0, 0, 3120, 6000};
+    loaded.window->sync();
+    QCOMPARE(loaded.find<QLabel>("RoundLabel")->text(), QString("Round 2"));
+    QVERIFY(loaded.find("Countdown")->isVisible());
+    QVERIFY(!loaded.find("ShowWord")->isEnabled());
+    QCOMPARE(loaded.find<QLabel>("Panel1")->text(), QString("Counting Down ..."));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QCOMPARE(loaded.find<QListView>("RoundScore")->model()->index(0, 0).data().toString(),
+             QString("Bob: 12"));
+    QWidget* bans = loaded.find("AvyListPic");
+    QVERIFY(bans->isVisible());
+    QCOMPARE(bans->geometry(), Twips::rect(0, 0, 3120, 6000));
+
+    card.busyPointer = false;
+    card.AvyListPic.visible = false;
+    card.visible = false;
+    loaded.window->sync();
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(!bans->isVisible());
+    QVERIFY(!loaded.window->isVisible());
+}
+
+void LexitileTest::eventPumpLetsEventsRun() {
+    int shown = 0;
+    bool ran = false;
+    QtEventPump pump([&] { ++shown; });
+    QTimer::singleShot(0, [&] { ran = true; });
+    pump.runPending(0.05);
+    QVERIFY(ran);
+    QCOMPARE(shown, 1);
+    pump.repaint();
+    QCOMPARE(shown, 2);
+}
+
+void LexitileTest::programSelectionRunsNoHandler() {
+    LoadedCard loaded;
+    auto* view = loaded.find<QListView>("WordList");
+    QCOMPARE(view->model()->rowCount(), loaded.card.WordList.count());
+    QCOMPARE(view->model()->rowCount(), 9000);
+    const int before = loaded.window->forwardedEvents();
+
+    loaded.card.WordList.setSelectedIndex(5);
+    loaded.window->sync();
+    QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{view->model()->index(5, 0)});
+    QCOMPARE(loaded.window->forwardedEvents(), before);
+
+    // A click is the host's: it reaches the core.
+    const QRect row = view->visualRect(view->model()->index(6, 0));
+    QVERIFY(row.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(loaded.window->forwardedEvents(), before + 1);
+    QCOMPARE(loaded.card.WordList.selectedIndex(), 6);
+    QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{view->model()->index(6, 0)});
+}
+
+void LexitileTest::accessibleNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    for (int i = 1; i <= 9; ++i) {
+        QTest::addRow("letter%d", i) << QString("letter%1").arg(i) << QString("Letter %1").arg(i);
+    }
+    QTest::newRow("ThisWord") << "ThisWord"
+                              << "Chosen word";
+    QTest::newRow("WordList") << "WordList"
+                              << "Word list";
+    QTest::newRow("WordToAdd") << "WordToAdd"
+                               << "Word to add";
+    QTest::newRow("WordCount") << "WordCount"
+                               << "Word count";
+    QTest::newRow("RoundLabel") << "RoundLabel"
+                                << "Round";
+    QTest::newRow("Countdown") << "Countdown"
+                               << "Countdown";
+    QTest::newRow("RoundScore") << "RoundScore"
+                                << "Scores this round";
+    QTest::newRow("TotalScore") << "TotalScore"
+                                << "Scores so far";
+    QTest::newRow("filelist") << "filelist"
+                              << "Saved word lists";
+    QTest::newRow("fname") << "fname"
+                           << "Filename";
+    QTest::newRow("fileext") << "fileext"
+                             << "Extension";
+    QTest::newRow("MasterAvyList") << "MasterAvyList"
+                                   << "Master Avy List";
+    QTest::newRow("Banned") << "Banned"
+                            << "Banned avatars";
+    // Captions are names of their own.
+    QTest::newRow("ShowWord") << "ShowWord"
+                              << "Show Word";
+    QTest::newRow("Label1_0") << "Label1_0"
+                              << "Chosen Word";
+    QTest::newRow("Command1") << "Command1"
+                              << "Finished";
+}
+
+void LexitileTest::accessibleNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    const LoadedCard loaded;
+    QWidget* control = loaded.find(name);
+    QVERIFY(control);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+}
+
+void LexitileTest::labelsStayReadableAndLettersReadRowByRow() {
+    LoadedCard loaded;
+    const char* const letters = "JUMBLEDUP";
+    for (int i = 0; i < 9; ++i)
+        loaded.card.letter[i].caption = std::string(1, letters[i]);
+    loaded.window->sync();
+    QCOMPARE(accessibleText(loaded.find("WordCount")), QString("9000 words"));
+    QCOMPARE(accessibleText(loaded.find("letter5")), QString("L"));
+
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(loaded.find("Picture1"));
+    QVERIFY(grid);
+    int previous = -1;
+    for (int i = 1; i <= 9; ++i) {
+        QWidget* letter = loaded.find(QString("letter%1").arg(i));
+        const int at = grid->indexOfChild(QAccessible::queryAccessibleInterface(letter));
+        QVERIFY2(at > previous, qPrintable(letter->objectName()));
+        previous = at;
+    }
+}
+
+namespace {
+[[maybe_unused]] const int kRegistered =
+    registerUiTest([]() -> QObject* { return new LexitileTest; });
+}
+
+#include "LexitileTest.moc"
