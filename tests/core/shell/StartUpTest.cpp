@@ -104,6 +104,8 @@ struct SettingsCase {
     bool tooltips;
 };
 
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
 class SettingsLimits : public StartUpTest, public testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(SettingsLimits, StartsWithWhatTheFileAllows) {

@@ -17,6 +17,8 @@ struct FieldsCase {
     std::vector<std::string> fields;
 };
 
+void PrintTo(const FieldsCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadFieldsTest : public testing::TestWithParam<FieldsCase> {};
 
 TEST_P(ReadFieldsTest, Fields) {
