@@ -1,6 +1,8 @@
 #include "ui/Lexitile.h"
 
+#include "core/shell/HelpAndAbout.h"
 #include "core/worldlink/Global.h"
+#include "ui/LThelp.h"
 
 #include <syslog.h>
 
@@ -127,6 +129,11 @@ Lexitile::Lexitile(lexitile::Card& card, lexitile::Clock& clock, lexitile::Rando
 }
 
 Lexitile::~Lexitile() {
+    // The help window goes first, while the card can still hear of it.
+    if (help_) {
+        help_->disconnect(this);
+        delete help_;
+    }
     if (busyShown_)
         QGuiApplication::restoreOverrideCursor();
 }
@@ -379,6 +386,8 @@ void Lexitile::wireMenus() {
     onTriggered("ExitProgram", &lexitile::ExitProgramClick);
     onTriggered("showtt", &lexitile::ShowttClick);
     onTriggered("hidett", &lexitile::HidettClick);
+    onTriggered("hosthelp", &lexitile::HosthelpClick);
+    onTriggered("about", &lexitile::AboutClick);
 }
 
 void Lexitile::wireControls() {
@@ -572,8 +581,30 @@ void Lexitile::sync() {
     syncTooltips();
     syncOverlays();
     syncPointerAndVisibility();
+    syncHelp();
     if (outer)
         syncing_ = false;
+}
+
+LThelp* Lexitile::helpWindow() const { return help_; }
+
+void Lexitile::syncHelp() {
+    if (card_.helpLoaded && !help_) {
+        help_ = new LThelp(this);
+        connect(help_, &QObject::destroyed, this, [this] {
+            if (card_.helpLoaded) run([this] { lexitile::HelpClosed(card_); });
+        });
+    }
+    if (!card_.helpLoaded && help_) {
+        help_->close();
+        return;
+    }
+    if (help_ && shownHelpRequests_ != card_.helpShowRequests) {
+        shownHelpRequests_ = card_.helpShowRequests;
+        help_->show();
+        help_->raise();
+        help_->activateWindow();
+    }
 }
 
 void Lexitile::syncWindow() {

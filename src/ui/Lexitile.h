@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "ui/TrackedDialogs.h"
 
 class CardLabel;
+class LThelp;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -61,6 +63,8 @@ public:
 
     // A handler is running or waiting (in a box of the core, or letting events run).
     bool handlerRunning() const { return depth_ > 0; }
+    // The help window, while it is open.
+    LThelp* helpWindow() const;
     // A box of the core is open.
     bool dialogOpen() const { return dialogs_.anyOpen(); }
     // Events handed to the core so far; what the program changes in a view adds nothing.
@@ -117,6 +121,7 @@ private:
     void syncTooltips();
     void syncOverlays();
     void syncPointerAndVisibility();
+    void syncHelp();
     void applyGeometry();
     void applyStayOnTop();
     void updateFrameMargins();
@@ -139,6 +144,8 @@ private:
     QComboBox* timeLimit_ = nullptr;
     std::vector<std::string> shownChoices_;
     QLabel* statusPanel_ = nullptr;
+    QPointer<LThelp> help_;
+    int shownHelpRequests_ = 0;
 
     int depth_ = 0;
     int forwarded_ = 0;

@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,7 +19,10 @@
 #include <memory>
 
 #include "fakes/FakePorts.h"
+#include "engines/PracticeWorld.h"
+#include "ui/LThelp.h"
 #include "ui/Lexitile.h"
+#include "ui/WorldClientWindow.h"
 #include "ui/QtEventPump.h"
 #include "ui/Twips.h"
 
@@ -124,6 +129,11 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void labelsStayReadableAndLettersReadRowByRow();
+    void hostHelpOpensOneWindowThatFollowsItsSize();
+    void helpWindowClosesWithTheCard();
+    void worldClientWindowNamesItsControls_data();
+    void worldClientWindowNamesItsControls();
+    void worldClientWindowSendsAsAPlayer();
 };
 
 void LexitileTest::controlsSitAtTheirPlaces_data() {
@@ -605,6 +615,89 @@ void LexitileTest::labelsStayReadableAndLettersReadRowByRow() {
         QVERIFY2(at > previous, qPrintable(letter->objectName()));
         previous = at;
     }
+}
+
+void LexitileTest::hostHelpOpensOneWindowThatFollowsItsSize() {
+    LoadedCard loaded;
+    loaded.trigger("hosthelp");
+    QPointer<LThelp> first = loaded.window->helpWindow();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->windowTitle(), QString("Corvane Lexitile Help"));
+    QPlainTextEdit* text = first->findChild<QPlainTextEdit*>("Text1");
+    QVERIFY(text);
+    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString("Help text"));
+    QCOMPARE(text->toPlainText().split('\n').size(), 11);
+    QVERIFY(text->toPlainText().startsWith("This program is designed to be simple and intuitive. It comes"));
+
+    text->setPlainText("typed by the host");
+    loaded.trigger("hosthelp");
+    QCOMPARE(loaded.window->helpWindow(), first.data());
+    QCOMPARE(loaded.window->findChildren<LThelp*>().size(), 1);
+    QCOMPARE(text->toPlainText(), QString("typed by the host"));  // shown again, not rebuilt
+
+    first->resize(first->width() + 60, first->height() + 45);
+    QCoreApplication::processEvents();
+    const int margin = Twips::toPixels(200);
+    QCOMPARE(text->width(), first->frameGeometry().width() - margin);
+    QCOMPARE(text->height(), first->frameGeometry().height() - margin);
+
+    first->close();
+    QTRY_VERIFY(!first);
+    QVERIFY(!loaded.card.helpLoaded);
+    loaded.trigger("hosthelp");
+    QVERIFY(loaded.window->helpWindow());
+    QVERIFY(loaded.window->helpWindow()->text()->toPlainText().startsWith("This program"));
+}
+
+void LexitileTest::helpWindowClosesWithTheCard() {
+    LoadedCard loaded;
+    loaded.trigger("hosthelp");
+    QPointer<LThelp> help = loaded.window->helpWindow();
+    QVERIFY(help);
+    loaded.window->close();
+    QTRY_VERIFY(!help);
+    QVERIFY(loaded.settingsSaved());
+}
+
+void LexitileTest::worldClientWindowNamesItsControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("transcript") << "Transcript" << "Chat";
+    QTest::newRow("host") << "HostName" << "Host avatar name";
+    QTest::newRow("player") << "PlayerName" << "Player name";
+    QTest::newRow("message") << "Message" << "Message";
+}
+
+void LexitileTest::worldClientWindowNamesItsControls() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    lexitile::PracticeWorld world;
+    WorldClientWindow window(world);
+    QWidget* control = window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), spoken);
+}
+
+void LexitileTest::worldClientWindowSendsAsAPlayer() {
+    lexitile::PracticeWorld world;
+    WorldClientWindow window(world);
+    window.show();
+    auto* name = window.findChild<QLineEdit*>("PlayerName");
+    auto* message = window.findChild<QLineEdit*>("Message");
+    QTest::keyClicks(name, "Ann");
+    QTest::keyClicks(message, "cat dog");
+    QTest::keyClick(message, Qt::Key_Return);
+    window.findChild<QRadioButton*>("InPublic")->setChecked(true);
+    QTest::keyClicks(message, "hello \u00A5");
+    window.findChild<QPushButton*>("Send")->click();
+    name->setText("Bad:name");
+    QTest::keyClicks(message, "sneaky");
+    QTest::keyClick(message, Qt::Key_Return);
+    QCOMPARE(window.transcript()->toPlainText(),
+             QString::fromUtf8("ESP from Ann: cat dog\nAnn: hello \u00A5"));
+    QVERIFY(!window.findChild<QLabel*>("Problem")->text().isEmpty());
+    QCOMPARE(message->text(), QString("sneaky"));
 }
 
 namespace {

@@ -54,6 +54,7 @@ struct Card {
     bool visible = true;
     bool closeRequested = false;  // the Exit command asks the window to close
     bool helpLoaded = false;      // the help window exists
+    int helpShowRequests = 0;     // grows when the host asks to see the help window
     bool timerEnabled = false;    // MyTimer
 
     // --- visible controls

@@ -1,0 +1,101 @@
+#include "HelpAndAbout.h"
+
+#include <utility>
+#include <vector>
+
+namespace lexitile {
+
+namespace {
+// Each piece, and whether a line break follows it.
+const std::pair<const char*, bool> kHelpPieces[] = {
+    {"This program is designed to be simple and intuitive. ", false},
+    {"It comes with a list of 9000 nine letter words and you may add to or delete from this "
+     "list, or restore it at will. You may also create your own lists of words.",
+     false},
+    {" Note that the default list of 9000 words is taken from the WordOX Dictionary and though "
+     "your spell checker may not like them, they are all genuine words.",
+     true},
+    {"You may get additional help / explanation of the various functions by enabling tooltips "
+     "under 'Options'. This will cause an explanatory text box to appear when you hold the mouse "
+     "pointer over any part of the card without clicking.",
+     true},
+    {"The only limitation that I know of, is the fact that you must have Microsoft Word "
+     "installed. I have tested it with Windows 98 and Word 2000, but I cannot guarantee that it "
+     "will work properly with other versions of either software: but it should. ",
+     false},
+    {"You can test the spell checker using the menu item 'Spelling / Test Spell Checker which "
+     "will also tell you if you are using American or British English. ",
+     true},
+    {"To see the rules [on VZones] click 'Show / Rules'. ", true},
+    {"Decide on how much time you want to give the players by slecting a number from 1 to 9 from "
+     "the 'Time allowed' list. ",
+     true},
+    {"To start the game select a word either by clicking a word from the list or the 'Random "
+     "Word' button. ",
+     false},
+    {"If you don't like the word, click again. If you don't like the way the letters have been "
+     "jumbled, click the 'Rejumble' button. ",
+     false},
+    {"When you are happy with the word and the jumbling, click 'Show Word'. The letters will "
+     "them be output to WA. ",
+     false},
+    {"If, for any reason, you need to show the letters again, click the 'Show Word Again' "
+     "button. In any event, the letters will be displayed every minute as the clock ticks down "
+     "and also when there are 10 seconds left. ",
+     true},
+    {"Collection of answers, word and spell checking happen automatically as does the "
+     "calculation and output of the round scores. ",
+     true},
+    {"It's your choice whether to show the list of rejected / accepted words using the 'Show' "
+     "menu. You may also show the cumulative scores at any time using the 'Show' button under "
+     "the running totals. ",
+     true},
+    {"There is no predetermined number of rounds - you may continue for as many as you wish "
+     "using the 'Scores so far' as your final winners list whenever the game is over. ",
+     true},
+    {"Under 'Show' you also have the option to randomly select playing avatars for spot [door] "
+     "prizes. This is configured to select a different avatar each time. ",
+     true},
+    {"Most of - have fun!", false},
+};
+
+const char* const kAboutTitle = "About Lexitile";
+const char* const kLegalNotice =
+    " - Copyright (c) 2026 the Lexitile developers.";
+const char* const kLegalNoticeMore =
+    "This program comes with no warranty of any kind, to the extent permitted by law.";
+const char* const kSupportNote =
+    "For help, choose File > Help > Host help; the README beside the program says where its "
+    "files are kept.";
+const char* const kRequiresChecker =
+    "This program requires that you have Microsoft Word installed as it uses that software's "
+    "spell checking capability.";
+const char* const kTestedWhere =
+    "This program has been tested only in Dreamscape using Windows 98 and Word 2000. There is no "
+    "guarantee that it will function properly in any other VZones world or withe any other "
+    "version of Windows or Word.";
+}  // namespace
+
+std::string HelpText() {
+    std::string text;
+    for (const auto& [piece, lineBreak] : kHelpPieces) {
+        text += piece;
+        if (lineBreak) text += "\r\n";
+    }
+    return text;
+}
+
+void HosthelpClick(Card& card) {
+    card.helpLoaded = true;
+    ++card.helpShowRequests;
+}
+
+void HelpClosed(Card& card) { card.helpLoaded = false; }
+
+void AboutClick(Card& card, Ports& ports) {
+    ports.dialogs.information(JoinLines({card.caption + kLegalNotice, kLegalNoticeMore,
+                                         kSupportNote, "", kRequiresChecker, kTestedWhere, ""}),
+                              kAboutTitle);
+}
+
+}  // namespace lexitile

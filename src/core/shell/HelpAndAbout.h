@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "Card.h"
+#include "Ports.h"
+
+namespace lexitile {
+
+// The help window's text: eleven paragraphs joined by CR LF.
+std::string HelpText();
+
+// Menu File > Help > "Host help": one help window, shown (and brought up) however often.
+void HosthelpClick(Card& card);
+// The host closed the help window: the next "Host help" builds it afresh.
+void HelpClosed(Card& card);
+
+// Menu File > Help > "About".
+void AboutClick(Card& card, Ports& ports);
+
+}  // namespace lexitile
