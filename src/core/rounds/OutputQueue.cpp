@@ -1,0 +1,110 @@
+#include "rounds/OutputQueue.h"
+
+#include <string>
+#include <string_view>
+
+#include "rounds/WordChoice.h"
+#include "shell/TextFile.h"
+#include "worldlink/Global.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kRulesHeading =
+    "The following words were rejected because they did not meet the rules ...";
+const char* const kSpellingHeading = "The following words were rejected by the spell checker ...";
+const char* const kAcceptedHeading = "The following words were accepted ...";
+
+constexpr std::size_t kLongest = kLongText - 1;
+
+bool continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The byte length of the first n characters of text (all of it when shorter).
+std::size_t bytesOf(std::string_view text, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t chars = 0; i < text.size() && chars < n; ++chars) {
+        ++i;
+        while (i < text.size() && continuation(text[i]))
+            ++i;
+    }
+    return i;
+}
+
+// 250 characters or more: something follows the first 249.
+bool isLong(std::string_view text) {
+    return bytesOf(text, kLongest) < text.size();
+}
+
+void say(Card& card, Ports& ports, std::string_view text) {
+    std::string spoken(text);
+    SayInWorld(card, ports, spoken);
+}
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(" \t");
+    if (begin == std::string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+// Cuts a long text into pieces as the card always did, walking a view over it so that a
+// very long text costs no more than its length.
+void speakCut(Card& card, Ports& ports, std::string_view text) {
+    while (isLong(text)) {
+        text = trimmed(text);
+        const std::size_t window = bytesOf(text, kLongText);
+        const std::size_t space = text.substr(0, window).rfind(' ');
+        if (space == std::string_view::npos) {
+            // One "word" longer than a chat message: it cannot be cut at a space.
+            const std::size_t cut = bytesOf(text, kLongest);
+            say(card, ports, text.substr(0, cut));
+            text = trimmed(text.substr(cut));
+        } else {
+            say(card, ports, trimmed(text.substr(0, space + 1)));
+            text = trimmed(text.substr(space));
+        }
+    }
+    if (!trimmed(text).empty())
+        say(card, ports, text);
+}
+
+// " WORD WORD": each entry in capitals, each after one space.
+std::string wordsLine(const WorkingList& list) {
+    std::string line;
+    for (const std::string& word : list.items()) {
+        line += ' ';
+        line += ToCapitals(word);
+    }
+    return line;
+}
+
+void queueWithHeading(Card& card, const char* heading, const WorkingList& list) {
+    if (list.count() == 0)
+        return;
+    card.WAOutput.add(heading);
+    card.WAOutput.add(wordsLine(list));
+}
+}  // namespace
+
+void FlushWAOutput(Card& card, Ports& ports) {
+    while (card.WAOutput.count() > 0) {
+        const std::string text = card.WAOutput.at(0);
+        speakCut(card, ports, text);
+        card.WAOutput.removeAt(0);
+    }
+}
+
+void ShowrejClick(Card& card, Ports& ports) {
+    queueWithHeading(card, kRulesHeading, card.RejectWords);
+    queueWithHeading(card, kSpellingHeading, card.MisSpells);
+    FlushWAOutput(card, ports);
+}
+
+void ShowgoodClick(Card& card, Ports& ports) {
+    queueWithHeading(card, kAcceptedHeading, card.GoodWords);
+    FlushWAOutput(card, ports);
+}
+
+}  // namespace lexitile

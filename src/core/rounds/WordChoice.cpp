@@ -1,0 +1,130 @@
+#include "rounds/WordChoice.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace lexitile {
+
+namespace {
+const char* const kChoiceRefusal =
+    "You cannot change a word or rejumble it until this round is over. That would be silly!";
+const char* const kChoiceRefusalTitle = "Are you checking to see if I'm awake?";
+const char* const kRandomRefusal =
+    "You cannot change words while a round is in progress. People would get all confused.";
+const char* const kRandomRefusalTitle = "Don't be daft!";
+
+constexpr int kCells = 9;
+// A generator that never gives the one number still missing would hold the card forever;
+// a uniform one fails this many draws in a row with a chance of (8/9)^10000, which is never.
+constexpr int kMaxDraws = 10000;
+
+// Whole part of (uniform number times n), kept inside 0..n-1 should a generator give 1.0.
+int drawBelow(Random& random, int n) {
+    const int k = static_cast<int>(std::floor(random.next() * n));
+    return k < 0 ? 0 : (k >= n ? n - 1 : k);
+}
+
+// p[i] is the 0-based position in the word of the letter cell i shows. Drawn as the card
+// always drew it: one number at a time, drawn again while it was already taken.
+std::array<int, kCells> drawJumble(Random& random) {
+    std::array<int, kCells> p{};
+    std::array<bool, kCells> taken{};
+    for (int i = 0; i < kCells; ++i) {
+        int r = drawBelow(random, kCells);
+        for (int draws = 1; taken[static_cast<std::size_t>(r)] && draws < kMaxDraws; ++draws) {
+            r = drawBelow(random, kCells);
+        }
+        if (taken[static_cast<std::size_t>(r)]) {
+            r = 0;
+            while (taken[static_cast<std::size_t>(r)])
+                ++r;
+        }
+        taken[static_cast<std::size_t>(r)] = true;
+        p[static_cast<std::size_t>(i)] = r;
+    }
+    return p;
+}
+
+// The word's characters: one UTF-8 sequence each, as the grid shows one letter per cell.
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i + 1;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            ++end;
+        }
+        out.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return out;
+}
+
+void seedFromClock(Ports& ports) {
+    ports.random.seed(ports.clock.timeOfDay());
+}
+}  // namespace
+
+std::string ToCapitals(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+            continue;
+        }
+        if (i + 1 >= out.size())
+            break;
+        const auto next = static_cast<unsigned char>(out[i + 1]);
+        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
+            out[i + 1] = static_cast<char>(next - 0x20);  // à..þ, not the division sign
+        } else if (c == 0xC3 && next == 0xBF) {
+            out[i] = static_cast<char>(0xC5);  // ÿ becomes U+0178
+            out[i + 1] = static_cast<char>(0xB8);
+        } else if (c == 0xC5 && (next == 0xA1 || next == 0x93 || next == 0xBE)) {
+            out[i + 1] = static_cast<char>(next - 1);  // š œ ž
+        }
+    }
+    return out;
+}
+
+void ThisWordChange(Card& card) {
+    if (card.RoundInProgress == 1)
+        return;
+    card.ThisWord = ToCapitals(card.WordList.at(card.WordList.selectedIndex()));
+}
+
+void WordListClick(Card& card, Ports& ports) {
+    if (card.RoundInProgress == 1) {
+        ports.dialogs.information(kChoiceRefusal, kChoiceRefusalTitle);
+        return;
+    }
+    card.RoundInProgress = 0;
+    card.ChosenIndex = card.WordList.selectedIndex();
+    ThisWordChange(card);
+    seedFromClock(ports);
+    const auto p = drawJumble(ports.random);
+    const auto letters = characters(card.ThisWord);
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const auto at = static_cast<std::size_t>(p[i]);
+        card.letter[i].caption = at < letters.size() ? letters[at] : std::string();
+    }
+}
+
+void RandomWordClick(Card& card, Ports& ports) {
+    if (card.RoundInProgress == 1) {
+        ports.dialogs.information(kRandomRefusal, kRandomRefusalTitle);
+        return;
+    }
+    if (card.WordList.count() == 0)
+        return;
+    seedFromClock(ports);
+    card.WordList.setSelectedIndex(drawBelow(ports.random, card.WordList.count()));
+    WordListClick(card, ports);
+}
+
+void REjumbleClick(Card& card, Ports& ports) {
+    WordListClick(card, ports);
+}
+
+}  // namespace lexitile

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace lexitile {
+
+// The spell checker as the game uses it: a dictionary that may be missing, and a yes or no for
+// each word. Nothing here splits text or suggests corrections; the game needs neither from
+// the engine, and a small port keeps other engines easy to put behind it.
+class SpellEngine {
+public:
+    virtual ~SpellEngine() = default;
+
+    // Loads the dictionary on the first call and says whether it can be used. Later calls give
+    // the same answer at once: the dictionary is kept for the run, and a missing one is looked
+    // for only once.
+    virtual bool load() = 0;
+
+    // word: one word of letters, an apostrophe perhaps inside it, in UTF-8. True when it is
+    // spelled correctly; false too when no dictionary could be loaded.
+    virtual bool check(std::string_view word) = 0;
+};
+
+}  // namespace lexitile

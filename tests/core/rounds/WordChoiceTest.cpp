@@ -1,0 +1,219 @@
+#include "rounds/WordChoice.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "fakes/FakePorts.h"
+#include "shell/StdRandom.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+
+namespace {
+
+std::string grid(const Card& card) {
+    std::string out;
+    for (const auto& cell : card.letter)
+        out += cell.caption.empty() ? "." : cell.caption;
+    return out;
+}
+
+std::string sorted(std::string text) {
+    std::sort(text.begin(), text.end());
+    return text;
+}
+
+class WordChoice : public testing::Test {
+protected:
+    void SetUp() override { card.WordList.assign({"abandoned", "Pineapple", "cat"}); }
+    void select(const std::string& word) {
+        const auto& items = card.WordList.items();
+        card.WordList.setSelectedIndex(
+            static_cast<int>(std::find(items.begin(), items.end(), word) - items.begin()));
+    }
+    test::FakeWorld world;
+    Card card;
+};
+
+TEST_F(WordChoice, DrawsThePermutationFromTheClockSeededGeneratorRedrawingTakenNumbers) {
+    card.RoundInProgress = -1;
+    select("Pineapple");
+    world.clock.tod = 4567.25;
+    // r = whole part of (x * 9) + 1: 9, 9 again (drawn anew), 1, 5, 1 again, 2, 3, 4, 6, 7, 8.
+    world.random.values = {0.95, 0.99, 0.0, 0.5, 0.05, 0.12, 0.23, 0.34, 0.56, 0.67, 0.78};
+    WordListClick(card, world.ports);
+    EXPECT_EQ(card.ThisWord, "PINEAPPLE");
+    EXPECT_EQ(grid(card), "EPAINEPPL");  // letters 9, 1, 5, 2, 3, 4, 6, 7, 8 of PINEAPPLE
+    EXPECT_THAT(world.random.seeds, ElementsAre(4567.25));
+    EXPECT_EQ(card.ChosenIndex, 2);
+    EXPECT_EQ(card.RoundInProgress, 0);  // a finished round's word may be replaced
+    EXPECT_TRUE(world.random.values.empty());
+    EXPECT_TRUE(world.dialogs.boxes.empty());
+}
+
+TEST_F(WordChoice, GridHoldsEachLetterOfTheWordAsOftenAsTheWordDoes) {
+    StdRandom random;
+    Ports ports{world.dialogs, world.clock, random, world.pump, nullptr};
+    select("Pineapple");
+    for (int i = 0; i < 20; ++i) {
+        world.clock.advance(0.37);
+        REjumbleClick(card, ports);
+        EXPECT_EQ(sorted(grid(card)), sorted("PINEAPPLE")) << grid(card);
+    }
+}
+
+TEST_F(WordChoice, EveryLetterPositionReachesTheMiddleCell) {
+    StdRandom random;
+    Ports ports{world.dialogs, world.clock, random, world.pump, nullptr};
+    card.WordList.assign({"abcdefghi"});
+    card.WordList.setSelectedIndex(0);
+    std::set<std::string> middles;
+    for (int i = 0; i < 300; ++i) {
+        world.clock.advance(0.01);
+        REjumbleClick(card, ports);
+        ASSERT_EQ(sorted(grid(card)), "ABCDEFGHI");
+        middles.insert(card.letter[4].caption);
+    }
+    EXPECT_EQ(middles.size(), 9u);
+}
+
+TEST_F(WordChoice, AGeneratorStuckOnOneNumberStillEndsTheJumble) {
+    select("abandoned");
+    WordListClick(card, world.ports);    // the fake gives 0.5 for ever: r = 5 every time
+    EXPECT_EQ(grid(card), "DABANONED");  // letter 5 first, then the free ones in order
+}
+
+TEST_F(WordChoice, AShortEntryLeavesTheCellsBeyondItsLengthEmpty) {
+    select("cat");
+    world.random.values = {0.0, 0.5, 0.15, 0.25, 0.35, 0.65, 0.75, 0.85, 0.95};
+    WordListClick(card, world.ports);
+    EXPECT_EQ(grid(card), "C.AT.....");  // letters 1, 5, 2, 3, 4, 6, 7, 8, 9 of CAT
+}
+
+struct Refusal {
+    const char* command;
+    void (*click)(Card&, Ports&);
+    const char* text;
+    const char* title;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) {
+    *os << r.command;
+}
+
+class WordChoiceRefusal : public WordChoice, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(WordChoiceRefusal, DuringARoundOnlyTheBoxIsShown) {
+    select("abandoned");
+    world.random.values = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+    WordListClick(card, world.ports);
+    const std::string before = grid(card);
+    card.RoundInProgress = 1;
+    select("Pineapple");  // the list's selection moves; the word does not
+    world.random.seeds.clear();
+
+    GetParam().click(card, world.ports);
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].kind, "info");
+    EXPECT_EQ(world.dialogs.boxes[0].text, GetParam().text);
+    EXPECT_EQ(world.dialogs.boxes[0].title, GetParam().title);
+    EXPECT_EQ(card.ThisWord, "ABANDONED");
+    EXPECT_EQ(grid(card), before);
+    EXPECT_EQ(card.ChosenIndex, 0);
+    EXPECT_EQ(card.RoundInProgress, 1);
+    EXPECT_TRUE(world.random.seeds.empty());
+}
+
+const char* const kChoice =
+    "You cannot change a word or rejumble it until this round is over. That would be silly!";
+const char* const kChoiceTitle = "Are you checking to see if I'm awake?";
+
+INSTANTIATE_TEST_SUITE_P(
+    WordChoiceCommands, WordChoiceRefusal,
+    testing::Values(Refusal{"WordList", WordListClick, kChoice, kChoiceTitle},
+                    Refusal{"REjumble", REjumbleClick, kChoice, kChoiceTitle},
+                    Refusal{"RandomWord", RandomWordClick,
+                            "You cannot change words while a round is in progress. People would "
+                            "get all confused.",
+                            "Don't be daft!"}),
+    [](const auto& info) { return std::string(info.param.command); });
+
+TEST_F(WordChoice, RandomWordTakesTheWholePartOfTheDrawTimesTheCount) {
+    card.WordList.assign({"alpha", "bravo", "charlie", "delta"});
+    world.random.values = {0.74};
+    RandomWordClick(card, world.ports);
+    EXPECT_EQ(card.WordList.selectedIndex(), 2);
+    EXPECT_EQ(card.ChosenIndex, 2);
+    EXPECT_EQ(card.ThisWord, "CHARLIE");
+    EXPECT_EQ(world.random.seeds.size(), 2u);  // the pick, then the jumble
+}
+
+TEST_F(WordChoice, RandomWordOnAListOfOneAlwaysPicksIt) {
+    card.WordList.assign({"lonesome"});
+    for (const double x : {0.0, 0.5, 0.999999}) {
+        card.WordList.setSelectedIndex(-1);
+        world.random.values = {x};
+        RandomWordClick(card, world.ports);
+        EXPECT_EQ(card.ThisWord, "LONESOME") << x;
+        EXPECT_EQ(card.ChosenIndex, 0) << x;
+    }
+}
+
+TEST_F(WordChoice, RandomWordOnAnEmptyListDoesNothing) {
+    card.WordList.clear();
+    card.RoundInProgress = -1;
+    card.ThisWord = "LEFTOVER";
+    RandomWordClick(card, world.ports);
+    EXPECT_EQ(card.ThisWord, "LEFTOVER");
+    EXPECT_EQ(card.RoundInProgress, -1);
+    EXPECT_EQ(grid(card), ".........");
+    EXPECT_TRUE(world.random.seeds.empty());
+    EXPECT_TRUE(world.dialogs.boxes.empty());
+}
+
+TEST_F(WordChoice, ThisWordAlwaysShowsTheSelectedEntryInCapitals) {
+    select("Pineapple");
+    card.ThisWord = "typed";
+    ThisWordChange(card);
+    EXPECT_EQ(card.ThisWord, "PINEAPPLE");
+
+    card.WordList.setSelectedIndex(-1);
+    ThisWordChange(card);
+    EXPECT_EQ(card.ThisWord, "");
+}
+
+TEST_F(WordChoice, ThisWordKeepsTheRoundsWordWhileARoundRuns) {
+    select("abandoned");
+    WordListClick(card, world.ports);
+    card.RoundInProgress = 1;
+    card.WordList.removeAt(card.ChosenIndex);  // the round start takes the entry out
+    select("cat");
+    ThisWordChange(card);
+    EXPECT_EQ(card.ThisWord, "ABANDONED");
+}
+
+TEST(WordChoiceCapitals, UpperCasesAsciiAndWindows1252Letters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abandoned", "ABANDONED"},
+        {"MiXeD 12-z", "MIXED 12-Z"},
+        {"café naïve", "CAFÉ NAÏVE"},
+        {"àþ ÷ ÿ", "ÀÞ ÷ Ÿ"},
+        {"šœž", "ŠŒŽ"},
+        {"straße µ", "STRAßE µ"},  // no capital of their own in Windows-1252
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(ToCapitals(in), out) << in;
+}
+
+TEST_F(WordChoice, AccentedLettersFillOneCellEach) {
+    card.WordList.assign({"éléphant"});
+    card.WordList.setSelectedIndex(0);
+    world.random.values = {0.0, 0.12, 0.23, 0.34, 0.45, 0.56, 0.67, 0.78, 0.89};
+    WordListClick(card, world.ports);
+    EXPECT_EQ(grid(card), "ÉLÉPHANT.");
+}
+
+}  // namespace
