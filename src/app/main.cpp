@@ -5,6 +5,7 @@
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
+#include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "ui/Lexitile.h"
 #include "ui/SignalCloser.h"
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
     lexitile::PracticeWorld practice;
     Lexitile window(card, clock, random);
     window.ports().world = &practice;
+    lexitile::NuspellEngine speller;
+    window.ports().spell = &speller;
     WorldClientWindow worldWindow(practice);
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 

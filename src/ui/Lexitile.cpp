@@ -1,5 +1,7 @@
 #include "ui/Lexitile.h"
 
+#include "core/rounds/OutputQueue.h"
+#include "core/rounds/WordChoice.h"
 #include "core/shell/HelpAndAbout.h"
 #include "core/worldlink/Global.h"
 #include "ui/LThelp.h"
@@ -11,6 +13,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -388,6 +391,8 @@ void Lexitile::wireMenus() {
     onTriggered("hidett", &lexitile::HidettClick);
     onTriggered("hosthelp", &lexitile::HosthelpClick);
     onTriggered("about", &lexitile::AboutClick);
+    onTriggered("showrej", &lexitile::ShowrejClick);
+    onTriggered("showgood", &lexitile::ShowgoodClick);
 }
 
 void Lexitile::wireControls() {
@@ -395,7 +400,12 @@ void Lexitile::wireControls() {
     connect(timeLimit_->lineEdit(), &QLineEdit::textEdited, this, &Lexitile::timeLimitChosen);
     onUserText(findChild<QLineEdit*>("WordToAdd"), &card_.WordToAdd);
     onUserText(findChild<QLineEdit*>("fname"), &card_.fname);
-    onListClick(findChild<QListView*>("WordList"), &card_.WordList);
+    onListClick(findChild<QListView*>("WordList"), &card_.WordList, &lexitile::WordListClick);
+    onClick("RandomWord", &lexitile::RandomWordClick);
+    connect(findChild<QPushButton*>("REjumble"), &QPushButton::clicked, this, [this] {
+        findChild<QLineEdit*>("ThisWord")->setFocus();
+        run([this] { lexitile::REjumbleClick(card_, ports_); });
+    });
     onListClick(findChild<QListView*>("RoundScore"), &card_.RoundScore);
     onListClick(findChild<QListView*>("TotalScore"), &card_.TotalScore);
     onListClick(findChild<QListView*>("filelist"), &card_.filelist);
@@ -422,11 +432,31 @@ void Lexitile::onUserText(QLineEdit* box, std::string* text) {
 }
 
 // Only a click is the host's choice; a selection the program shows is not.
-void Lexitile::onListClick(QListView* view, lexitile::WorkingList* list) {
-    connect(view, &QListView::clicked, this, [this, list](const QModelIndex& index) {
+void Lexitile::onListClick(QListView* view, lexitile::WorkingList* list, ListHandler handler) {
+    const auto choose = [this, list, handler](int row) {
+        run([&] {
+            list->setSelectedIndex(row);
+            if (handler)
+                handler(card_, ports_);
+        });
+    };
+    connect(view, &QListView::clicked, this, [this, choose](const QModelIndex& index) {
         if (!syncing_)
-            run([&] { list->setSelectedIndex(index.row()); });
+            choose(index.row());
     });
+    // A list box reports a choice made with the arrow keys as a click too; a mouse click is
+    // reported once, by clicked above.
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, choose](const QModelIndex& current) {
+                if (!syncing_ && current.isValid() &&
+                    QGuiApplication::mouseButtons() == Qt::NoButton)
+                    choose(current.row());
+            });
+}
+
+void Lexitile::onClick(const char* button, ListHandler handler) {
+    connect(findChild<QPushButton*>(button), &QPushButton::clicked, this,
+            [this, handler] { run([&] { handler(card_, ports_); }); });
 }
 
 void Lexitile::timeLimitChosen(const QString& text) {

@@ -109,7 +109,9 @@ private:
     void onTriggered(const char* item, void (*handler)(lexitile::Card&));
     void onTriggered(const char* item, void (*handler)(lexitile::Card&, lexitile::Ports&));
     void onUserText(QLineEdit* box, std::string* text);
-    void onListClick(QListView* view, lexitile::WorkingList* list);
+    using ListHandler = void (*)(lexitile::Card&, lexitile::Ports&);
+    void onListClick(QListView* view, lexitile::WorkingList* list, ListHandler handler = nullptr);
+    void onClick(const char* button, ListHandler handler);
     void timeLimitChosen(const QString& text);
 
     void enterHandler();

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "fakes/FakePorts.h"
+#include "core/rounds/WordChoice.h"
 #include "engines/PracticeWorld.h"
 #include "ui/LThelp.h"
 #include "ui/Lexitile.h"
@@ -126,6 +128,7 @@ private slots:
     void syncShowsTheModel();
     void eventPumpLetsEventsRun();
     void programSelectionRunsNoHandler();
+    void wordChoiceReachesTheCore();
     void accessibleNames_data();
     void accessibleNames();
     void labelsStayReadableAndLettersReadRowByRow();
@@ -543,6 +546,34 @@ void LexitileTest::programSelectionRunsNoHandler() {
     QCOMPARE(loaded.window->forwardedEvents(), before + 1);
     QCOMPARE(loaded.card.WordList.selectedIndex(), 6);
     QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{view->model()->index(6, 0)});
+}
+
+void LexitileTest::wordChoiceReachesTheCore() {
+    LoadedCard loaded;
+    auto* view = loaded.find<QListView>("WordList");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    QCOMPARE(loaded.card.ThisWord, std::string("ABANDONER"));
+    QCOMPARE(loaded.find<QLineEdit>("ThisWord")->text(), QString("ABANDONER"));
+    QString grid;
+    for (int i = 1; i <= 9; ++i) grid += loaded.find<QLabel>(QString("letter%1").arg(i))->text();
+    std::sort(grid.begin(), grid.end());
+    QCOMPARE(grid, QString("AABDENNOR"));
+
+    // The arrow keys choose as a click does, once per move.
+    const int before = loaded.window->forwardedEvents();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(loaded.window->forwardedEvents(), before + 1);
+    QCOMPARE(loaded.card.ChosenIndex, 1);
+    QCOMPARE(loaded.card.ThisWord, lexitile::ToCapitals(loaded.card.WordList.at(1)));
+
+    loaded.card.RoundInProgress = 1;
+    loaded.find<QPushButton>("RandomWord")->click();
+    loaded.find<QPushButton>("REjumble")->click();
+    QCOMPARE(loaded.dialogs.boxes.size(), std::size_t{2});
+    QCOMPARE(loaded.dialogs.boxes[0].title, std::string("Don't be daft!"));
+    QCOMPARE(loaded.dialogs.boxes[1].title, std::string("Are you checking to see if I'm awake?"));
 }
 
 void LexitileTest::accessibleNames_data() {

@@ -1,6 +1,5 @@
 #include "CodePage.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -87,45 +86,49 @@ bool decodeUtf8(std::string_view text, std::size_t& i, char32_t& out) {
 
 }  // namespace
 
+namespace {
+// Chat text is mostly ASCII: copy each ASCII run in one piece.
+std::size_t asciiRun(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0x80) == 0) ++end;
+    return end - from;
+}
+}  // namespace
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
-        return std::string(bytes);
-    }
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 8);
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out += ch;
-        } else if (b < 0xA0) {
-            appendUtf8(out, kHigh[b - 0x80]);
-        } else {
-            appendUtf8(out, b);
-        }
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t run = asciiRun(bytes, i);
+        out.append(bytes.substr(i, run));
+        i += run;
+        if (i == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[i++]);
+        appendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b));
     }
     return out;
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
-        return std::string(text);
-    }
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
+        const std::size_t run = asciiRun(text, i);
+        out.append(text.substr(i, run));
+        i += run;
+        if (i == text.size()) break;
         char32_t c = 0;
         if (!decodeUtf8(text, i, c)) {
             out += '?';
-            continue;
-        }
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             out += static_cast<char>(c);
-            continue;
+        } else {
+            const auto& map = highBytes();
+            const auto it = map.find(c);
+            out += it == map.end() ? '?' : static_cast<char>(it->second);
         }
-        const auto& map = highBytes();
-        const auto it = map.find(c);
-        out += it == map.end() ? '?' : static_cast<char>(it->second);
     }
     return out;
 }
