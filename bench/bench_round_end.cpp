@@ -1,0 +1,206 @@
+// The end-of-round chain (validation, spelling with the real checker, scoring, announcing)
+// with 200 and with 2,000 players of 30 words each: the time should grow with the players,
+// not with their square.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BenchPorts.h"
+#include "engines/NuspellEngine.h"
+#include "rounds/CheckAnswers.h"
+#include "shell/Tables.h"
+#include "worldlink/Global.h"
+#include "worldlink/WorldClient.h"
+
+namespace fs = std::filesystem;
+using namespace lexitile;
+
+namespace {
+
+// A world that takes every text at once.
+class InstantWorld : public WorldClient {
+public:
+    void InitDDE(const std::string&, ResultCallback result, NoticeCallback, TextCallback) override {
+        result_ = std::move(result);
+    }
+    void DapiRegister(const std::string&) override {}
+    void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string&) override {
+        ++texts;
+        result_("0");
+    }
+    void DapiGetAllText(const std::string&) override {}
+    void DapiUnregister(const std::string&) override {}
+    void KillDDE() override {}
+    long texts = 0;
+
+private:
+    ResultCallback result_;
+};
+
+const char* const kWord = "STARTLING";
+constexpr int kWordsPerPlayer = 30;
+constexpr int kMessagesPerPlayer = 3;
+
+// Words players find in S T A R T L I N G.
+const char* const kFound[] = {
+    "art",    "arts",   "ant",    "ants",   "tan",    "tans",    "tar",    "tars",     "rat",
+    "rats",   "sat",    "sit",    "tin",    "tins",   "tint",    "tints",  "lint",     "lints",
+    "list",   "lit",    "slit",   "silt",   "salt",   "slat",    "last",   "tail",     "tails",
+    "trail",  "trails", "trial",  "trials", "train",  "trains",  "strain", "stain",    "satin",
+    "saint",  "giant",  "giants", "grant",  "grants", "grit",    "grits",  "gilt",     "glint",
+    "glints", "sting",  "string", "stag",   "tang",   "tangs",   "rating", "ratings",  "start",
+    "tart",   "tarts",  "rant",   "stint",  "stilt",  "titan",   "titans", "starling", "startling",
+    "slant",  "stair",  "astir",  "tangle", "tinsel", "sterling"};
+
+fs::path makeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    return pattern;
+}
+
+// Each player's thirty words in three messages: mostly real words from the tiles, some
+// made-up ones that keep the tile rules (for the checker to refuse), some that break them.
+std::vector<std::string> makeMessages(int players) {
+    std::mt19937 gen(static_cast<unsigned>(players));
+    std::uniform_int_distribution<int> kind(0, 99);
+    std::uniform_int_distribution<std::size_t> found(0, std::size(kFound) - 1);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::uniform_int_distribution<int> length(3, 8);
+    const std::string tiles = "startling";
+    std::vector<std::string> messages;
+    for (int p = 0; p < players; ++p) {
+        const std::string name = "Player" + std::to_string(10000 + p);
+        for (int m = 0; m < kMessagesPerPlayer; ++m) {
+            std::string text = name + ":";
+            for (int w = 0; w < kWordsPerPlayer / kMessagesPerPlayer; ++w) {
+                const int k = kind(gen);
+                std::string word;
+                if (k < 80) {
+                    word = kFound[found(gen)];
+                } else if (k < 90) {
+                    std::string shuffled = tiles;
+                    std::shuffle(shuffled.begin(), shuffled.end(), gen);
+                    word = shuffled.substr(0, static_cast<std::size_t>(length(gen)));
+                    if (word.find('t') == std::string::npos)
+                        word += 't';
+                } else {
+                    for (int n = length(gen); n > 0; --n)
+                        word += static_cast<char>(letter(gen));
+                }
+                text += (w % 4 == 0 ? ", " : " ") + word;
+            }
+            messages.push_back(text);
+        }
+    }
+    return messages;
+}
+
+class Setup {
+public:
+    explicit Setup(int players)
+        : folder_(makeFolder()),
+          engine_({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"}),
+          messages_(makeMessages(players)) {
+        card.workingDir = folder_;
+        BuildTables(card, ports);
+        StartWorldLink(card, ports);
+        card.ThisWord = kWord;
+        for (std::size_t i = 0; i < card.letter.size(); ++i) {
+            card.letter[i].caption = std::string(1, kWord[i]);
+        }
+        engine_.load();  // once per run, as in the program
+    }
+    ~Setup() { fs::remove_all(folder_); }
+
+    // What showing the word leaves behind for the chain.
+    void startRound() {
+        for (WorkingList* list :
+             {&card.GoodAnswers, &card.GoodWords, &card.Allwords, &card.AvyList, &card.RoundScore,
+              &card.RejectWords, &card.MisSpells, &card.BadSpells}) {
+            list->clear();
+        }
+        card.ESPList.assign(messages_);
+        card.RoundInProgress = 1;
+        ++card.RoundNumber;
+    }
+
+    void endRound() { CheckAnswers(card, ports); }
+
+    Card card;
+
+private:
+    fs::path folder_;
+    NuspellEngine engine_;
+    std::vector<std::string> messages_;
+    InstantWorld world_;
+    bench::BenchPorts base_;
+
+public:
+    Ports ports{base_.dialogs, base_.clock, base_.random, base_.pump, &world_, &engine_};
+};
+
+void BM_CheckAnswers(benchmark::State& state) {
+    Setup setup(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup.startRound();
+        state.ResumeTiming();
+        setup.endRound();
+        benchmark::DoNotOptimize(setup.card.TotalScore.count());
+    }
+    state.counters["distinct_words"] = setup.card.Allwords.count();
+    state.counters["accepted"] = setup.card.GoodWords.count();
+}
+BENCHMARK(BM_CheckAnswers)->ArgName("players")->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+double timeRound(Setup& setup) {
+    setup.startRound();
+    const auto t0 = std::chrono::steady_clock::now();
+    setup.endRound();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> times) {
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
+// Small and large rounds take turns and each size gives its median, so that other work on
+// the machine weighs on both alike.
+void printRatio() {
+    Setup few(200);
+    Setup many(2000);
+    std::vector<double> small;
+    std::vector<double> large;
+    for (int i = 0; i < 11; ++i) {
+        small.push_back(timeRound(few));
+        large.push_back(timeRound(many));
+    }
+    const double a = median(small);
+    const double b = median(large);
+    std::printf(
+        "CheckAnswers: 200 players %.2f ms (%d distinct words), 2000 players %.2f ms (%d "
+        "distinct words); ratio %.2f for 10 times the players (goal: at most 12)\n",
+        a * 1e3, few.card.Allwords.count(), b * 1e3, many.card.Allwords.count(), b / a);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printRatio();
+    return 0;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/Card.h"
+#include "shell/Ports.h"
+
+namespace lexitile {
+
+// The end of a round: turns ESPList into players and words, drops the words that break the
+// tile rules or the spelling, scores and announces the round, and leaves the card ready for
+// the next word. Messages from avatars banned during the round count for nothing.
+void CheckAnswers(Card& card, Ports& ports);
+
+// AvyList gets each player of ESPList once, in ascending order; then RecordPlayers.
+void ListPlayers(Card& card);
+
+// MasterAvyList gains the players of AvyList it does not hold yet.
+void RecordPlayers(Card& card);
+
+// AnswerList gets, parallel to AvyList, each player's distinct words; Allwords every word of
+// the round (each player's once, so a word two players sent stands twice).
+void CollectAnswers(Card& card);
+
+// One player's answer text: returns the AnswerList entry (distinct words of two letters or
+// more, ascending, one space between them; a single space when there are none) and adds the
+// words to Allwords.
+std::string SplitAnswerWords(Card& card, std::string_view answerText);
+
+// Removes each entry of tempList that equals the one before it, ignoring case and blanks
+// around it; the first spelling of each group stays.
+void DropDuplicates(Card& card);
+
+// Moves every word of GoodWords that breaks a tile rule (length, middle letter, letter
+// supply; checked in that order) to RejectWords.
+void ApplyWordRules(Card& card);
+
+// The sender of an ESPList entry: the text before its first colon, without blanks around it.
+// Nothing for an entry with no colon or no name before it. Avatar names hold no colon, but
+// answers may ("words: cat dog"), so the first colon is the one that ends the name.
+std::optional<std::string_view> SenderOf(std::string_view entry);
+
+// ASCII letters in lower case; every other byte is kept, so UTF-8 stays whole.
+std::string LowerCase(std::string_view text);
+
+// The words of text as the game counts them: lower-cased, then split into maximal runs of
+// the card's Alphabet, keeping those of at least fewestLetters letters; in ascending order,
+// as the sorted lists that take them keep it, repeats included.
+std::vector<std::string> WordsOf(const Card& card, std::string_view text,
+                                 std::size_t fewestLetters);
+
+}  // namespace lexitile

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "shell/Card.h"
+#include "shell/Ports.h"
+
+namespace lexitile {
+
+// The largest total a six-digit field of TotalScore can show.
+inline constexpr long long kHighestTotal = 999999;
+
+// GoodAnswers gets, parallel to AvyList, each player's accepted words in the order of
+// GoodWords, each followed by one space; a single space for a player with none.
+void MatchGoodAnswers(Card& card);
+
+// tempList gets the words of text of three letters or more, lower-cased.
+void SplitWords(Card& card, std::string_view text);
+
+// RoundScore gets "Name: points" for each player (a point a letter, 20 for the nine-letter
+// word); TotalScore is rebuilt as "000042:Name" for everybody in MasterAvyList, so a name no
+// longer there (banned) loses its total.
+void ScoreRound(Card& card);
+
+// The Show buttons of the two boards: the round's scores, or the running totals, lowest
+// first, players with equal scores on one line. Nothing is said for an empty board.
+void ShowRoundScoreClick(Card& card, Ports& ports);
+void ShowTotalScoreClick(Card& card, Ports& ports);
+
+}  // namespace lexitile

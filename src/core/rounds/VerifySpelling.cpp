@@ -1,0 +1,50 @@
+#include "rounds/VerifySpelling.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "rounds/CheckAnswers.h"
+#include "spelling/SpellCheckText.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kMisspelledCount = "Misspelled Words: ";
+}  // namespace
+
+void VerifySpelling(Card& card, Ports& ports) {
+    card.BadSpells.clear();
+    card.txtSubmitted.clear();
+    const std::string nineLetterWord = LowerCase(card.ThisWord);
+    for (const std::string& word : card.GoodWords.items()) {
+        if (word == nineLetterWord)
+            continue;
+        card.txtSubmitted += word;
+        card.txtSubmitted += ' ';
+    }
+    SpellCheckText(card, ports);
+    card.statusText = kMisspelledCount + std::to_string(card.BadSpells.count());
+
+    // Each reported word takes one equal entry out of GoodWords, the first still there;
+    // counting them lets one pass do it.
+    std::unordered_map<std::string_view, int> misspelled;
+    for (const std::string& word : card.BadSpells.items())
+        ++misspelled[word];
+    if (misspelled.empty())
+        return;
+    std::vector<std::string> kept;
+    for (const std::string& word : card.GoodWords.items()) {
+        const auto it = misspelled.find(word);
+        if (it != misspelled.end() && it->second > 0) {
+            --it->second;
+            continue;
+        }
+        kept.push_back(word);
+    }
+    card.GoodWords.assign(std::move(kept));
+}
+
+}  // namespace lexitile

@@ -1,0 +1,411 @@
+#include "rounds/CheckAnswers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engines/NuspellEngine.h"
+#include "fakes/FakePorts.h"
+#include "fakes/TempFolder.h"
+#include "rounds/VerifySpelling.h"
+#include "shell/Tables.h"
+#include "worldlink/Global.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// The real checker, loaded once as in the program; American, so that the results do not
+// depend on the locale of the machine running the tests.
+NuspellEngine& american() {
+    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
+    return engine;
+}
+
+// Notes the status text whenever a handler has the card shown while it blocks.
+class StatusRecorder : public EventPump {
+public:
+    explicit StatusRecorder(const Card& card) : card_(card) {}
+    void runPending(double) override {}
+    void repaint() override { shown.push_back(card_.statusText); }
+    Texts shown;
+
+private:
+    const Card& card_;
+};
+
+// The end of a round of "STARTLING" (middle tile T), round 1, with the real checker.
+class Round : public testing::Test {
+protected:
+    void SetUp() override {
+        card.workingDir = folder.path();
+        BuildTables(card, world.ports);
+        StartWorldLink(card, ports);
+        deal("STARTLING");
+        card.RoundNumber = 1;
+        card.RoundInProgress = 1;
+        card.ShowWord = {"Wait", false};
+        card.statusText = "Checking answers ...";
+    }
+
+    void deal(const std::string& word) {
+        card.ThisWord = word;
+        for (std::size_t i = 0; i < card.letter.size(); ++i) {
+            card.letter[i].caption = word.substr(i, 1);
+        }
+    }
+
+    void receive(const Texts& messages) {
+        for (const auto& message : messages)
+            card.ESPList.add(message);
+    }
+
+    void expectRoundEnded() const {
+        EXPECT_EQ(card.RoundInProgress, 0);
+        EXPECT_EQ(card.ShowWord.caption, "Show Word");
+        EXPECT_TRUE(card.ShowWord.enabled);
+        EXPECT_EQ(card.statusText, "Select a word for next round ...");
+        EXPECT_EQ(card.MisSpells.items(), card.BadSpells.items());
+        EXPECT_EQ(card.WAOutput.count(), 0);
+    }
+
+    test::TempFolder folder;
+    test::FakeWorld world;
+    Card card;
+    StatusRecorder recorder{card};
+    Ports ports{world.dialogs, world.clock, world.random, recorder, &world.client, &american()};
+};
+
+using CheckAnswersTest = Round;
+
+TEST_F(CheckAnswersTest, WorkedExampleEndToEnd) {
+    receive({"Ann: start, tart tint", "Ann: tart", "Bob: rant at startling xyzzy"});
+    CheckAnswers(card, ports);
+
+    EXPECT_THAT(card.AvyList.items(), ElementsAre("Ann", "Bob"));
+    EXPECT_THAT(card.MasterAvyList.items(), ElementsAre("Ann", "Bob"));
+    EXPECT_THAT(card.AnswerList.items(), ElementsAre("start tart tint", "at rant startling xyzzy"));
+    EXPECT_THAT(card.Allwords.items(),
+                ElementsAre("at", "rant", "start", "startling", "tart", "tint", "xyzzy"));
+    EXPECT_THAT(card.RejectWords.items(), ElementsAre("at", "xyzzy"));
+    EXPECT_EQ(card.txtSubmitted, "rant start tart tint ");
+    EXPECT_THAT(card.BadSpells.items(), IsEmpty());
+    EXPECT_THAT(card.GoodWords.items(), ElementsAre("rant", "start", "startling", "tart", "tint"));
+    EXPECT_THAT(card.GoodAnswers.items(), ElementsAre("start tart tint ", "rant startling "));
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 13", "Bob: 24"));
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000013:Ann", "000024:Bob"));
+    EXPECT_THAT(world.client.sent,
+                ElementsAre("\xA5\xA5\xA5 The nine letter word was STARTLING \xA5\xA5\xA5",
+                            "\xA5\xA5\xA5 Scores for Round 1 \xA5\xA5\xA5", "13 points  Ann",
+                            "24 points  Bob"));
+    EXPECT_THAT(recorder.shown,
+                ElementsAre("Checking for valid words", "Spell Checking in process...",
+                            "Calculating Scores", "Showing Scores", "Ready"));
+    expectRoundEnded();
+}
+
+TEST_F(CheckAnswersTest, PlayerWithOnlyOneLetterWordsScoresNothingAndIsAnnounced) {
+    receive({"Ann: start", "Bob: a I, 7 ?"});
+    CheckAnswers(card, ports);
+    EXPECT_THAT(card.AnswerList.items(), ElementsAre("start", " "));
+    EXPECT_THAT(card.GoodAnswers.items(), ElementsAre("start ", " "));
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 5", "Bob: 0"));
+    EXPECT_THAT(world.client.sent,
+                ElementsAre(testing::_, testing::_, "0 points  Bob", "5 points  Ann"));
+}
+
+// Bob was banned after an earlier round (which took him off the roster) and again during
+// this one, after his message had been captured.
+TEST_F(CheckAnswersTest, BannedSenderCountsForNothing) {
+    card.MasterAvyList.add("Ann");
+    card.TotalScore.assign({"000010:Ann", "000020:Bob"});
+    card.Banned.add("Bob");
+    receive({"Ann: tart", "Bob: start", "Bob: note: tint"});
+    CheckAnswers(card, ports);
+    EXPECT_THAT(card.AvyList.items(), ElementsAre("Ann"));
+    EXPECT_THAT(card.MasterAvyList.items(), ElementsAre("Ann"));
+    EXPECT_THAT(card.Allwords.items(), ElementsAre("tart"));
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 4"));
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000014:Ann"));
+    EXPECT_THAT(world.client.sent, ElementsAre(testing::_, testing::_, "4 points  Ann"));
+}
+
+struct NobodyCase {
+    const char* name;
+    Texts messages;
+    Texts banned;
+};
+
+void PrintTo(const NobodyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckAnswersNobody : public Round, public testing::WithParamInterface<NobodyCase> {};
+
+TEST_P(CheckAnswersNobody, SaysNobodyAnsweredAndChangesNoBoard) {
+    receive(GetParam().messages);
+    for (const auto& name : GetParam().banned)
+        card.Banned.add(name);
+    card.MasterAvyList.add("Carl");
+    card.TotalScore.add("000005:Carl");
+    card.RejectWords.add("zz");
+    card.BadSpells.add("teh");
+    CheckAnswers(card, ports);
+    EXPECT_THAT(world.client.sent, ElementsAre("Nobody answered"));
+    EXPECT_THAT(card.AvyList.items(), IsEmpty());
+    EXPECT_THAT(card.MasterAvyList.items(), ElementsAre("Carl"));
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000005:Carl"));
+    EXPECT_THAT(card.RoundScore.items(), IsEmpty());
+    EXPECT_THAT(card.RejectWords.items(), ElementsAre("zz"));
+    EXPECT_THAT(card.MisSpells.items(), ElementsAre("teh"));
+    expectRoundEnded();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CheckAnswersNobody,
+    testing::Values(NobodyCase{"NoMessage", {}, {}},
+                    NobodyCase{"OnlyBannedSenders", {"Bob: cat", "Bob : note: tart"}, {"Bob"}},
+                    NobodyCase{"NoSenderNamed", {"start tart", ": tart", "  : start"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Who plays, with which words: AvyList (and so the new roster), AnswerList and the round's
+// distinct words.
+struct PlayersCase {
+    const char* name;
+    Texts messages;
+    Texts players;
+    Texts answers;
+    Texts allwords;
+    Texts banned = {};
+};
+
+void PrintTo(const PlayersCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckAnswersPlayers : public Round, public testing::WithParamInterface<PlayersCase> {};
+
+TEST_P(CheckAnswersPlayers, DerivesPlayersAndWords) {
+    const PlayersCase& c = GetParam();
+    for (const auto& name : c.banned)
+        card.Banned.add(name);
+    receive(c.messages);
+    CheckAnswers(card, ports);
+    EXPECT_THAT(card.AvyList.items(), ElementsAreArray(c.players));
+    EXPECT_THAT(card.MasterAvyList.items(), ElementsAreArray(c.players));
+    EXPECT_THAT(card.AnswerList.items(), ElementsAreArray(c.answers));
+    EXPECT_THAT(card.Allwords.items(), ElementsAreArray(c.allwords));
+    EXPECT_EQ(card.RoundScore.count(), static_cast<int>(c.players.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CheckAnswersPlayers,
+    testing::Values(
+        PlayersCase{"MessagesOfOnePlayerJoin",
+                    {"Ann: cat dog", "Ann: dog, tree!"},
+                    {"Ann"},
+                    {"cat dog tree"},
+                    {"cat", "dog", "tree"}},
+        PlayersCase{"AnnAndAnna",
+                    {"Ann: dog", "Anna: cat"},
+                    {"Ann", "Anna"},
+                    {"dog", "cat"},
+                    {"cat", "dog"}},
+        PlayersCase{"CapitalsAreLowered", {"Bob: CAT"}, {"Bob"}, {"cat"}, {"cat"}},
+        PlayersCase{"DigitsSeparate", {"Bob: cat2dog"}, {"Bob"}, {"cat dog"}, {"cat", "dog"}},
+        PlayersCase{"ApostropheSeparates", {"Bob: don't"}, {"Bob"}, {"don"}, {"don"}},
+        PlayersCase{"AccentedLetterSeparates", {"Bob: café"}, {"Bob"}, {"caf"}, {"caf"}},
+        PlayersCase{"TwoLetterWordsKeptOneLetterWordsNot", {"Bob: a at"}, {"Bob"}, {"at"}, {"at"}},
+        PlayersCase{"SameWordFromTwoPlayers",
+                    {"Ann: tart cat", "Bob: TART"},
+                    {"Ann", "Bob"},
+                    {"cat tart", "tart"},
+                    {"cat", "tart"}},
+        PlayersCase{"BobAndbobAreOnePlayer", {"Bob: cat", "bob: dog"}, {"Bob"}, {"cat"}, {"cat"}},
+        PlayersCase{
+            "NameEndsAtTheFirstColon", {"Bob: note: cat"}, {"Bob"}, {"cat note"}, {"cat", "note"}},
+        PlayersCase{"AnswerWithColonJoinsTheSendersOthers",
+                    {"Bob: dog", "Bob: note: cat"},
+                    {"Bob"},
+                    {"cat dog note"},
+                    {"cat", "dog", "note"}},
+        PlayersCase{
+            "EntryWithoutColonNamesNobody", {"Ann: cat", "Bob cat dog"}, {"Ann"}, {"cat"}, {"cat"}},
+        PlayersCase{"BlanksBeforeTheColon",
+                    {"Ann : cat", "Ann: dog"},
+                    {"Ann"},
+                    {"cat dog"},
+                    {"cat", "dog"}},
+        PlayersCase{"BannedDuringTheRound",
+                    {"Ann: tart", "Bob: start"},
+                    {"Ann"},
+                    {"tart"},
+                    {"tart"},
+                    {"Bob"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The tile rules on STARTLING, middle tile T: two t, one of each other letter.
+struct RuleCase {
+    const char* word;
+    bool passes;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.word;
+}
+
+class ValidationRules : public Round, public testing::WithParamInterface<RuleCase> {};
+
+TEST_P(ValidationRules, KeepsOrRejectsTheWord) {
+    card.GoodWords.add(GetParam().word);
+    ApplyWordRules(card);
+    const Texts kept = GetParam().passes ? Texts{GetParam().word} : Texts{};
+    const Texts rejected = GetParam().passes ? Texts{} : Texts{GetParam().word};
+    EXPECT_THAT(card.GoodWords.items(), ElementsAreArray(kept));
+    EXPECT_THAT(card.RejectWords.items(), ElementsAreArray(rejected));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ValidationRules,
+                         testing::Values(RuleCase{"tart", true}, RuleCase{"startling", true},
+                                         RuleCase{"glint", true}, RuleCase{"tatt", false},
+                                         RuleCase{"rain", false}, RuleCase{"startlings", false},
+                                         RuleCase{"at", false}, RuleCase{"xyzzy", false},
+                                         RuleCase{"stilts", false}),
+                         [](const auto& info) { return std::string(info.param.word); });
+
+using ValidationSteps = Round;
+
+TEST_F(ValidationSteps, RejectsEachWordOnceAndKeepsTheOrder) {
+    card.GoodWords.assign({"at", "rain", "start", "startlings", "tart", "tatt", "zz"});
+    card.RejectWords.add("earlier");
+    ApplyWordRules(card);
+    EXPECT_THAT(card.GoodWords.items(), ElementsAre("start", "tart"));
+    EXPECT_THAT(card.RejectWords.items(),
+                ElementsAre("at", "earlier", "rain", "startlings", "tatt", "zz"));
+}
+
+TEST_F(ValidationSteps, DropDuplicatesKeepsTheFirstSpelling) {
+    card.tempList.assign({"bob", "Carl ", "Bob", "ann", "Carl", "Ann", "BOB"});
+    DropDuplicates(card);
+    EXPECT_THAT(card.tempList.items(), ElementsAre("Ann", "BOB", "Carl"));
+}
+
+TEST_F(ValidationSteps, RosterGainsEachNewPlayerOnce) {
+    card.MasterAvyList.assign({"Ann", "bob"});
+    receive({"Ann: tart", "Bob: tint", "Carl: start", "Carl: tart"});
+    ListPlayers(card);
+    ListPlayers(card);
+    EXPECT_THAT(card.AvyList.items(), ElementsAre("Ann", "Bob", "Carl"));
+    EXPECT_THAT(card.MasterAvyList.items(), ElementsAre("Ann", "Bob", "bob", "Carl"));
+}
+
+TEST_F(ValidationSteps, SplitAnswerWordsAddsEachWordOnce) {
+    card.Allwords.add("tart");
+    EXPECT_EQ(SplitAnswerWords(card, "  dog, cat2dog a at! "), "at cat dog");
+    EXPECT_EQ(SplitAnswerWords(card, "a I 42 -"), " ");
+    EXPECT_THAT(card.Allwords.items(), ElementsAre("at", "cat", "dog", "tart"));
+}
+
+TEST_F(ValidationSteps, SenderIsTheNameBeforeTheFirstColon) {
+    EXPECT_EQ(SenderOf("Bob: note: cat"), "Bob");
+    EXPECT_EQ(SenderOf(" Sir Lancelot  :cat"), "Sir Lancelot");
+    EXPECT_EQ(SenderOf("no colon here"), std::nullopt);
+    EXPECT_EQ(SenderOf("  : cat"), std::nullopt);
+}
+
+// --- spelling
+
+using SpellingVerification = Round;
+
+TEST_F(SpellingVerification, NineLetterWordIsNeverSentAndAlwaysStays) {
+    ASSERT_FALSE(american().check("tralsting"));  // the checker would refuse it
+    deal("TRALSTING");
+    card.GoodWords.assign({"start", "tralsting"});
+    card.BadSpells.add("old");
+    VerifySpelling(card, ports);
+    EXPECT_EQ(card.txtSubmitted, "start ");
+    EXPECT_THAT(card.BadSpells.items(), IsEmpty());
+    EXPECT_THAT(card.GoodWords.items(), ElementsAre("start", "tralsting"));
+    EXPECT_EQ(card.statusText, "Misspelled Words: 0");
+}
+
+TEST_F(SpellingVerification, AnotherNineLetterWordIsSent) {
+    deal("TRIANGLES");
+    card.GoodWords.assign({"integrals", "tangle", "triangles"});
+    VerifySpelling(card, ports);
+    EXPECT_EQ(card.txtSubmitted, "integrals tangle ");
+    EXPECT_THAT(card.GoodWords.items(), ElementsAre("integrals", "tangle", "triangles"));
+}
+
+TEST_F(SpellingVerification, ThreeMisspelledAmongTen) {
+    card.GoodWords.assign(
+        {"grant", "lint", "nirt", "rant", "satin", "slant", "stargl", "start", "tart", "tlisn"});
+    VerifySpelling(card, ports);
+    EXPECT_THAT(card.BadSpells.items(), ElementsAre("nirt", "stargl", "tlisn"));
+    EXPECT_THAT(card.GoodWords.items(),
+                ElementsAre("grant", "lint", "rant", "satin", "slant", "start", "tart"));
+    EXPECT_EQ(card.statusText, "Misspelled Words: 3");
+}
+
+TEST_F(SpellingVerification, NoCheckerKeepsEveryWord) {
+    ports.spell = nullptr;
+    card.GoodWords.assign({"start", "stlar"});
+    VerifySpelling(card, ports);
+    EXPECT_THAT(card.BadSpells.items(), IsEmpty());
+    EXPECT_THAT(card.GoodWords.items(), ElementsAre("start", "stlar"));
+    EXPECT_EQ(card.statusText, "Misspelled Words: 0");
+}
+
+// "stlar" and "tralns" keep the tile rules but are no words: they score only when no
+// checker can judge them.
+enum class Checker { Real, None, NoDictionary };
+
+struct CheckerCase {
+    const char* name;
+    Checker checker;
+    Texts misspelled;
+    Texts scores;
+};
+
+void PrintTo(const CheckerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SpellingVerificationChecker : public Round,
+                                    public testing::WithParamInterface<CheckerCase> {};
+
+TEST_P(SpellingVerificationChecker, DecidesWhatScores) {
+    const test::TempFolder empty;
+    NuspellEngine noDictionary({.folders = {empty.path()}, .preferred = "en_US"});
+    switch (GetParam().checker) {
+        case Checker::Real:
+            ports.spell = &american();
+            break;
+        case Checker::None:
+            ports.spell = nullptr;
+            break;
+        case Checker::NoDictionary:
+            ports.spell = &noDictionary;
+            break;
+    }
+    receive({"Ann: start stlar", "Bob: tralns"});
+    CheckAnswers(card, ports);
+    EXPECT_THAT(card.MisSpells.items(), ElementsAreArray(GetParam().misspelled));
+    EXPECT_THAT(card.RoundScore.items(), ElementsAreArray(GetParam().scores));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SpellingVerificationChecker,
+    testing::Values(CheckerCase{"Real", Checker::Real, {"stlar", "tralns"}, {"Ann: 5", "Bob: 0"}},
+                    CheckerCase{"None", Checker::None, {}, {"Ann: 10", "Bob: 6"}},
+                    CheckerCase{"NoDictionary", Checker::NoDictionary, {}, {"Ann: 10", "Bob: 6"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "rounds/Scoring.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fakes/FakePorts.h"
+#include "fakes/TempFolder.h"
+#include "rounds/CheckAnswers.h"
+#include "shell/Tables.h"
+#include "worldlink/Global.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+namespace {
+
+// A player of a round and the accepted words he gets (a GoodAnswers entry).
+using Play = std::pair<std::string, std::string>;
+
+class Scoring : public testing::Test {
+protected:
+    void SetUp() override {
+        card.workingDir = folder.path();
+        BuildTables(card, world.ports);
+        StartWorldLink(card, world.ports);
+        card.ThisWord = "STARTLING";
+        card.RoundNumber = 1;
+    }
+
+    // Scores a round of these players as the end of a round does after spelling.
+    void scoreRound(const std::vector<Play>& plays) {
+        Texts players;
+        Texts accepted;
+        for (const auto& [name, words] : plays) {
+            players.push_back(name);
+            accepted.push_back(words);
+        }
+        card.AvyList.assign(players);
+        card.GoodAnswers.assign(accepted);
+        RecordPlayers(card);
+        ScoreRound(card);
+    }
+
+    test::TempFolder folder;
+    test::FakeWorld world;
+    Card card;
+};
+
+struct PointsCase {
+    const char* name;
+    const char* nineLetterWord;
+    const char* accepted;
+    const char* roundScore;
+};
+
+void PrintTo(const PointsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScoringPoints : public Scoring, public testing::WithParamInterface<PointsCase> {};
+
+TEST_P(ScoringPoints, ALetterAPointTwentyForTheNineLetterWord) {
+    card.ThisWord = GetParam().nineLetterWord;
+    scoreRound({{"Ann", GetParam().accepted}});
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre(GetParam().roundScore));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ScoringPoints,
+    testing::Values(PointsCase{"NineLetterWordAndTart", "STARTLING", "startling tart ", "Ann: 24"},
+                    PointsCase{"AnotherNineLetterWord", "TRIANGLES", "integrals ", "Ann: 9"},
+                    PointsCase{"BothNineLetterWords", "TRIANGLES", "integrals triangles ",
+                               "Ann: 29"},
+                    PointsCase{"WorkedExample", "STARTLING", "start tart tint ", "Ann: 13"},
+                    PointsCase{"NothingAccepted", "STARTLING", " ", "Ann: 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Scoring, MatchesEachPlayersAcceptedWordsInOrder) {
+    card.GoodWords.assign({"rant", "start", "startling", "tart"});
+    card.AvyList.assign({"Ann", "Bob", "Carl"});
+    card.AnswerList.assign({"at start tart xyzzy", "startling tart", " "});
+    MatchGoodAnswers(card);
+    EXPECT_THAT(card.GoodAnswers.items(), ElementsAre("start tart ", "startling tart ", " "));
+    RecordPlayers(card);
+    ScoreRound(card);
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 9", "Bob: 24", "Carl: 0"));
+}
+
+// The accepted words follow GoodWords, whatever order the player's words come in.
+TEST_F(Scoring, MatchFollowsTheOrderOfGoodWords) {
+    card.GoodWords.assign({"tart", "start", "rant"});
+    card.AvyList.assign({"Ann"});
+    card.AnswerList.assign({"rant start tart"});
+    MatchGoodAnswers(card);
+    EXPECT_THAT(card.GoodAnswers.items(), ElementsAre("tart start rant "));
+}
+
+TEST_F(Scoring, SplitWordsKeepsWordsOfThreeLetters) {
+    SplitWords(card, "Tart at a start, TART");
+    EXPECT_THAT(card.tempList.items(), ElementsAre("start", "tart", "tart"));
+}
+
+TEST_F(Scoring, TotalsOverTwoRounds) {
+    scoreRound({{"Ann", "slant tart art "}, {"Bob", "tart art "}});
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 12", "Bob: 7"));
+    scoreRound({{"Carl", "start "}});
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000005:Carl", "000007:Bob", "000012:Ann"));
+}
+
+// A ban takes the name off the roster; the next scored round drops the total with it.
+TEST_F(Scoring, BannedPlayerLosesHisTotal) {
+    scoreRound({{"Ann", "slant tart art "}, {"Bob", "tart art "}});
+    card.MasterAvyList.removeAt(1);
+    scoreRound({{"Ann", "tart "}});
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000016:Ann"));
+    scoreRound({{"Bob", "start "}});
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000005:Bob", "000016:Ann"));
+}
+
+TEST_F(Scoring, AnnAndAnnaGainOnlyTheirOwnPoints) {
+    scoreRound({{"Ann", "tart "}, {"Anna", "start "}});
+    scoreRound({{"Ann", "art "}, {"Anna", "tart "}});
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000007:Ann", "000009:Anna"));
+}
+
+struct TopCase {
+    const char* name;
+    Texts before;
+    std::vector<Play> round;
+    Texts after;
+};
+
+void PrintTo(const TopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScoringTotalsNearTheTop : public Scoring, public testing::WithParamInterface<TopCase> {};
+
+TEST_P(ScoringTotalsNearTheTop, StopAtTheLargestSixDigitTotal) {
+    card.TotalScore.assign(GetParam().before);
+    for (const auto& entry : GetParam().before)
+        card.MasterAvyList.add(entry.substr(7));
+    scoreRound(GetParam().round);
+    EXPECT_THAT(card.TotalScore.items(), ElementsAreArray(GetParam().after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ScoringTotalsNearTheTop,
+    testing::Values(TopCase{"BelowTheTop", {"999980:Ann"}, {{"Ann", "start "}}, {"999985:Ann"}},
+                    TopCase{
+                        "ReachesTheTop", {"999990:Ann"}, {{"Ann", "startling "}}, {"999999:Ann"}},
+                    TopCase{"PassesTheTopAndStaysLast",
+                            {"999998:Bob", "999999:Ann"},
+                            {{"Ann", "startling tart "}},
+                            {"999998:Bob", "999999:Ann"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- announcements
+
+enum class Board { Round, Total };
+
+struct AnnounceCase {
+    const char* name;
+    Board board;
+    Texts entries;
+    Texts heard;  // Windows-1252 bytes
+};
+
+void PrintTo(const AnnounceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AnnounceScores : public Scoring, public testing::WithParamInterface<AnnounceCase> {};
+
+TEST_P(AnnounceScores, SpeaksLowestFirstEqualScoresOnOneLine) {
+    const AnnounceCase& c = GetParam();
+    card.RoundNumber = 3;
+    if (c.board == Board::Round) {
+        card.RoundScore.assign(c.entries);
+        ShowRoundScoreClick(card, world.ports);
+    } else {
+        card.TotalScore.assign(c.entries);
+        ShowTotalScoreClick(card, world.ports);
+    }
+    EXPECT_THAT(world.client.sent, ElementsAreArray(c.heard));
+    EXPECT_EQ(card.WAOutput.count(), 0);
+}
+
+const char* const kWordWas = "\xA5\xA5\xA5 The nine letter word was STARTLING \xA5\xA5\xA5";
+const char* const kRound3 = "\xA5\xA5\xA5 Scores for Round 3 \xA5\xA5\xA5";
+const char* const kAfter3 = "\xA5\xA5\xA5 Scores after Round 3 \xA5\xA5\xA5";
+
+INSTANTIATE_TEST_SUITE_P(
+    , AnnounceScores,
+    testing::Values(AnnounceCase{"RoundSharedAndSingularLines",
+                                 Board::Round,
+                                 {"Ann: 12", "Bob: 12", "Carl: 1"},
+                                 {kWordWas, kRound3, "1 point  Carl", "12 points  Ann Bob"}},
+                    AnnounceCase{"RoundZeroPoints",
+                                 Board::Round,
+                                 {"Ann: 5", "Bob: 0"},
+                                 {kWordWas, kRound3, "0 points  Bob", "5 points  Ann"}},
+                    AnnounceCase{"RoundEmptySaysNothing", Board::Round, {}, {}},
+                    AnnounceCase{"Totals",
+                                 Board::Total,
+                                 {"000005:Carl", "000007:Bob", "000012:Ann"},
+                                 {kAfter3, "5 points  Carl", "7 points  Bob", "12 points  Ann"}},
+                    AnnounceCase{
+                        "TotalsSharedAndAtTheTop",
+                        Board::Total,
+                        {"000000:Eve", "000001:Dee", "000012:Ann", "000012:Bob", "999999:Zed"},
+                        {kAfter3, "0 points  Eve", "1 point  Dee", "12 points  Ann Bob",
+                         "999999 points  Zed"}},
+                    AnnounceCase{"TotalsEmptySaysNothing", Board::Total, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
