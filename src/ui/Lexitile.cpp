@@ -128,6 +128,9 @@ Lexitile::Lexitile(lexitile::Card& card, lexitile::Clock& clock, lexitile::Rando
     collectTooltipTargets();
     wireMenus();
     wireControls();
+    wireRound();
+    wirePlayers();
+    wireWordLists();
     sync();
 }
 

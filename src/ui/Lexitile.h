@@ -100,6 +100,10 @@ private:
     void collectTooltipTargets();
     void wireMenus();
     void wireControls();
+    // Each subsystem's controls are wired in a file of its own (LexitileRound.cpp, ...).
+    void wireRound();
+    void wirePlayers();
+    void wireWordLists();
 
     CardLabel* modelLabel(QWidget* parent, const char* name, const lexitile::LabelState* state);
     QPushButton* modelButton(QWidget* parent, const char* name, const lexitile::ButtonState* state);

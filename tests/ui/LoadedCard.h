@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fakes/FakePorts.h"
+#include "ui/Lexitile.h"
+
+// Window tests share one executable: each test file registers its test class.
+int registerUiTest(QObject* (*make)());
+
+namespace {
+
+const char* const kSettingsFile = "corvanelexitile.ini";
+
+// Records the core's boxes, and lets a test act while one is open.
+class RecordingDialogs : public lexitile::test::FakeDialogs {
+public:
+    void information(const std::string& text, const std::string& title) override {
+        FakeDialogs::information(text, title);
+        if (whileOpen)
+            whileOpen();
+    }
+    std::function<void()> whileOpen;
+};
+
+enum class Boxes { Recorded, Qt };
+
+// A card loaded in a window of its own, with its files in a temporary folder.
+struct LoadedCard {
+    explicit LoadedCard(Boxes boxes = Boxes::Recorded) {
+        card.workingDir = folder.path().toStdString();
+        card.settingsDir = folder.filePath("settings").toStdString() + "/";
+        Lexitile::describeScreen(card);
+        window = std::make_unique<Lexitile>(card, clock, random,
+                                            boxes == Boxes::Recorded ? &dialogs : nullptr);
+        window->load();
+    }
+
+    template <class T = QWidget>
+    T* find(const QString& name) const {
+        return window->findChild<T*>(name);
+    }
+    void trigger(const char* item) const { find<QAction>(item)->trigger(); }
+    bool settingsSaved() const { return std::filesystem::exists(card.settingsDir + kSettingsFile); }
+
+    QTemporaryDir folder;
+    lexitile::Card card;
+    RecordingDialogs dialogs;
+    lexitile::test::FakeClock clock;
+    lexitile::test::FakeRandom random;
+    std::unique_ptr<Lexitile> window;
+};
+
+
+}  // namespace
