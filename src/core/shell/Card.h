@@ -138,6 +138,12 @@ struct Card {
     // A list file that existed but could not be read at start-up is never overwritten.
     bool keepWordListFile = false;
     bool keepBannedFile = false;
+
+    // --- round
+
+    // --- players
+
+    // --- word lists
 };
 
 // Joins lines of a message the way the card's boxes expect: a carriage return alone.
