@@ -244,8 +244,9 @@ void Lexitile::buildTimePanel(QWidget* client) {
     timeLimit_ = new QComboBox(picture);
     timeLimit_->setObjectName("TimeLimit");
     timeLimit_->setAccessibleName("Minutes allowed");
-    timeLimit_->setEditable(true);
-    timeLimit_->setInsertPolicy(QComboBox::NoInsert);
+    // Only its own choices are a time limit: the box is a drop-down list (typing a digit
+    // still picks it).
+    timeLimit_->setEditable(false);
     timeLimit_->setFont(cardFont(kSmall));
     // The box is one digit wide: keep the drop-down arrow from covering the digit.
     timeLimit_->setStyleSheet(QStringLiteral(
@@ -399,8 +400,8 @@ void Lexitile::wireMenus() {
 }
 
 void Lexitile::wireControls() {
-    connect(timeLimit_, &QComboBox::textActivated, this, &Lexitile::timeLimitChosen);
-    connect(timeLimit_->lineEdit(), &QLineEdit::textEdited, this, &Lexitile::timeLimitChosen);
+    // Keys, the mouse wheel and the list all change the current text.
+    connect(timeLimit_, &QComboBox::currentTextChanged, this, &Lexitile::timeLimitChosen);
     onUserText(findChild<QLineEdit*>("WordToAdd"), &card_.WordToAdd);
     onUserText(findChild<QLineEdit*>("fname"), &card_.fname);
     onListClick(findChild<QListView*>("WordList"), &card_.WordList, &lexitile::WordListClick);
@@ -465,10 +466,7 @@ void Lexitile::onClick(const char* button, ListHandler handler) {
 void Lexitile::timeLimitChosen(const QString& text) {
     if (syncing_)
         return;
-    run([&] {
-        card_.TimeLimitText = text.toStdString();
-        lexitile::TimeLimitChange(card_);
-    });
+    run([&] { lexitile::TimeLimitChosen(card_, text.toStdString()); });
 }
 
 // --- model-driven controls
@@ -615,6 +613,7 @@ void Lexitile::sync() {
     syncOverlays();
     syncPointerAndVisibility();
     syncHelp();
+    syncRound();
     if (outer)
         syncing_ = false;
 }

@@ -24,6 +24,7 @@ class QLineEdit;
 class QListView;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QtDialogs;
 class WorkingListModel;
 
@@ -63,6 +64,8 @@ public:
 
     // A handler is running or waiting (in a box of the core, or letting events run).
     bool handlerRunning() const { return depth_ > 0; }
+    // MyTimer, running while a round counts down.
+    QTimer* roundTimer() const { return myTimer_; }
     // The help window, while it is open.
     LThelp* helpWindow() const;
     // A box of the core is open.
@@ -128,6 +131,8 @@ private:
     void syncOverlays();
     void syncPointerAndVisibility();
     void syncHelp();
+    void syncRound();
+    void tick();
     void applyGeometry();
     void applyStayOnTop();
     void updateFrameMargins();
@@ -151,6 +156,10 @@ private:
     std::vector<std::string> shownChoices_;
     QLabel* statusPanel_ = nullptr;
     QPointer<LThelp> help_;
+    QTimer* myTimer_ = nullptr;  // MyTimer
+    int shownTimerStarts_ = 0;
+    int shownFocusRequests_ = 0;
+    bool tickHeld_ = false;
     int shownHelpRequests_ = 0;
 
     int depth_ = 0;

@@ -331,8 +331,8 @@ void LexitileTest::timeLimitReachesTheCore() {
     QCOMPARE(box->currentText(), QString::fromStdString(loaded.card.TimeLimitText));
 
     // Typed...
-    box->lineEdit()->selectAll();
-    QTest::keyClicks(box->lineEdit(), "8");
+    QVERIFY(!box->isEditable());
+    QTest::keyClicks(box, "8");
     QCOMPARE(loaded.card.TimeLimitText, std::string("8"));
     QCOMPARE(loaded.find<QLabel>("Countdown")->text(), QString("8:00"));
 
@@ -340,6 +340,12 @@ void LexitileTest::timeLimitReachesTheCore() {
     QTest::keyClick(box, Qt::Key_Up);
     QCOMPARE(loaded.card.TimeLimitText, std::string("7"));
     QCOMPARE(loaded.find<QLabel>("Countdown")->text(), QString("7:00"));
+
+    // Not while a round runs: the box keeps the limit the players were given.
+    loaded.card.RoundInProgress = 1;
+    QTest::keyClick(box, Qt::Key_Up);
+    QCOMPARE(loaded.card.TimeLimitText, std::string("7"));
+    QCOMPARE(box->currentText(), QString("7"));
 }
 
 void LexitileTest::typedTextLivesInTheCard() {

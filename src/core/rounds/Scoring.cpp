@@ -8,12 +8,12 @@
 
 #include "rounds/CheckAnswers.h"
 #include "rounds/OutputQueue.h"
+#include "shell/Announcement.h"
 #include "shell/TextFile.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kYen3 = "\u00A5\u00A5\u00A5";
 const char* const kWordWas = " The nine letter word was ";
 const char* const kScoresFor = " Scores for Round ";
 const char* const kScoresAfter = " Scores after Round ";
@@ -60,7 +60,7 @@ long long totalOf(std::string_view entry) {
 }
 
 std::string framed(const std::string& text) {
-    return kYen3 + text + " " + kYen3;
+    return Framed(text + " ");
 }
 
 // One line per score somebody has, lowest first, names in board order: "12 points  Ann Bob".

@@ -123,7 +123,7 @@ struct Card {
     // --- module state
     int RoundInProgress = 0;
     int RoundNumber = 0;
-    double RoundStart = 0;
+    double RoundStart = 0;  // on the monotonic clock
     int ChosenIndex = -1;
     std::string RoundMarker;
     std::string Banner;
@@ -140,8 +140,20 @@ struct Card {
     bool keepBannedFile = false;
 
     // --- round
+    int lastSecondHandled = -1;  // the countdown's last whole second, so none runs twice
+    int timerStarts = 0;         // grows when MyTimer is (re)started, to align its ticks
+    bool roundStarting = false;  // the round start is under way (it lets events run)
+    int focusWordToAdd = 0;      // grows when the keyboard focus must go to WordToAdd
 
     // --- players
+    // The ban panel's inner controls, in twips inside AvyListPic. They are placed when the
+    // panel is first laid out over the card; until then the window keeps its own arrangement.
+    bool AvyListPicLaidOut = false;
+    std::string MasterAvyLabelCaption;
+    PanelGeometry MasterAvyLabelPlace;
+    PanelGeometry MasterAvyListPlace;
+    PanelGeometry BannedPlace;
+    PanelGeometry Command1Place;
 
     // --- word lists
 };

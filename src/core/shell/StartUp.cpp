@@ -3,6 +3,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "Announcement.h"
 #include "Numbers.h"
 #include "Settings.h"
 #include "Tables.h"
@@ -15,7 +16,6 @@
 namespace lexitile {
 
 namespace {
-const char* const kYen3 = "\u00A5\u00A5\u00A5";
 const char* const kBannerText = " Corvane Lexitiles ";
 constexpr int kCardWidth = 3120;
 constexpr int kCardHeight = 6000;
@@ -61,7 +61,7 @@ void loadWordList(Card& card, Ports& ports) {
 }
 }  // namespace
 
-std::string MakeBanner() { return std::string(kYen3) + kBannerText + kYen3; }
+std::string MakeBanner() { return Framed(kBannerText); }
 
 void StartUp(Card& card, Ports& ports) {
     card.Banner = MakeBanner();

@@ -1,0 +1,107 @@
+#include "rounds/Countdown.h"
+
+#include <cmath>
+#include <string>
+
+#include "rounds/AnswerCapture.h"
+#include "rounds/CheckAnswers.h"
+#include "rounds/RoundStart.h"
+#include "shell/Announcement.h"
+#include "shell/Numbers.h"
+#include "shell/TextFile.h"
+#include "shell/Waits.h"
+#include "worldlink/Global.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kCheckingAnswers = "Checking answers ...";
+
+struct Shown {
+    int minutes;
+    int seconds;
+};
+
+// What the label shows this many seconds into the round: the time left, or the limit once
+// it has run out.
+Shown shownAt(int limit, int elapsed) {
+    int remaining = limit - elapsed;
+    if (remaining < 0 || remaining > limit) remaining = limit;
+    return {remaining / 60, remaining % 60};
+}
+
+enum class Mark { None, Minute, TenSeconds };
+
+Mark markAt(int limitMinutes, Shown shown) {
+    if (shown.minutes == 0 && shown.seconds == 10) return Mark::TenSeconds;
+    if (shown.seconds == 0 && shown.minutes != 0 && shown.minutes != limitMinutes) {
+        return Mark::Minute;
+    }
+    return Mark::None;
+}
+
+void say(Card& card, Ports& ports, std::string text) { SayInWorld(card, ports, text); }
+
+void announce(Card& card, Ports& ports, Mark mark, int minutes) {
+    if (mark == Mark::TenSeconds) {
+        say(card, ports, Framed(" Ten seconds left "));
+    } else {
+        say(card, ports, Framed(" " + card.NumberWords[static_cast<std::size_t>(minutes)] +
+                                " minute" + (minutes > 1 ? "s" : "") + " left "));
+    }
+    SayLetterRows(card, ports);
+}
+
+void endRound(Card& card, Ports& ports) {
+    card.ShowWord.enabled = false;
+    card.timerEnabled = false;
+    say(card, ports, Framed(" Round " + RoundName(card) + " "));
+    say(card, ports, Framed(" Time is up "));
+    ports.pump.repaint();
+    TwoSecondWait(ports);
+    GrabAnswers(card, ports);
+    card.statusText = kCheckingAnswers;
+    ports.pump.repaint();
+    CheckAnswers(card, ports);
+    card.RoundInProgress = -1;
+}
+}  // namespace
+
+void MyTimerTick(Card& card, Ports& ports) {
+    if (!card.timerEnabled) return;
+    // Whole seconds on the monotonic clock: a clock change or midnight does nothing to them.
+    const int now = static_cast<int>(std::floor(ports.clock.monotonic() - card.RoundStart));
+    // Each second is handled once; one a late tick skipped is caught up below.
+    if (now <= card.lastSecondHandled) return;
+    const int first = card.lastSecondHandled + 1;
+    card.lastSecondHandled = now;
+
+    const int limitMinutes = static_cast<int>(NumberOf(Trim(card.TimeLimitText)));
+    const int limit = limitMinutes * 60;
+
+    bool capture = false;
+    Mark latest = Mark::None;
+    int latestMinutes = 0;
+    for (int second = first < 0 ? 0 : first; second <= now; ++second) {
+        const Shown shown = shownAt(limit, second);
+        if (shown.seconds % 10 == 0) capture = true;
+        if (const Mark mark = markAt(limitMinutes, shown); mark != Mark::None) {
+            latest = mark;
+            latestMinutes = shown.minutes;
+        }
+    }
+    if (capture) GrabAnswers(card, ports);
+
+    const Shown shown = shownAt(limit, now);
+    card.Countdown.caption = std::to_string(shown.minutes) + ":" +
+                             (shown.seconds < 10 ? "0" : "") + std::to_string(shown.seconds);
+    if (latest != Mark::None) announce(card, ports, latest, latestMinutes);
+
+    if (card.RoundInProgress == 0) return;
+    const int r = limit - now + 1;
+    if (r < 1) card.Countdown.visible = false;
+    if (r >= 0) return;
+    endRound(card, ports);
+}
+
+}  // namespace lexitile

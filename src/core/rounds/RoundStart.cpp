@@ -1,0 +1,186 @@
+#include "rounds/RoundStart.h"
+
+#include <cmath>
+#include <string>
+
+#include "rounds/AnswerCapture.h"
+#include "rounds/WordChoice.h"
+#include "shell/Addresses.h"
+#include "shell/Announcement.h"
+#include "shell/Numbers.h"
+#include "shell/TextFile.h"
+#include "shell/Waits.h"
+#include "wordlists/DefaultWordList.h"
+#include "worldlink/Global.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kSameWord = "Please select a new word for the next round first.";
+const char* const kSameWordTitle = "Surely you don't want to use the same word again";
+const char* const kNoWord = "You need to select a word first then I'll be happy to show it.";
+const char* const kNoWordTitle = "What an I supposed to do - guess?";
+const char* const kShowWordAgain = "Show Word Again";
+const char* const kCountingDown = "Counting Down ...";
+const char* const kDownloadNote = "This host program may be downloaded from ";
+constexpr int kHostLooks = 3;
+
+const char* const kRules[] = {
+    "The rules are simple ....",
+    "I will show you the jumbled characters of a nine letter word. You make as many words of "
+    "three letters or more from these within the time allowed and ESP them to me. Words MUST "
+    "include the middle letter to be accepted.",
+    "You may ESP the words individually or as a list with a SPACE between each word. You will "
+    "get a point for each letter in each accepted word and 20 points if you get the nine letter "
+    "word.",
+    nullptr,  // the spell checker line, with the address
+    "The spell checker is regional, so if your host is using the US English version then words "
+    "like 'colour' will be rejected. Similiarly if your host is using the UK English version, "
+    "then 'color' will be rejected. If in doubt, ask your host."};
+const char* const kRulesChecker =
+    "All words submitted are verified by the Microsoft Word spell checker, so if you word is "
+    "rejected, don't blame me but rather email ";
+
+void say(Card& card, Ports& ports, std::string text) { SayInWorld(card, ports, text); }
+
+// Characters, not bytes: a hand-edited list may hold accented letters.
+std::size_t characters(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+int timeLimit(const Card& card) { return static_cast<int>(NumberOf(Trim(card.TimeLimitText))); }
+
+std::string lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+std::string numberWord(const Card& card, int n) {
+    return n >= 1 && n <= 100 ? card.NumberWords[static_cast<std::size_t>(n)] : std::to_string(n);
+}
+
+void sayRound(Card& card, Ports& ports) { say(card, ports, Framed(" Round " + RoundName(card) + " ")); }
+
+// The entry chosen may have moved or gone if the list changed since the choice.
+void removeChosenWord(Card& card) {
+    const std::string& atChosen = card.WordList.at(card.ChosenIndex);
+    if (ToCapitals(atChosen) == card.ThisWord) {
+        card.WordList.removeAt(card.ChosenIndex);
+        return;
+    }
+    for (int i = card.WordList.count() - 1; i >= 0; --i) {
+        if (ToCapitals(card.WordList.at(i)) == card.ThisWord) {
+            card.WordList.removeAt(i);
+            return;
+        }
+    }
+}
+
+void startRound(Card& card, Ports& ports) {
+    card.roundStarting = true;
+    card.ESPList.clear();
+    card.RoundStart = ports.clock.monotonic();
+    card.lastSecondHandled = -1;
+    card.timerEnabled = true;
+    ++card.timerStarts;
+    card.RoundInProgress = 1;
+    ++card.RoundNumber;
+    card.RoundLabel.caption = "Round " + std::to_string(card.RoundNumber);
+    // The used-words list is the host's record; a failure to write it must not stop the round.
+    AppendToFile(card.workingDir / kUsedWordsFile, card.ThisWord + "\r\n");
+    removeChosenWord(card);
+    RefreshWordCount(card);
+
+    if (card.RoundNumber == 1) {
+        say(card, ports, Framed(" " + card.caption + " "));
+        say(card, ports, kDownloadNote + std::string(kHomePage));
+        say(card, ports, "");
+    }
+    say(card, ports, card.Banner);
+    if (card.Host.empty()) FindHost(card, ports);
+    card.RoundMarker = card.Banner;
+    say(card, ports, Framed(" Hosted by " + card.Host + " "));
+    const int limit = timeLimit(card);
+    say(card, ports, Framed(" You have " + lower(numberWord(card, limit)) +
+                                (limit == 1 ? " minute" : " minutes") + " "));
+    sayRound(card, ports);
+    SayLetterRows(card, ports);
+    card.ShowWord.caption = kShowWordAgain;
+    // The countdown starts once the letters are out; the timer restarts with it.
+    card.RoundStart = ports.clock.monotonic();
+    card.lastSecondHandled = -1;
+    ++card.timerStarts;
+    card.Countdown.visible = true;
+    card.statusText = kCountingDown;
+    card.roundStarting = false;
+}
+
+void showAgain(Card& card, Ports& ports) {
+    say(card, ports, Framed(" Time remaining: " + card.Countdown.caption + " "));
+    sayRound(card, ports);
+    SayLetterRows(card, ports);
+}
+}  // namespace
+
+std::string RoundName(const Card& card) { return numberWord(card, card.RoundNumber); }
+
+void SayLetterRows(Card& card, Ports& ports) {
+    for (int row = 0; row < 3; ++row) {
+        const auto& l = card.letter;
+        say(card, ports, LetterRow(l[row * 3].caption, l[row * 3 + 1].caption, l[row * 3 + 2].caption));
+    }
+}
+
+void ShowWordClick(Card& card, Ports& ports) {
+    // A click while the round start waits for the world must not start a round inside it.
+    if (card.roundStarting) return;
+    for (WorkingList* list : {&card.GoodAnswers, &card.GoodWords, &card.Allwords, &card.AvyList,
+                              &card.RoundScore, &card.RejectWords, &card.MisSpells, &card.BadSpells}) {
+        list->clear();
+    }
+    if (card.RoundInProgress == -1) {
+        ports.dialogs.information(kSameWord, kSameWordTitle);
+        return;
+    }
+    if (characters(Trim(card.ThisWord)) != 9) {
+        ports.dialogs.information(kNoWord, kNoWordTitle);
+        return;
+    }
+    if (card.ShowWord.caption == kShowWordAgain) {
+        showAgain(card, ports);
+        return;
+    }
+    startRound(card, ports);
+}
+
+void FindHost(Card& card, Ports& ports) {
+    for (int look = 0; look < kHostLooks; ++look) {
+        WaitOneSecond(ports);
+        ReadWorldText(card, ports);
+        const int line = LastBannerLine(card, card.Banner);
+        if (line < 0) continue;
+        const std::string& entry = card.WAList.at(line);
+        const std::size_t colon = entry.rfind(':');
+        if (colon == std::string::npos) return;
+        card.Host = Trim(std::string_view(entry).substr(0, colon));
+        return;
+    }
+}
+
+void MinsAllowedClick(Card& card, Ports& ports) {
+    say(card, ports, "The time limit is " + Trim(card.TimeLimitText) +
+                         (NumberOf(Trim(card.TimeLimitText)) == 1 ? " minute" : " minutes"));
+}
+
+void ShowrulesClick(Card& card, Ports& ports) {
+    say(card, ports, card.Banner);
+    for (const char* line : kRules) {
+        say(card, ports, line ? std::string(line) : kRulesChecker + std::string(kRulesEmail));
+    }
+}
+
+}  // namespace lexitile

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/Card.h"
+#include "shell/Ports.h"
+
+namespace lexitile {
+
+inline constexpr const char* kUsedWordsFile = "usedwords.nlw";
+
+// "Show Word": starts the round, or during a round says the letters again.
+void ShowWordClick(Card& card, Ports& ports);
+// Learns the host avatar's name from the banner line the host just spoke.
+void FindHost(Card& card, Ports& ports);
+// Says the three rows of the letter grid.
+void SayLetterRows(Card& card, Ports& ports);
+// "Minutes allowed ": says the time limit.
+void MinsAllowedClick(Card& card, Ports& ports);
+// Options > Show > "Rules".
+void ShowrulesClick(Card& card, Ports& ports);
+// The round's name: "One" .. "One Hundred", then digits.
+std::string RoundName(const Card& card);
+
+}  // namespace lexitile

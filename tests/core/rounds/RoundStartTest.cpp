@@ -1,0 +1,121 @@
+#include "rounds/RoundStart.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "fakes/FakePorts.h"
+#include "fakes/TempFolder.h"
+#include "rounds/TimeLimit.h"
+#include "rounds/WordChoice.h"
+#include "shell/Announcement.h"
+#include "shell/CodePage.h"
+#include "shell/Tables.h"
+#include "worldlink/Global.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+
+namespace {
+
+class RoundStartTest : public testing::Test {
+protected:
+    void SetUp() override {
+        card.workingDir = work.path();
+        BuildTables(card, world.ports);
+        StartWorldLink(card, world.ports);
+        card.Banner = Framed(" Corvane Lexitiles ");
+        card.Host = "Host";
+        card.TimeLimitText = "3";
+        card.WordList.assign({"abandoner", "startling", "zygospore"});
+    }
+    void choose(int index) {
+        card.WordList.setSelectedIndex(index);
+        WordListClick(card, world.ports);
+    }
+    std::vector<std::string> said() {
+        std::vector<std::string> out;
+        for (const auto& bytes : world.client.sent) out.push_back(Cp1252ToUtf8(bytes));
+        world.client.sent.clear();
+        return out;
+    }
+
+    test::TempFolder work;
+    test::FakeWorld world;
+    Card card;
+};
+
+TEST_F(RoundStartTest, TheChosenWordIsRemovedEvenWhenTheListChangedSinceTheChoice) {
+    choose(1);
+    card.WordList.add("aardvarks");  // moves "startling" away from the chosen index
+    ShowWordClick(card, world.ports);
+    EXPECT_THAT(card.WordList.items(), ElementsAre("aardvarks", "abandoner", "zygospore"));
+    EXPECT_EQ(card.WordCount.caption, "3 words");
+}
+
+TEST_F(RoundStartTest, AChosenWordNoLongerInTheListRemovesNothing) {
+    choose(1);
+    card.WordList.removeAt(1);
+    ShowWordClick(card, world.ports);
+    EXPECT_THAT(card.WordList.items(), ElementsAre("abandoner", "zygospore"));
+    EXPECT_EQ(card.RoundInProgress, 1);
+}
+
+TEST_F(RoundStartTest, AClickWhileTheHostIsLookedForStartsNoSecondRound) {
+    card.Host.clear();
+    choose(1);
+    world.client.transcript = "Host: \xA5\xA5\xA5 Corvane Lexitiles \xA5\xA5\xA5\r\n";
+    int nested = 0;
+    world.pump.onPump = [&] {
+        if (nested++ == 0) ShowWordClick(card, world.ports);
+    };
+    ShowWordClick(card, world.ports);
+    EXPECT_GT(nested, 0);
+    EXPECT_EQ(card.RoundNumber, 1);
+    EXPECT_EQ(card.Host, "Host");
+    const auto texts = said();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), card.Banner), 1);
+}
+
+TEST_F(RoundStartTest, RoundsAfterTheHundredthAreNamedInDigits) {
+    card.RoundNumber = 100;
+    choose(0);
+    ShowWordClick(card, world.ports);
+    EXPECT_EQ(card.RoundLabel.caption, "Round 101");
+    EXPECT_THAT(said(), testing::Contains(Framed(" Round 101 ")));
+    EXPECT_EQ(work.read("usedwords.nlw"), "ABANDONER\r\n");
+}
+
+TEST_F(RoundStartTest, TheTimeLimitAndTheRulesAreSpoken) {
+    card.TimeLimitText = "1";
+    MinsAllowedClick(card, world.ports);
+    card.TimeLimitText = "9";
+    MinsAllowedClick(card, world.ports);
+    EXPECT_THAT(said(), ElementsAre("The time limit is 1 minute", "The time limit is 9 minutes"));
+    ShowrulesClick(card, world.ports);
+    const auto rules = said();
+    ASSERT_EQ(rules.size(), 6u);
+    EXPECT_EQ(rules[0], card.Banner);
+    EXPECT_EQ(rules[1], "The rules are simple ....");
+    EXPECT_THAT(rules[4], testing::EndsWith("rather email spelling@lexitile.example.org"));
+}
+
+TEST_F(RoundStartTest, TheTimeLimitTakesOnlyItsChoicesAndNoneDuringARound) {
+    const std::pair<const char*, const char*> cases[] = {{"7", "7"}, {"12", "7"}, {"", "7"},
+                                                         {"x", "7"}, {" 2 ", "2"}};
+    for (const auto& [typed, kept] : cases) {
+        TimeLimitChosen(card, typed);
+        EXPECT_EQ(card.TimeLimitText, kept) << typed;
+    }
+    EXPECT_EQ(card.Countdown.caption, "2:00");
+    card.RoundInProgress = 1;
+    TimeLimitChosen(card, "4");
+    EXPECT_EQ(card.TimeLimitText, "2");
+    TimeLimitGotFocus(card, world.ports);
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].text,
+              "You cannot change the time limit while a round is in progress - people would just "
+              "get mad at you.");
+    EXPECT_EQ(card.focusWordToAdd, 1);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "LoadedCard.h"
+#include "core/worldlink/Global.h"
+#include "engines/PracticeWorld.h"
+
+namespace {
+
+// A loaded card speaking to the practice world.
+struct RoundCard : LoadedCard {
+    RoundCard() {
+        window->ports().world = &world;
+        lexitile::StartWorldLink(card, window->ports());
+        // Known already, so the round start does not wait for the world (the clock is a fake).
+        card.Host = "Host";
+    }
+    void choose(int row) {
+        auto* view = find<QListView>("WordList");
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(row, 0)).center());
+    }
+    lexitile::PracticeWorld world;
+};
+
+void fire(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
+
+}  // namespace
+
+class RoundTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showWordStartsTheTimerAndTheCountdown();
+    void ticksWaitWhileABoxIsOpen();
+    void timeLimitRefusesTheFocusDuringARound();
+    void minutesAllowedSpeaksTheLimit();
+};
+
+void RoundTest::showWordStartsTheTimerAndTheCountdown() {
+    RoundCard loaded;
+    loaded.choose(3);
+    loaded.find<QPushButton>("ShowWord")->click();
+    QCOMPARE(loaded.card.RoundInProgress, 1);
+    QVERIFY(loaded.window->roundTimer()->isActive());
+    QCOMPARE(loaded.window->roundTimer()->interval(), 1000);
+    QCOMPARE(loaded.find<QPushButton>("ShowWord")->text(), QString("Show Word Again"));
+    QVERIFY(loaded.find<QLabel>("Countdown")->isVisible());
+    QCOMPARE(loaded.find<QLabel>("RoundLabel")->text(), QString("Round 1"));
+
+    // The timer's tick reaches the countdown.
+    loaded.clock.advance(1.0);
+    fire(loaded.window->roundTimer());
+    QCOMPARE(loaded.find<QLabel>("Countdown")->text(), QString("4:59"));
+}
+
+void RoundTest::ticksWaitWhileABoxIsOpen() {
+    RoundCard loaded;
+    loaded.choose(0);
+    loaded.find<QPushButton>("ShowWord")->click();
+    QTimer* timer = loaded.window->roundTimer();
+    int handledDuringBox = -2;
+    loaded.dialogs.whileOpen = [&] {
+        loaded.clock.advance(1.0);
+        fire(timer);
+        handledDuringBox = loaded.card.lastSecondHandled;
+    };
+    loaded.find<QPushButton>("RandomWord")->click();  // refused during a round: a box
+    QCOMPARE(handledDuringBox, -1);                    // the tick waited...
+    QCOMPARE(loaded.card.lastSecondHandled, -1);
+    QTRY_COMPARE(loaded.card.lastSecondHandled, 1);   // ...and ran when the box closed
+    QCOMPARE(loaded.find<QLabel>("Countdown")->text(), QString("4:59"));
+}
+
+void RoundTest::timeLimitRefusesTheFocusDuringARound() {
+    RoundCard loaded;
+    loaded.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(loaded.window.get()));
+    loaded.card.RoundInProgress = 1;
+    auto* box = loaded.find<QComboBox>("TimeLimit");
+    box->setFocus(Qt::TabFocusReason);
+    QCOMPARE(loaded.dialogs.boxes.size(), std::size_t{1});
+    QCOMPARE(loaded.dialogs.boxes[0].title, std::string("Stop That!!!"));
+    QTRY_VERIFY(loaded.find<QLineEdit>("WordToAdd")->hasFocus());
+}
+
+void RoundTest::minutesAllowedSpeaksTheLimit() {
+    RoundCard loaded;
+    QTest::mouseClick(loaded.find("MinsAllowed"), Qt::LeftButton);
+    QCOMPARE(loaded.world.lines().back(), std::string("Host: The time limit is 5 minutes"));
+}
+
+namespace {
+[[maybe_unused]] const int kRegistered =
+    registerUiTest([]() -> QObject* { return new RoundTest; });
+}
+
+#include "RoundTest.moc"
