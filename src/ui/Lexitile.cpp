@@ -624,6 +624,8 @@ void Lexitile::syncHelp() {
     if (card_.helpLoaded && !help_) {
         help_ = new LThelp(this);
         connect(help_, &QObject::destroyed, this, [this] {
+            // Only a QWidget is left of it by now: forget it before anything looks at it.
+            help_ = nullptr;
             if (card_.helpLoaded) run([this] { lexitile::HelpClosed(card_); });
         });
     }
