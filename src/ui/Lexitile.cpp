@@ -120,6 +120,7 @@ Lexitile::Lexitile(lexitile::Card& card, lexitile::Clock& clock, lexitile::Rando
       dialogs_(dialogs ? *dialogs : *ownDialogs_),
       pump_([this] { showNow(); }),
       ports_{dialogs_, clock, random, pump_} {
+    dialogs_.beforeOpen = [this] { sync(); };
     buildWindow();
     buildPanels();
     buildOverlays();
@@ -413,8 +414,6 @@ void Lexitile::wireControls() {
     onListClick(findChild<QListView*>("RoundScore"), &card_.RoundScore);
     onListClick(findChild<QListView*>("TotalScore"), &card_.TotalScore);
     onListClick(findChild<QListView*>("filelist"), &card_.filelist);
-    onListClick(findChild<QListView*>("MasterAvyList"), &card_.MasterAvyList);
-    onListClick(findChild<QListView*>("Banned"), &card_.Banned);
 }
 
 void Lexitile::onTriggered(const char* item, void (*handler)(lexitile::Card&)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/shell/Dialogs.h"
@@ -10,11 +11,16 @@ class TrackedDialogs : public lexitile::Dialogs {
 public:
     explicit TrackedDialogs(lexitile::Dialogs& boxes) : boxes_(boxes) {}
 
+    // Runs before each box opens, so the card shows its state (and pointer) behind the box.
+    std::function<void()> beforeOpen;
+
     void information(const std::string& text, const std::string& title) override {
+        if (beforeOpen) beforeOpen();
         const Open open(open_);
         boxes_.information(text, title);
     }
     bool askYesNo(const std::string& text, const std::string& title) override {
+        if (beforeOpen) beforeOpen();
         const Open open(open_);
         return boxes_.askYesNo(text, title);
     }

@@ -1,0 +1,167 @@
+// The whole-list spell check of the 9000 default words as the host runs it (confirmed, in
+// batches of 100, the rejects written to "badspelling.txt" and taken off the list), beside the
+// `hunspell -l` command on the same words and the same dictionary, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "BenchPorts.h"
+#include "DefaultWords.h"
+#include "engines/NuspellEngine.h"
+#include "shell/Card.h"
+#include "wordlists/WholeListCheck.h"
+#include "wordlists/WordText.h"
+
+namespace fs = std::filesystem;
+using namespace lexitile;
+using Steady = std::chrono::steady_clock;
+
+namespace {
+
+const char* const kVariant = "en_US";
+
+double seconds(Steady::time_point from, Steady::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// The host answers Yes to the confirmation.
+class YesDialogs : public Dialogs {
+public:
+    void information(const std::string&, const std::string&) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return true; }
+};
+
+// The engine the program keeps for its run; the first use pays for loading it.
+NuspellEngine& engine() {
+    static NuspellEngine instance({.folders = {}, .preferred = kVariant});
+    return instance;
+}
+
+double loadSeconds() {
+    const auto t0 = Steady::now();
+    if (!engine().load() || engine().variant() != kVariant) {
+        std::fprintf(stderr, "the %s dictionary is not installed\n", kVariant);
+        std::exit(1);
+    }
+    return seconds(t0, Steady::now());
+}
+
+// A working folder of its own, for "badspelling.txt" and the command's input.
+struct Folder {
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            std::abort();
+        path = pattern;
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+// Seconds for one whole-list check on a card holding the default list; removed gets the
+// number of entries it took off.
+double checkWholeList(const Folder& folder, int& removed) {
+    bench::BenchPorts bench;
+    YesDialogs yes;
+    Ports ports{yes, bench.clock, bench.random, bench.pump, nullptr, &engine()};
+    Card card;
+    card.workingDir = folder.path;
+    const auto words = DefaultWords();
+    card.WordList.assign({words.begin(), words.end()});
+    const auto t0 = Steady::now();
+    SpCkListClick(card, ports);
+    const double s = seconds(t0, Steady::now());
+    removed = static_cast<int>(words.size()) - card.WordList.count();
+    return s;
+}
+
+// The words as the check sends them (capitalised), one a line, for the command.
+fs::path writeWords(const Folder& folder) {
+    const fs::path path = folder.path / "words.txt";
+    std::ofstream out(path, std::ios::binary);
+    for (const char* word : DefaultWords())
+        out << CapitalisedFirst(word) << '\n';
+    return path;
+}
+
+// Seconds for the whole command, start-up and dictionary load included: that is what a
+// checker started per call costs; flagged gets the number of lines it printed.
+double runCommand(const fs::path& words, int& flagged) {
+    const std::string command =
+        std::string("hunspell -l -d ") + kVariant + " < '" + words.string() + "'";
+    const auto t0 = Steady::now();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        std::abort();
+    flagged = 0;
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
+        flagged += c == '\n';
+    const int status = ::pclose(pipe);
+    const double s = seconds(t0, Steady::now());
+    if (status != 0) {
+        std::fprintf(stderr, "`%s` failed (status %d); is hunspell installed?\n", command.c_str(),
+                     status);
+        std::exit(1);
+    }
+    return s;
+}
+
+void BM_WholeListCheckDefaultList(benchmark::State& state) {
+    loadSeconds();
+    const Folder folder;
+    int removed = 0;
+    for (auto _ : state)
+        state.SetIterationTime(checkWholeList(folder, removed));
+    state.counters["removed"] = removed;
+}
+BENCHMARK(BM_WholeListCheckDefaultList)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_HunspellCommandDefaultList(benchmark::State& state) {
+    const Folder folder;
+    const fs::path words = writeWords(folder);
+    int flagged = 0;
+    for (auto _ : state)
+        state.SetIterationTime(runCommand(words, flagged));
+    state.counters["flagged"] = flagged;
+}
+BENCHMARK(BM_HunspellCommandDefaultList)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Best of several runs each, in the same run of the program.
+void printRatio(double load) {
+    const Folder folder;
+    const fs::path words = writeWords(folder);
+    double ours = 1e9;
+    double command = 1e9;
+    int removed = 0;
+    int flagged = 0;
+    for (int i = 0; i < 5; ++i) {
+        ours = std::min(ours, checkWholeList(folder, removed));
+        command = std::min(command, runCommand(words, flagged));
+    }
+    std::printf(
+        "%zu words, %s: whole-list check %.1f ms (dictionary loaded once beforehand in %.1f ms), "
+        "`hunspell -l` %.1f ms; the command takes %.2f times as long; removed %d, flagged %d; "
+        "goal: the whole-list check no slower than the command\n",
+        DefaultWords().size(), kVariant, ours * 1e3, load * 1e3, command * 1e3, command / ours,
+        removed, flagged);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double load = loadSeconds();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    printRatio(load);
+    return 0;
+}

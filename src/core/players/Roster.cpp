@@ -1,0 +1,37 @@
+#include "players/Roster.h"
+
+#include "rounds/OutputQueue.h"
+#include "shell/TextFile.h"
+#include "worldlink/Global.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kPlayersHeading =
+    "The following players have participated in the game so far ...";
+const char* const kNoPlayers = "No players have taken part so far.";
+}  // namespace
+
+void SpeakNames(Card& card, Ports& ports, const WorkingList& names, const std::string& heading,
+                const std::string& none) {
+    if (names.count() == 0) {
+        std::string text = none;
+        SayInWorld(card, ports, text);
+        return;
+    }
+    std::string line;
+    for (const std::string& name : names.items()) {
+        line += ' ';
+        line += name;
+    }
+    card.WAOutput.add(heading);
+    card.WAOutput.add(Trim(line));
+    // A long line of names is cut at the spaces between them.
+    FlushWAOutput(card, ports);
+}
+
+void ShowplayersClick(Card& card, Ports& ports) {
+    SpeakNames(card, ports, card.MasterAvyList, kPlayersHeading, kNoPlayers);
+}
+
+}  // namespace lexitile

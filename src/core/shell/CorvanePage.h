@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Card.h"
+#include "Ports.h"
+
+namespace lexitile {
+
+// Menu Options > Show > "Corvane Page": tells the world the program's name and where the
+// host program can be had. Changes nothing on the card.
+void CvpageClick(Card& card, Ports& ports);
+
+}  // namespace lexitile

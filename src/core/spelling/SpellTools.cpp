@@ -1,0 +1,125 @@
+#include "spelling/SpellTools.h"
+
+#include <string>
+#include <vector>
+
+#include "shell/TextFile.h"
+#include "spelling/SpellCheckText.h"
+#include "wordlists/WordText.h"
+#include "worldlink/Global.h"
+
+namespace lexitile {
+
+namespace {
+
+const char* const kCheckDuringRound = "You cannot check words while a round is in progress.";
+const char* const kCheckDuringRoundTitle = "Too late!";
+const char* const kResultTitle = "Result of spell check";
+const char* const kTheWord = "The word ";
+const char* const kSubmitted = "was submitted to the spell checker";
+const char* const kAnd = "and ";
+const char* const kRejected = "was rejected.";
+const char* const kAccepted = "was accepted.";
+
+const char* const kReady = "Ready";
+const char* const kMisspelled = "Misspelled Words: ";
+const char* const kHeadingStart =
+    "The following test words which are spelled differently in British and ";
+const char* const kHeadingEnd = "American English were submitted to the spell checker ...";
+const char* const kBritish = " [British] ";
+const char* const kAmerican = " [American] ";
+const char* const kWordRejected = "rejected";
+const char* const kWordAccepted = "accepted";
+const char* const kIndent = "    ";
+const char* const kBetween = "    |";
+const char* const kSpokenPairEnd = "   ";
+const char* const kShowPlayers = "Do you want to show these results to the players?";
+const char* const kTestTitle = "Results of Spell Checker Test";
+
+const char* const kUsingAmerican = "I am using an American English spell checker with this game";
+const char* const kUsingBritish = "I am using a British English spell checker with this game";
+
+constexpr int kTestPairs = 10;
+
+void say(Card& card, Ports& ports, std::string text) {
+    SayInWorld(card, ports, text);
+}
+
+bool rejected(const Card& card, const std::string& word) {
+    const std::string key = ToSmallLetters(word);
+    for (const std::string& bad : card.BadSpells.items()) {
+        if (ToSmallLetters(bad) == key)
+            return true;
+    }
+    return false;
+}
+
+std::string judged(const Card& card, const std::string& word, const char* variety) {
+    return word + variety + (rejected(card, word) ? kWordRejected : kWordAccepted);
+}
+
+// "    Colour [British] accepted    |    Color [American] rejected"
+std::vector<std::string> pairLines(const Card& card) {
+    std::vector<std::string> lines;
+    for (int pair = 0; pair < kTestPairs; ++pair) {
+        const auto british = static_cast<std::size_t>(2 * pair + 1);
+        lines.push_back(kIndent + judged(card, card.SpellTestWords[british], kBritish) + kBetween +
+                        kIndent + judged(card, card.SpellTestWords[british + 1], kAmerican));
+    }
+    return lines;
+}
+
+}  // namespace
+
+void SPCHECKClick(Card& card, Ports& ports) {
+    const std::string statusBefore = card.statusText;
+    const std::string chosen = Trim(card.ThisWord);
+    if (card.RoundInProgress != 0) {
+        ports.dialogs.information(kCheckDuringRound, kCheckDuringRoundTitle);
+    } else if (!chosen.empty()) {
+        card.BadSpells.clear();
+        card.txtSubmitted = ToSmallLetters(chosen);
+        SpellCheckText(card, ports);
+        const std::size_t first = FirstCharacterLength(chosen);
+        const std::string shown = chosen.substr(0, first) + ToSmallLetters(chosen.substr(first));
+        ports.dialogs.information(
+            JoinLines({kTheWord + shown, kSubmitted,
+                       kAnd + std::string(card.BadSpells.count() > 0 ? kRejected : kAccepted)}),
+            kResultTitle);
+        card.BadSpells.clear();
+    }
+    card.statusText = statusBefore;
+}
+
+void TestscClick(Card& card, Ports& ports) {
+    card.txtSubmitted.clear();
+    for (int i = 1; i <= 2 * kTestPairs; ++i)
+        card.txtSubmitted += card.SpellTestWords[static_cast<std::size_t>(i)] + " ";
+    card.BadSpells.clear();
+    card.statusText = kReady;
+    SpellCheckText(card, ports);
+    card.statusText = kMisspelled + std::to_string(card.BadSpells.count());
+
+    const std::vector<std::string> pairs = pairLines(card);
+    std::vector<std::string> report = {kHeadingStart, kHeadingEnd};
+    report.insert(report.end(), pairs.begin(), pairs.end());
+    report.emplace_back();
+    report.emplace_back(kShowPlayers);
+    if (ports.dialogs.askYesNo(JoinLines(report), kTestTitle)) {
+        say(card, ports, std::string(kHeadingStart) + kHeadingEnd);
+        for (const std::string& line : pairs)
+            say(card, ports, line + kSpokenPairEnd);
+    }
+    card.statusText = kReady;
+    card.BadSpells.clear();
+}
+
+void AmerClick(Card& card, Ports& ports) {
+    say(card, ports, kUsingAmerican);
+}
+
+void BritClick(Card& card, Ports& ports) {
+    say(card, ports, kUsingBritish);
+}
+
+}  // namespace lexitile

@@ -1,0 +1,159 @@
+#include "wordlists/WholeListCheck.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "shell/TextFile.h"
+#include "spelling/SpellCheckText.h"
+#include "wordlists/DefaultWordList.h"
+#include "wordlists/WordListEditing.h"
+#include "wordlists/WordText.h"
+
+namespace lexitile {
+
+namespace {
+
+const char* const kRefusal =
+    "This is not something you want to do while you have a games in progress - believe me!";
+const char* const kRefusalTitle = "Warning, Warning, Warning!!!";
+const char* const kConfirmTitle = "Spell check the entire word list?";
+const std::vector<std::string> kConfirmLines = {
+    "This procedure will spell check every word on your current wordlist and remove those words "
+    "rejected by the spell checker.",
+    "If the word list is very long then this could take some time and it's not a good idea to do "
+    "it while you have a game in progress.",
+    "You do have the option to spell check your chosen word with the 'Check' button and this "
+    "will be much faster and less disruptive if you are in the middle of a game.",
+    "If you are planning to spell check the default list of 9000 words note the following "
+    "please ...",
+    "    1. The words were all selected from the official Hoyle WordOX dictionary.",
+    "    2. Despite this your spell checker will reject about one third of them.",
+    "    3. This program excludes the parent nine letter word from in-game spell checking.",
+    "    4. Rejected words will be saved in the file 'badspelling.txt' in the same directory as "
+    "your game.",
+    "           You can copy and paste them into Word, run a spell check and add them to your "
+    "custom dictionary.",
+    "Are you sure you want to continue ?"};
+const char* const kGettingWords = "Getting Words from list ";
+const char* const kRemoving = "Removing ";
+const char* const kNoRejects = "No words were rejected.";
+const char* const kCompleteTitle = "Spell check complete";
+const char* const kRejectsNotWritten =
+    "The rejected words could not be written to \"badspelling.txt\" (%e), so none of them was "
+    "taken off the word list.";
+const char* const kFileErrorTitle = "Lexitile";
+
+// One batch of entries [first, end) as the spell checker gets it: " Abandoner Abasement".
+void submitBatch(Card& card, Ports& ports, int first, int end) {
+    card.txtSubmitted.clear();
+    for (int i = first; i < end; ++i) {
+        const std::string& entry = card.WordList.at(i);
+        card.txtSubmitted += ' ';
+        card.txtSubmitted += CapitalisedFirst(entry);
+        card.statusText = kGettingWords + (" " + std::to_string(i)) + " " + entry;
+    }
+    SpellCheckText(card, ports);
+}
+
+// All rejects in the order of BadSpells, lower case, in place of any older file. The file is
+// replaced in one piece, so a failure leaves the older one whole.
+std::string writeRejects(const Card& card) {
+    std::vector<std::string> lines;
+    lines.reserve(card.BadSpells.items().size());
+    for (const std::string& reject : card.BadSpells.items())
+        lines.push_back(ToSmallLetters(reject));
+    return ReplaceFile(card.workingDir / kRejectsFile, JoinCrLf(lines));
+}
+
+// Each reject takes out the last entry equal to it but for case that is still on the list,
+// as rejects taken one by one would. Done in one pass from the end: removing thousands of
+// entries one at a time would move the rest of the list each time.
+void removeRejects(Card& card) {
+    std::unordered_map<std::string, int> pending;
+    for (const std::string& reject : card.BadSpells.items())
+        ++pending[ToSmallLetters(reject)];
+    const std::vector<std::string>& entries = card.WordList.items();
+    std::vector<bool> removed(entries.size(), false);
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const auto found = pending.find(ToSmallLetters(entries[i]));
+        if (found == pending.end() || found->second == 0)
+            continue;
+        --found->second;
+        removed[i] = true;
+        card.statusText = kRemoving + entries[i];
+    }
+
+    // The selection and the chosen entry stay on their entries if these are kept.
+    const int selected = card.WordList.selectedIndex();
+    const int chosen = card.ChosenIndex;
+    int keptSelected = -1;
+    int keptChosen = -1;
+    bool chosenRemoved = false;
+    std::vector<std::string> kept;
+    kept.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int index = static_cast<int>(i);
+        if (removed[i]) {
+            chosenRemoved = chosenRemoved || index == chosen;
+            continue;
+        }
+        if (index == selected)
+            keptSelected = static_cast<int>(kept.size());
+        if (index == chosen)
+            keptChosen = static_cast<int>(kept.size());
+        kept.push_back(entries[i]);
+    }
+    card.WordList.assign(std::move(kept));
+    card.WordList.setSelectedIndex(keptSelected);
+    card.ChosenIndex = keptChosen;
+    // The chosen word was taken off the list as misspelled: it is no longer to be played.
+    if (chosenRemoved)
+        ClearChosenWord(card);
+}
+
+void checkWholeList(Card& card, Ports& ports, bool pointerBefore) {
+    if (card.RoundInProgress != 0) {
+        ports.dialogs.information(kRefusal, kRefusalTitle);
+        return;
+    }
+    if (card.WordList.count() == 0)
+        return;
+    if (!ports.dialogs.askYesNo(JoinLines(kConfirmLines), kConfirmTitle))
+        return;
+    card.busyPointer = true;
+    card.BadSpells.clear();
+    const int n = card.WordList.count();
+    // n / 100 + 1 batches: when n is a multiple of 100 the last one is empty.
+    for (int first = 0; first <= n; first += kSpellBatch) {
+        submitBatch(card, ports, first, std::min(n, first + kSpellBatch));
+    }
+    card.busyPointer = pointerBefore;
+    if (card.BadSpells.count() == 0) {
+        ports.dialogs.information(kNoRejects, kCompleteTitle);
+        return;
+    }
+    const std::string error = writeRejects(card);
+    if (!error.empty()) {
+        std::string message = kRejectsNotWritten;
+        message.replace(message.find("%e"), 2, error);
+        ports.dialogs.information(message, kFileErrorTitle);
+        return;
+    }
+    removeRejects(card);
+}
+
+}  // namespace
+
+void SpCkListClick(Card& card, Ports& ports) {
+    const std::string statusBefore = card.statusText;
+    const bool pointerBefore = card.busyPointer;
+    checkWholeList(card, ports, pointerBefore);
+    card.busyPointer = pointerBefore;
+    card.statusText = statusBefore;
+    RefreshWordCount(card);
+    card.BadSpells.clear();
+}
+
+}  // namespace lexitile

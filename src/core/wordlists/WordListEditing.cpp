@@ -1,0 +1,106 @@
+#include "wordlists/WordListEditing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rounds/WordChoice.h"
+#include "shell/TextFile.h"
+#include "spelling/SpellCheckText.h"
+#include "wordlists/DefaultWordList.h"
+#include "wordlists/WordText.h"
+
+namespace lexitile {
+
+namespace {
+
+const char* const kReady = "Ready";
+
+const char* const kAddDuringRound = "You cannot add a word while a round is in progress.";
+const char* const kAddDuringRoundTitle = "Keep your eye on the game.";
+const char* const kNotNine = "The word does not have nine letters";
+const char* const kNotNineTitle = "Can't you count???";
+const char* const kNotLetters =
+    "The word contains invalid characters. Only the letters A-Z are allowed.";
+const char* const kNotLettersTitle = "That's not a word!!!";
+const char* const kTwice =
+    "The word is already on the list. There's not much sense in having it twice";
+const char* const kTwiceTitle = "I beat you to it!!!";
+const char* const kUnknownWord =
+    "The spellchecker does not recognise this word. Do you want to add it anyway?";
+const char* const kUnknownWordTitle = "Spell Check Error";
+
+const char* const kDeleteDuringRound = "You cannot delete a word while a round is in progress.";
+const char* const kDeleteDuringRoundTitle = "Naughty naughty";
+
+constexpr std::size_t kWordLength = 9;
+
+bool isCapitalLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// The checks in their order; the first that fails ends the attempt with its message.
+void addWord(Card& card, Ports& ports) {
+    if (card.RoundInProgress == 1) {
+        ports.dialogs.information(kAddDuringRound, kAddDuringRoundTitle);
+        return;
+    }
+    const std::string candidate = ToCapitals(Trim(card.WordToAdd));
+    if (CharacterCount(candidate) != kWordLength) {
+        ports.dialogs.information(kNotNine, kNotNineTitle);
+        return;
+    }
+    if (!std::all_of(candidate.begin(), candidate.end(), isCapitalLetter)) {
+        ports.dialogs.information(kNotLetters, kNotLettersTitle);
+        return;
+    }
+    std::string word = ToSmallLetters(candidate);
+    // Exact comparison: an entry in capitals from a hand-edited file is another entry.
+    const auto& entries = card.WordList.items();
+    if (std::find(entries.begin(), entries.end(), word) != entries.end()) {
+        ports.dialogs.information(kTwice, kTwiceTitle);
+        return;
+    }
+    card.BadSpells.clear();
+    card.txtSubmitted = word;
+    SpellCheckText(card, ports);
+    if (card.BadSpells.count() > 0 && !ports.dialogs.askYesNo(kUnknownWord, kUnknownWordTitle))
+        return;
+    AddWordListEntry(card, std::move(word));
+}
+
+}  // namespace
+
+int AddWordListEntry(Card& card, std::string entry) {
+    const int at = card.WordList.add(std::move(entry));
+    if (card.ChosenIndex >= at)
+        ++card.ChosenIndex;
+    return at;
+}
+
+void ClearChosenWord(Card& card) {
+    card.ThisWord.clear();
+    for (LabelState& cell : card.letter)
+        cell.caption.clear();
+    card.ChosenIndex = -1;
+}
+
+void AddWordClick(Card& card, Ports& ports) {
+    addWord(card, ports);
+    RefreshWordCount(card);
+    card.statusText = kReady;
+}
+
+void DeleteWordClick(Card& card, Ports& ports) {
+    const int selected = card.WordList.selectedIndex();
+    if (selected >= 0) {
+        if (card.RoundInProgress == 1) {
+            ports.dialogs.information(kDeleteDuringRound, kDeleteDuringRoundTitle);
+        } else {
+            card.WordList.removeAt(selected);
+            ClearChosenWord(card);
+        }
+    }
+    RefreshWordCount(card);
+}
+
+}  // namespace lexitile

@@ -1,0 +1,216 @@
+#include "spelling/SpellTools.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engines/NuspellEngine.h"
+#include "fakes/FakePorts.h"
+#include "fakes/TempFolder.h"
+#include "shell/Tables.h"
+#include "worldlink/Global.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+namespace {
+
+// Cases are shown by name when a test fails.
+template <class Case>
+requires requires(const Case& c) {
+    c.name;
+}
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+NuspellEngine& dictionary(const std::string& variant) {
+    static NuspellEngine american({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
+    static NuspellEngine british({.folders = {"/usr/share/hunspell"}, .preferred = "en_GB"});
+    NuspellEngine& engine = variant == "en_GB" ? british : american;
+    EXPECT_TRUE(engine.load());
+    EXPECT_EQ(engine.variant(), variant);
+    return engine;
+}
+
+class SpellTools : public testing::Test {
+protected:
+    void SetUp() override {
+        card.workingDir = work.path();
+        BuildTables(card, world.ports);
+        world.ports.spell = &dictionary("en_US");
+        StartWorldLink(card, world.ports);
+        world.client.calls.clear();
+        card.statusText = "Before";
+    }
+
+    test::TempFolder work;
+    test::FakeWorld world;
+    Card card;
+};
+
+struct Check {
+    const char* name;
+    int round;
+    const char* chosen;
+    std::vector<std::string> boxes;  // "text|title"
+};
+
+class SpellToolsCheck : public SpellTools, public testing::WithParamInterface<Check> {};
+
+TEST_P(SpellToolsCheck, ReportsOnTheChosenWord) {
+    const Check& c = GetParam();
+    card.RoundInProgress = c.round;
+    card.ThisWord = c.chosen;
+    card.BadSpells.add("Wrold");  // left by a round or by Add Word
+    SPCHECKClick(card, world.ports);
+    std::vector<std::string> boxes;
+    for (const auto& box : world.dialogs.boxes) {
+        EXPECT_EQ(box.kind, "info");
+        boxes.push_back(box.text + "|" + box.title);
+    }
+    EXPECT_THAT(boxes, ElementsAreArray(c.boxes));
+    EXPECT_EQ(card.statusText, "Before");
+    // A check that reached its box leaves BadSpells empty; a refused one does not touch it.
+    const bool checked = !c.boxes.empty() && c.round == 0;
+    EXPECT_EQ(card.BadSpells.count(), checked ? 0 : 1);
+}
+
+const char* const kTooLate = "You cannot check words while a round is in progress.|Too late!";
+
+INSTANTIATE_TEST_SUITE_P(
+    , SpellToolsCheck,
+    testing::Values(
+        Check{"Accepted",
+              0,
+              "QUADRATIC",
+              {"The word Quadratic\rwas submitted to the spell checker\rand was accepted.|"
+               "Result of spell check"}},
+        Check{"Rejected",
+              0,
+              "COLOUR",
+              {"The word Colour\rwas submitted to the spell checker\rand was rejected.|"
+               "Result of spell check"}},
+        Check{"NoChosenWord", 0, "  ", {}}, Check{"DuringARound", 1, "QUADRATIC", {kTooLate}},
+        Check{"AfterARound", -1, "QUADRATIC", {kTooLate}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpellTools, CheckSubmitsTheWordInLowerCase) {
+    card.ThisWord = "QUADRATIC";
+    SPCHECKClick(card, world.ports);
+    EXPECT_EQ(card.txtSubmitted, "quadratic");
+}
+
+const char* const kHeading =
+    "The following test words which are spelled differently in British and American English "
+    "were submitted to the spell checker ...";
+
+struct Pairs {
+    const char* name;  // the dictionary
+    bool britishRejected;
+};
+
+class SpellToolsTest : public SpellTools, public testing::WithParamInterface<Pairs> {
+protected:
+    // The ten pair lines when one spelling of every pair is rejected.
+    std::vector<std::string> expectedPairs() const {
+        const char* const british = GetParam().britishRejected ? "rejected" : "accepted";
+        const char* const american = GetParam().britishRejected ? "accepted" : "rejected";
+        const std::vector<std::pair<std::string, std::string>> words = {
+            {"Colour", "Color"},     {"Aluminium", "Aluminum"},   {"Theatre", "Theater"},
+            {"Analyse", "Analyze"},  {"Enrolment", "Enrollment"}, {"Catalogue", "Catalog"},
+            {"Fulfil", "Fulfill"},   {"Manoeuvre", "Maneuver"},   {"Defence", "Defense"},
+            {"Jewellery", "Jewelry"}};
+        std::vector<std::string> lines;
+        for (const auto& [b, a] : words) {
+            lines.push_back("    " + b + " [British] " + british + "    |    " + a +
+                            " [American] " + american);
+        }
+        return lines;
+    }
+};
+
+TEST_P(SpellToolsTest, ShowsWhichSpellingsTheDictionaryRejects) {
+    world.ports.spell = &dictionary(GetParam().name);
+    world.dialogs.answers = {false};
+    TestscClick(card, world.ports);
+
+    std::vector<std::string> report = {
+        "The following test words which are spelled differently in British and ",
+        "American English were submitted to the spell checker ..."};
+    for (const std::string& line : expectedPairs())
+        report.push_back(line);
+    report.push_back("");
+    report.push_back("Do you want to show these results to the players?");
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].kind, "yesno");
+    EXPECT_EQ(world.dialogs.boxes[0].title, "Results of Spell Checker Test");
+    EXPECT_EQ(world.dialogs.boxes[0].text, JoinLines(report));
+    EXPECT_EQ(card.txtSubmitted,
+              "Colour Color Aluminium Aluminum Theatre Theater Analyse Analyze Enrolment "
+              "Enrollment Catalogue Catalog Fulfil Fulfill Manoeuvre Maneuver Defence Defense "
+              "Jewellery Jewelry ");
+    EXPECT_THAT(world.client.sent, IsEmpty());  // No speaks nothing
+    EXPECT_EQ(card.statusText, "Ready");
+    EXPECT_EQ(card.BadSpells.count(), 0);
+}
+
+TEST_P(SpellToolsTest, YesTellsThePlayersInElevenTexts) {
+    world.ports.spell = &dictionary(GetParam().name);
+    world.dialogs.answers = {true};
+    TestscClick(card, world.ports);
+    std::vector<std::string> spoken = {kHeading};
+    for (const std::string& line : expectedPairs())
+        spoken.push_back(line + "   ");
+    EXPECT_THAT(world.client.sent, ElementsAreArray(spoken));
+    EXPECT_EQ(card.statusText, "Ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpellToolsTest,
+                         testing::Values(Pairs{"en_US", true}, Pairs{"en_GB", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A word counts as rejected whatever case the checker reports it in; with no checker every
+// word is accepted.
+TEST_F(SpellTools, TestWithoutACheckerAcceptsEverySpelling) {
+    test::TempFolder empty;
+    NuspellEngine missing({.folders = {empty.path()}, .preferred = "en_GB"});
+    world.ports.spell = &missing;
+    TestscClick(card, world.ports);
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].text.find("rejected"), std::string::npos);
+    EXPECT_EQ(card.statusText, "Ready");
+}
+
+struct Announcement {
+    const char* name;
+    void (*click)(Card&, Ports&);
+    int round;
+    const char* spoken;
+};
+
+class SpellToolsSay : public SpellTools, public testing::WithParamInterface<Announcement> {};
+
+TEST_P(SpellToolsSay, SpeaksItsSentenceAtAnyTime) {
+    card.RoundInProgress = GetParam().round;
+    GetParam().click(card, world.ports);
+    EXPECT_THAT(world.client.sent, ElementsAre(GetParam().spoken));
+    EXPECT_THAT(world.dialogs.boxes, IsEmpty());
+}
+
+const char* const kAmerican = "I am using an American English spell checker with this game";
+const char* const kBritish = "I am using a British English spell checker with this game";
+
+INSTANTIATE_TEST_SUITE_P(, SpellToolsSay,
+                         testing::Values(Announcement{"American", &AmerClick, 0, kAmerican},
+                                         Announcement{"AmericanInARound", &AmerClick, 1, kAmerican},
+                                         Announcement{"British", &BritClick, 0, kBritish},
+                                         Announcement{"BritishInARound", &BritClick, 1, kBritish}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
