@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchPorts.h"
+#include "HunspellCommand.h"
 #include "DefaultWords.h"
 #include "engines/NuspellEngine.h"
 #include "spelling/SpellCheckText.h"
@@ -86,26 +87,8 @@ struct WordFile {
     fs::path path;
 };
 
-// Seconds for the whole command, start-up and dictionary load included: that is what a
-// checker started per call costs; flagged gets the number of lines it printed.
 double runCommand(const WordFile& words, int& flagged) {
-    const std::string command =
-        std::string("hunspell -l -d ") + kVariant + " < '" + words.path.string() + "'";
-    const auto t0 = Steady::now();
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        std::abort();
-    flagged = 0;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
-        flagged += c == '\n';
-    const int status = ::pclose(pipe);
-    const double s = seconds(t0, Steady::now());
-    if (status != 0) {
-        std::fprintf(stderr, "`%s` failed (status %d); is hunspell installed?\n", command.c_str(),
-                     status);
-        std::exit(1);
-    }
-    return s;
+    return lexitile::bench::TimeHunspellCommand(words.path, kVariant, flagged);
 }
 
 void BM_SpellCheckTextDefaultList(benchmark::State& state) {
