@@ -12,6 +12,8 @@ packages=(
     libnuspell-dev hunspell-en-us hunspell-en-gb
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev hunspell
+    # the package and its checks
+    dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

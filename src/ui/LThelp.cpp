@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "core/shell/HelpAndAbout.h"
+#include "ui/CardIcon.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr int kMarginTwips = 200;
 LThelp::LThelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("LThelp");
     setWindowTitle(kCaption);
+    setWindowIcon(CardIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     resize(Twips::toPixels(7650), Twips::toPixels(6630));
 

@@ -4,6 +4,7 @@
 #include "core/rounds/WordChoice.h"
 #include "core/shell/HelpAndAbout.h"
 #include "core/worldlink/Global.h"
+#include "ui/CardIcon.h"
 #include "ui/LThelp.h"
 
 #include <syslog.h>
@@ -121,6 +122,7 @@ Lexitile::Lexitile(lexitile::Card& card, lexitile::Clock& clock, lexitile::Rando
       pump_([this] { showNow(); }),
       ports_{dialogs_, clock, random, pump_} {
     dialogs_.beforeOpen = [this] { sync(); };
+    setWindowIcon(CardIcon());
     buildWindow();
     buildPanels();
     buildOverlays();

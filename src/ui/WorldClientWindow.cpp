@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "engines/PracticeWorld.h"
+#include "ui/CardIcon.h"
 
 namespace {
 const char* const kTitle = "Practice world";
@@ -24,6 +25,7 @@ WorldClientWindow::WorldClientWindow(lexitile::PracticeWorld& world, QWidget* pa
     : QWidget(parent, Qt::Window), world_(world) {
     setObjectName("WorldClientWindow");
     setWindowTitle(kTitle);
+    setWindowIcon(CardIcon());
     new QVBoxLayout(this);
     buildTranscript();
     buildHostRow();

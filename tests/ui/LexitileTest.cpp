@@ -621,6 +621,9 @@ void LexitileTest::hostHelpOpensOneWindowThatFollowsItsSize() {
     QVERIFY(first);
     QVERIFY(first->isVisible());
     QCOMPARE(first->windowTitle(), QString("Corvane Lexitile Help"));
+    // The card's own icon, on the card and the help window alike.
+    QVERIFY(!loaded.window->windowIcon().isNull());
+    QCOMPARE(first->windowIcon().pixmap(32).toImage(), loaded.window->windowIcon().pixmap(32).toImage());
     QPlainTextEdit* text = first->findChild<QPlainTextEdit*>("Text1");
     QVERIFY(text);
     QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString("Help text"));
