@@ -11,6 +11,7 @@
 #include "shell/TextFile.h"
 #include "shell/Waits.h"
 #include "wordlists/DefaultWordList.h"
+#include "wordlists/WordText.h"
 #include "worldlink/Global.h"
 
 namespace lexitile {
@@ -43,21 +44,8 @@ const char* const kRulesChecker =
 
 void say(Card& card, Ports& ports, std::string text) { SayInWorld(card, ports, text); }
 
-// Characters, not bytes: a hand-edited list may hold accented letters.
-std::size_t characters(std::string_view text) {
-    std::size_t n = 0;
-    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return n;
-}
 
 int timeLimit(const Card& card) { return static_cast<int>(NumberOf(Trim(card.TimeLimitText))); }
-
-std::string lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 std::string numberWord(const Card& card, int n) {
     return n >= 1 && n <= 100 ? card.NumberWords[static_cast<std::size_t>(n)] : std::to_string(n);
@@ -105,7 +93,7 @@ void startRound(Card& card, Ports& ports) {
     card.RoundMarker = card.Banner;
     say(card, ports, Framed(" Hosted by " + card.Host + " "));
     const int limit = timeLimit(card);
-    say(card, ports, Framed(" You have " + lower(numberWord(card, limit)) +
+    say(card, ports, Framed(" You have " + ToSmallLetters(numberWord(card, limit)) +
                                 (limit == 1 ? " minute" : " minutes") + " "));
     sayRound(card, ports);
     SayLetterRows(card, ports);
@@ -146,7 +134,8 @@ void ShowWordClick(Card& card, Ports& ports) {
         ports.dialogs.information(kSameWord, kSameWordTitle);
         return;
     }
-    if (characters(Trim(card.ThisWord)) != 9) {
+    // Characters, not bytes: a hand-edited list may hold accented letters.
+    if (CharacterCount(Trim(card.ThisWord)) != 9) {
         ports.dialogs.information(kNoWord, kNoWordTitle);
         return;
     }
