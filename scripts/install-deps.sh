@@ -12,6 +12,12 @@ packages=(
     libnuspell-dev hunspell-en-us hunspell-en-gb
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev hunspell
+    # the IRC client's tests: a real IRC server, and openssl to make their certificates
+    ngircd openssl
+    # the practice players' words
+    wamerican
+    # the fuzzers (libFuzzer and its sanitizer runtimes)
+    clang libclang-rt-14-dev
     # the package and its checks
     dpkg-dev desktop-file-utils appstream
 )

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexitile {
+
+// A player's text as the card may see it: UTF-8 from the wire (Latin-1 where it is not valid
+// UTF-8), colours, formatting and every control character removed, then Windows-1252 with '?'
+// for what has no byte there. Nothing a player sends can break a line in the transcript.
+std::string IncomingText(std::string_view bytes);
+
+// The host's Windows-1252 text as UTF-8 for the wire; CR and LF become blanks and NUL is
+// dropped, so no text can end a protocol line early.
+std::string OutgoingText(std::string_view cp1252);
+
+// Cuts UTF-8 text into pieces of at most maxBytes, never inside a character, after a blank
+// where one falls in the second half of a piece, so words stay whole where they can.
+std::vector<std::string> SplitForWire(std::string_view text, std::size_t maxBytes);
+
+}  // namespace lexitile
