@@ -1,0 +1,49 @@
+#include "engines/SwitchableWorld.h"
+
+namespace lexitile {
+
+void SwitchableWorld::switchTo(WorldClient& next) {
+    if (&next == current_) return;
+    if (registered_) current_->DapiUnregister(app_);
+    if (initialised_) current_->KillDDE();
+    current_ = &next;
+    if (initialised_) current_->InitDDE(app_, result_, notice_, text_);
+    if (registered_) current_->DapiRegister(app_);
+}
+
+void SwitchableWorld::InitDDE(const std::string& app, ResultCallback result,
+                              NoticeCallback notice, TextCallback text) {
+    app_ = app;
+    result_ = std::move(result);
+    notice_ = std::move(notice);
+    text_ = std::move(text);
+    initialised_ = true;
+    current_->InitDDE(app_, result_, notice_, text_);
+}
+
+void SwitchableWorld::DapiRegister(const std::string& app) {
+    registered_ = true;
+    current_->DapiRegister(app);
+}
+
+void SwitchableWorld::DapiCommunicate(const std::string& app, std::int16_t mode,
+                                      std::string& first, std::string& second) {
+    current_->DapiCommunicate(app, mode, first, second);
+}
+
+void SwitchableWorld::DapiGetAllText(const std::string& app) { current_->DapiGetAllText(app); }
+
+void SwitchableWorld::DapiUnregister(const std::string& app) {
+    registered_ = false;
+    current_->DapiUnregister(app);
+}
+
+void SwitchableWorld::KillDDE() {
+    initialised_ = false;
+    result_ = nullptr;
+    notice_ = nullptr;
+    text_ = nullptr;
+    current_->KillDDE();
+}
+
+}  // namespace lexitile

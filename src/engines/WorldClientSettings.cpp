@@ -1,0 +1,112 @@
+#include "engines/WorldClientSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+
+#include "shell/TextFile.h"
+
+namespace lexitile {
+
+namespace {
+bool readInt(const std::string& text, int low, int high, int& out) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+    if (value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return s;
+}
+
+bool hasSpaceOrControl(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b <= ' ' || b == 0x7F;
+    });
+}
+}  // namespace
+
+std::uint16_t WorldClientSettings::effectivePort() const {
+    if (port > 0) return static_cast<std::uint16_t>(port);
+    return tls ? 6697 : 6667;
+}
+
+WorldClientSettings WorldClientSettings::Read(const std::string& settingsDir) {
+    WorldClientSettings settings;
+    const FileRead file = ReadTextFile(std::filesystem::path(settingsDir) / kFileName);
+    if (file.status != FileRead::Status::Ok) return settings;
+    for (const std::string& line : SplitLines(file.text)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        const std::string key = lower(Trim(std::string_view(line).substr(0, equals)));
+        const std::string value = Trim(std::string_view(line).substr(equals + 1));
+        if (key == "client") {
+            if (lower(value) == "irc") settings.client = Client::Irc;
+            else if (lower(value) == "practice") settings.client = Client::Practice;
+        } else if (key == "server") {
+            if (ServerProblem(value).empty()) settings.server = value;
+        } else if (key == "port") {
+            readInt(value, 0, 65535, settings.port);
+        } else if (key == "tls") {
+            if (lower(value) == "true") settings.tls = true;
+            else if (lower(value) == "false") settings.tls = false;
+        } else if (key == "nick") {
+            if (NickProblem(value).empty()) settings.nick = value;
+        } else if (key == "channel") {
+            if (ChannelProblem(value).empty()) settings.channel = value;
+        } else if (key == "players") {
+            readInt(value, 0, kMaxPlayers, settings.players);
+        }
+    }
+    return settings;
+}
+
+std::string WorldClientSettings::Write(const std::string& settingsDir) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(settingsDir, ignored);
+    const std::string text = JoinCrLf({
+        std::string("client=") + (client == Client::Irc ? "irc" : "practice"),
+        "server=" + server,
+        "port=" + std::to_string(port),
+        std::string("tls=") + (tls ? "true" : "false"),
+        "nick=" + nick,
+        "channel=" + channel,
+        "players=" + std::to_string(players),
+    });
+    return ReplaceFile(std::filesystem::path(settingsDir) / kFileName, text);
+}
+
+std::string WorldClientSettings::ServerProblem(const std::string& server) {
+    if (server.empty()) return "A server is needed.";
+    if (hasSpaceOrControl(server) || server.front() == '-') return "A server name holds no blanks.";
+    return {};
+}
+
+std::string WorldClientSettings::NickProblem(const std::string& nick) {
+    if (nick.empty()) return "A nick is needed.";
+    if (hasSpaceOrControl(nick) || nick.find_first_of(":,!@#*?") != std::string::npos ||
+        (nick.front() >= '0' && nick.front() <= '9') || nick.front() == '-') {
+        return "A nick holds letters, digits and [ ] \\ ` _ ^ { | } -, and does not start with a "
+               "digit.";
+    }
+    return {};
+}
+
+std::string WorldClientSettings::ChannelProblem(const std::string& channel) {
+    if (channel.size() < 2 || (channel.front() != '#' && channel.front() != '&')) {
+        return "A channel name starts with #.";
+    }
+    if (hasSpaceOrControl(channel) || channel.find(',') != std::string::npos) {
+        return "A channel name holds no blanks or commas.";
+    }
+    return {};
+}
+
+}  // namespace lexitile

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engines/irc/FloodGate.h"
+#include "engines/irc/IrcMessage.h"
+
+namespace lexitile {
+
+struct IrcConfig {
+    std::string server;
+    std::uint16_t port = 6667;
+    bool tls = false;
+    std::string nick = "Host";
+    std::string channel = "#lexitile";
+    std::string password;  // the server's, typed in when connecting; never kept on disk
+};
+
+// The chat-network side of the IRC world client, free of sockets so it can be tested and
+// fuzzed on its own: it registers, joins, answers PING, paces what the host says, and keeps
+// the transcript a chat window would show, in Windows-1252. The socket owner feeds it what
+// arrives and sends what it writes.
+class IrcSession {
+public:
+    enum class State { Offline, Connecting, Registering, Joining, InChannel, Waiting, Failed };
+
+    static constexpr std::size_t kMaxLines = 2000;
+    static constexpr std::size_t kMaxQueued = 100;
+    static constexpr double kFirstRetry = 1;
+    static constexpr double kLastRetry = 60;
+
+    explicit IrcSession(IrcConfig config = {});
+
+    // Lines for the wire, each ending in CR LF.
+    std::function<void(const std::string& line)> write;
+    // Called whenever state(), statusText() or dropped() may have changed.
+    std::function<void()> changed;
+    // Called with each new transcript line (Windows-1252).
+    std::function<void(const std::string& line)> onLine;
+
+    void setConfig(IrcConfig config);
+    const IrcConfig& config() const { return config_; }
+
+    // The socket is being opened.
+    void connecting();
+    // The socket is open: register.
+    void connected(double now);
+    // Bytes as they arrive; complete lines are handled at once.
+    void received(std::string_view bytes, double now);
+    // The socket closed or failed; returns the pause before the next try (0: do not retry).
+    double disconnected(const std::string& why);
+    // The host closed the connection on purpose.
+    void stopped();
+
+    // The host says a Windows-1252 text in the channel. It enters the transcript at once and
+    // goes out as the flood gate allows; false when there is nothing to send.
+    bool say(std::string_view cp1252, double now);
+    // Sends what the flood gate allows now; returns seconds until the next queued line may
+    // go, or a negative number when nothing waits.
+    double pump(double now);
+
+    State state() const { return state_; }
+    std::string statusText() const;
+    const std::string& nick() const { return nick_; }
+    std::size_t queued() const { return queue_.size(); }
+    // Texts dropped from a full queue while offline, since the last connect.
+    std::size_t dropped() const { return dropped_; }
+    const std::deque<std::string>& lines() const { return lines_; }
+    // The transcript as the card reads it: lines joined by CR LF.
+    std::string allText() const;
+
+private:
+    void handle(const IrcMessage& message);
+    void handlePrivmsg(const IrcMessage& message, bool notice);
+    void send(const std::string& line);
+    void append(std::string line);
+    void nextNick();
+    void setState(State state, std::string detail = {});
+    bool isChannel(const std::string& target) const;
+    bool isMe(const std::string& nick) const;
+    std::size_t pieceBytes() const;
+
+    IrcConfig config_;
+    State state_ = State::Offline;
+    std::string detail_;
+    std::string nick_;
+    std::size_t nickLength_ = 9;
+    int nickTries_ = 0;
+    std::size_t prefixLength_ = 0;  // ":nick!user@host " as the server relays us; 0 unknown
+    std::string buffer_;
+    std::deque<std::string> queue_;
+    std::size_t dropped_ = 0;
+    FloodGate gate_;
+    double retry_ = kFirstRetry;
+    std::deque<std::string> lines_;
+};
+
+}  // namespace lexitile
