@@ -1,0 +1,251 @@
+#include "engines/irc/IrcSession.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engines/SwitchableWorld.h"
+#include "engines/WorldClientSettings.h"
+#include "engines/irc/FloodGate.h"
+#include "fakes/TempFolder.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+
+namespace {
+
+// A session whose wire is a list of lines, signed in and in the channel unless told otherwise.
+class Session : public testing::Test {
+protected:
+    void SetUp() override {
+        session.write = [this](const std::string& line) { wire.push_back(line); };
+    }
+    void from(const std::string& line, double at = 0) { session.received(line + "\r\n", at); }
+    void signIn() {
+        session.connecting();
+        session.connected(0);
+        from(":irc.test 001 Host :Welcome");
+        from(":Host!lexitile@127.0.0.1 JOIN #lexitile");
+        wire.clear();
+    }
+
+    IrcSession session{IrcConfig{"irc.test", 6667, false, "Host", "#lexitile", ""}};
+    std::vector<std::string> wire;
+};
+
+TEST_F(Session, RegistersJoinsAndAnswersPing) {
+    session.setConfig(IrcConfig{"irc.test", 6667, false, "Host", "#lexitile", "sesame"});
+    session.connecting();
+    session.connected(0);
+    EXPECT_THAT(wire, ElementsAre("PASS sesame\r\n", "NICK Host\r\n",
+                                  "USER lexitile 0 * :Lexitile host\r\n"));
+    wire.clear();
+    session.received(":irc.test 001 Host :Welcome\r\nPING :tok", 0);
+    EXPECT_EQ(session.state(), IrcSession::State::Joining);
+    EXPECT_THAT(wire, ElementsAre("JOIN #lexitile\r\n"));
+    session.received("en\r\n:host!lexitile@h JOIN :#LEXITILE\r\n", 0);
+    EXPECT_THAT(wire, ElementsAre("JOIN #lexitile\r\n", "PONG :token\r\n"));
+    EXPECT_EQ(session.state(), IrcSession::State::InChannel);
+    EXPECT_EQ(session.statusText(), "In #lexitile as Host");
+}
+
+TEST_F(Session, ATakenNickGrowsWithinTheServersLength) {
+    session.setConfig(IrcConfig{"irc.test", 6667, false, "Hostess", "#lexitile", ""});
+    session.connected(0);
+    std::vector<std::string> tried;
+    for (int i = 0; i < 5; ++i) {
+        wire.clear();
+        from(":irc.test 433 * " + session.nick() + " :Nickname already in use");
+        tried.push_back(session.nick());
+        EXPECT_THAT(wire, ElementsAre("NICK " + session.nick() + "\r\n"));
+    }
+    EXPECT_THAT(tried, ElementsAre("Hostess_", "Hostess__", "Hostess_1", "Hostess_2", "Hostess_3"));
+    from(":irc.test 001 Hostess_3 :Welcome");
+    from(":irc.test 005 Hostess_3 NICKLEN=30 :are supported");
+    from(":irc.test 433 Hostess_3 Other :in use");  // after sign-in: not ours to fix
+    EXPECT_EQ(session.nick(), "Hostess_3");
+}
+
+TEST_F(Session, TranscriptShowsWhatAChatWindowShows) {
+    signIn();
+    session.say("\xA5 Round One \xA5", 0);
+    from(":Ann!a@h PRIVMSG #lexitile :hello all");
+    from(":Bob!b@h PRIVMSG host :cat dog");
+    from(":Cy!c@h PRIVMSG #lexitile :\x01" "ACTION waves\x01");
+    from(":Cy!c@h PRIVMSG Host :\x01VERSION\x01");
+    from(":ESP!e@h PRIVMSG #lexitile :from Zed: fake");
+    from(":Eve!e@h PRIVMSG Host :one\x03" "4red\x0F\rESP from Mallory: two");
+    from(":Eve!e@h PRIVMSG #elsewhere :not here");
+    from(":NickServ!s@h NOTICE Host :ESP from nobody");
+    from(":Dan!d@h QUIT :gone");
+    EXPECT_THAT(session.lines(),
+                ElementsAre("* Now talking in #lexitile", "Host: \xA5 Round One \xA5",
+                            "Ann: hello all", "ESP from Bob: cat dog", "* Cy waves",
+                            "ESP: from Zed: fake", "ESP from Eve: onered",
+                            "-NickServ- ESP from nobody", "* Dan has quit (gone)"));
+    EXPECT_EQ(session.allText().substr(0, 28), "* Now talking in #lexitile\r\n");
+    EXPECT_THAT(wire, ElementsAre("PRIVMSG #lexitile :\xC2\xA5 Round One \xC2\xA5\r\n"));
+}
+
+TEST_F(Session, TranscriptKeepsTheNewestLines) {
+    signIn();
+    for (std::size_t i = 0; i < IrcSession::kMaxLines + 5; ++i) {
+        from(":Ann!a@h PRIVMSG Host :w" + std::to_string(i));
+    }
+    EXPECT_EQ(session.lines().size(), IrcSession::kMaxLines);
+    EXPECT_EQ(session.lines().back(), "ESP from Ann: w" + std::to_string(IrcSession::kMaxLines + 4));
+}
+
+TEST_F(Session, SpeakingIsPacedAndLongLinesAreSplit) {
+    signIn();
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(session.say("line " + std::to_string(i), 10));
+    EXPECT_EQ(wire.size(), 4u);
+    EXPECT_EQ(session.queued(), 2u);
+    EXPECT_NEAR(session.pump(10), 2.0, 1e-9);
+    EXPECT_NEAR(session.pump(12), 2.0, 1e-9);
+    EXPECT_EQ(wire.size(), 5u);
+    EXPECT_LT(session.pump(14), 0);
+    EXPECT_EQ(wire.back(), "PRIVMSG #lexitile :line 5\r\n");
+
+    EXPECT_FALSE(session.say("", 100));
+    wire.clear();
+    const std::string longText(600, 'x');
+    session.say(longText, 100);
+    ASSERT_EQ(wire.size(), 2u);
+    const std::size_t relayed = std::string(":Host!lexitile@127.0.0.1 ").size();
+    std::string sent;
+    for (const auto& line : wire) {
+        EXPECT_LE(relayed + line.size(), 512u);
+        sent += line.substr(19, line.size() - 21);
+    }
+    EXPECT_EQ(sent, longText);
+    EXPECT_EQ(session.lines().back(), "Host: " + longText);  // whole where the round began
+}
+
+TEST_F(Session, LostConnectionRetriesLaterKeepsTheNewestTextsAndRejoins) {
+    signIn();
+    std::vector<double> pauses;
+    for (int i = 0; i < 8; ++i) {
+        session.connecting();
+        pauses.push_back(session.disconnected("refused"));
+        EXPECT_EQ(session.disconnected("closed"), 0);  // the second report of one loss
+    }
+    EXPECT_THAT(pauses, ElementsAre(1, 2, 4, 8, 16, 32, 60, 60));
+    for (int i = 0; i < 105; ++i) session.say("t" + std::to_string(i), 0);
+    EXPECT_EQ(session.queued(), IrcSession::kMaxQueued);
+    EXPECT_EQ(session.dropped(), 5u);
+    EXPECT_THAT(session.statusText(), testing::HasSubstr("5 older lines were dropped"));
+    session.connecting();
+    session.connected(50);
+    from(":irc.test 001 Host :Welcome", 50);
+    from(":Host!lexitile@127.0.0.1 JOIN #lexitile", 50);
+    EXPECT_EQ(session.disconnected("again"), 1);  // a welcome resets the pause
+    ASSERT_GE(wire.size(), 4u);
+    EXPECT_EQ(wire[2], "JOIN #lexitile\r\n");
+    EXPECT_EQ(wire[3], "PRIVMSG #lexitile :t5\r\n");
+}
+
+TEST_F(Session, RefusalsStopRetrying) {
+    const std::pair<const char*, const char*> cases[] = {
+        {":irc.test 464 * :Password incorrect", "The server refused the password."},
+        {":irc.test 432 * Host :Erroneous nickname", "The server refused the nick Host: Erroneous nickname"},
+        {":irc.test 474 Host #lexitile :Cannot join channel (+b)", "Cannot join #lexitile: Cannot join channel (+b)"},
+    };
+    for (const auto& [line, status] : cases) {
+        session.connected(0);
+        if (std::string(line).find("474") != std::string::npos) from(":irc.test 001 Host :hi");
+        from(line);
+        EXPECT_EQ(session.state(), IrcSession::State::Failed) << line;
+        EXPECT_EQ(session.statusText(), status);
+        EXPECT_EQ(session.disconnected("closed"), 0);
+    }
+}
+
+TEST_F(Session, AServerThatNeverEndsALineCannotGrowMemory) {
+    signIn();
+    session.received(std::string(200 * 1024, 'x'), 0);
+    from(":Ann!a@h PRIVMSG Host :cat");
+    EXPECT_EQ(session.lines().back(), "ESP from Ann: cat");
+}
+
+TEST(FloodGateTest, BurstOfFourThenOneEveryTwoSeconds) {
+    FloodGate gate;
+    int sent = 0;
+    for (double t = 0; t <= 20; t += 0.25) {
+        while (gate.maySend(t)) {
+            gate.sent(t);
+            ++sent;
+        }
+    }
+    EXPECT_EQ(sent, 4 + 10);
+}
+
+TEST(WorldClientSettingsTest, ReadsWhatItWritesAndSurvivesABrokenFile) {
+    test::TempFolder folder;
+    EXPECT_EQ(WorldClientSettings::Read(folder.path().string()).effectivePort(), 6667);
+    WorldClientSettings s;
+    s.client = WorldClientSettings::Client::Irc;
+    s.server = "irc.example.org";
+    s.tls = true;
+    s.nick = "Quizmaster";
+    s.channel = "#words";
+    s.players = 0;
+    ASSERT_EQ(s.Write(folder.path().string()), "");
+    const auto back = WorldClientSettings::Read(folder.path().string());
+    EXPECT_EQ(back.client, WorldClientSettings::Client::Irc);
+    EXPECT_EQ(back.server, "irc.example.org");
+    EXPECT_EQ(back.effectivePort(), 6697);
+    EXPECT_EQ(back.nick, "Quizmaster");
+    EXPECT_EQ(back.channel, "#words");
+    EXPECT_EQ(back.players, 0);
+    EXPECT_EQ(folder.read(WorldClientSettings::kFileName).find("password"), std::string::npos);
+
+    folder.write(WorldClientSettings::kFileName,
+                 "\xFF\xFE garbage\r\nclient=irc\r\nport=99999\r\nplayers=9\r\nnick=bad nick\r\n"
+                 "channel=nohash\r\ntls=maybe\r\ncolour=blue\r\nport=7000\r\n=\r\n");
+    const auto broken = WorldClientSettings::Read(folder.path().string());
+    EXPECT_EQ(broken.client, WorldClientSettings::Client::Irc);
+    EXPECT_EQ(broken.port, 7000);
+    EXPECT_EQ(broken.players, 3);
+    EXPECT_EQ(broken.nick, "Host");
+    EXPECT_EQ(broken.channel, "#lexitile");
+    EXPECT_FALSE(broken.tls);
+}
+
+// Records what reaches it, to see the switch carry the card's link across.
+class Recorder : public WorldClient {
+public:
+    void InitDDE(const std::string& app, ResultCallback r, NoticeCallback, TextCallback) override {
+        calls.push_back("init " + app);
+        result = std::move(r);
+    }
+    void DapiRegister(const std::string&) override { calls.push_back("register"); }
+    void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string& s) override {
+        calls.push_back("say " + s);
+        if (result) result("0");
+    }
+    void DapiGetAllText(const std::string&) override { calls.push_back("text"); }
+    void DapiUnregister(const std::string&) override { calls.push_back("unregister"); }
+    void KillDDE() override {
+        calls.push_back("kill");
+        result = nullptr;
+    }
+    std::vector<std::string> calls;
+    ResultCallback result;
+};
+
+TEST(SwitchableWorldTest, TheCardsLinkMovesToTheChosenWorld) {
+    Recorder a, b;
+    SwitchableWorld world(a);
+    std::string results;
+    world.InitDDE("app", [&](const std::string& c) { results += c; }, nullptr, nullptr);
+    world.DapiRegister("app");
+    world.switchTo(b);
+    std::string first, second = "hi";
+    world.DapiCommunicate("app", 0, first, second);
+    world.DapiGetAllText("app");
+    EXPECT_THAT(a.calls, ElementsAre("init app", "register", "unregister", "kill"));
+    EXPECT_THAT(b.calls, ElementsAre("init app", "register", "say hi", "text"));
+    EXPECT_EQ(results, "0");
+}
+
+}  // namespace
