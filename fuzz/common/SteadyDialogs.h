@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "shell/Dialogs.h"
+
+namespace lexitile::fuzz {
+
+// Counts the boxes; every question gets the same answer.
+class SteadyDialogs : public Dialogs {
+public:
+    void information(const std::string&, const std::string&) override { ++boxes; }
+    bool askYesNo(const std::string&, const std::string&) override {
+        ++boxes;
+        return yes;
+    }
+    int boxes = 0;
+    bool yes = true;
+};
+
+}  // namespace lexitile::fuzz

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/Clock.h"
+
+namespace lexitile::fuzz {
+
+// Time moves only when the code waits, and then at once: no run ever sleeps.
+class StillClock : public Clock {
+public:
+    double timeOfDay() override { return 12 * 3600 + now; }
+    double monotonic() override { return now; }
+    void sleepFor(double seconds) override { now += seconds > 0 ? seconds : 0.001; }
+    double now = 1000;
+};
+
+}  // namespace lexitile::fuzz
