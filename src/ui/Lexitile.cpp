@@ -565,6 +565,7 @@ void Lexitile::closeEvent(QCloseEvent* event) {
         shutDown_ = true;
         std::vector<std::string> failures;
         run([&] { failures = lexitile::ShutDown(card_, ports_); });
+        savedAll_ = failures.empty();
         reportShutDownFailures(failures);
     }
     event->accept();

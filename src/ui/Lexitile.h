@@ -52,6 +52,8 @@ public:
     void sync();
     // Closes the card (shut-down runs once) as soon as no handler is running.
     void requestClose(CloseCause cause);
+    // False once shut-down could not save a file: the program must not end as a success.
+    bool savedAll() const { return savedAll_; }
 
     // Every event reaches the core through here: one handler at a time as far as the card is
     // concerned, the widgets caught up afterwards, a close that came meanwhile carried out.
@@ -168,6 +170,7 @@ private:
     bool loaded_ = false;
     bool closePending_ = false;
     bool shutDown_ = false;
+    bool savedAll_ = true;
     CloseCause closeCause_ = CloseCause::Host;
     bool busyShown_ = false;
     std::optional<std::uint64_t> shownGeometry_;
