@@ -1,0 +1,41 @@
+#include "GameDriver.h"
+
+#include "rounds/Countdown.h"
+#include "rounds/RoundStart.h"
+#include "rounds/WordChoice.h"
+#include "shell/StartUp.h"
+
+namespace lexitile::test {
+
+GameDriver::GameDriver(std::size_t worldLines) : world(worldLines) {
+    fakes.ports.world = &world;
+    fakes.ports.spell = &speller();
+    card.workingDir = folder.path();
+    card.settingsDir = folder.path().string() + "/";
+    StartUp(card, fakes.ports);
+    card.TimeLimitText = "1";
+}
+
+NuspellEngine& GameDriver::speller() {
+    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
+    return engine;
+}
+
+void GameDriver::choose(const std::string& word) {
+    for (int i = 0; i < 9; ++i) fakes.random.values.push_back((i + 0.5) / 9);
+    for (int i = 0; i < card.WordList.count(); ++i) {
+        if (card.WordList.at(i) == word) card.WordList.setSelectedIndex(i);
+    }
+    WordListClick(card, fakes.ports);
+}
+
+void GameDriver::playRound(const std::function<void(int second)>& act) {
+    ShowWordClick(card, fakes.ports);
+    for (int second = 1; card.RoundInProgress == 1 && second < 1000; ++second) {
+        fakes.clock.advance(1.0);
+        act(second);
+        MyTimerTick(card, fakes.ports);
+    }
+}
+
+}  // namespace lexitile::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "CrowdWorld.h"
+#include "engines/NuspellEngine.h"
+#include "fakes/FakePorts.h"
+#include "fakes/TempFolder.h"
+#include "shell/Card.h"
+
+namespace lexitile::test {
+
+// A card started in a folder of its own, in a CrowdWorld, with the real spell checker and a
+// clock the driver moves: rounds are played through the core exactly as the window plays
+// them, a timer tick a second.
+class GameDriver {
+public:
+    explicit GameDriver(std::size_t worldLines = 1000);
+
+    // The real American checker, loaded once for the whole run, as the program keeps it.
+    static NuspellEngine& speller();
+
+    // Chooses a word of WordList with its letters left in order on the grid, so the middle
+    // tile is the word's fifth letter.
+    void choose(const std::string& word);
+    // Shows the chosen word and ticks once a second until the round has been scored;
+    // act(second) runs before each tick, for the players to answer.
+    void playRound(const std::function<void(int second)>& act);
+
+    TempFolder folder;
+    FakeWorld fakes;
+    CrowdWorld world;
+    Card card;
+};
+
+}  // namespace lexitile::test
