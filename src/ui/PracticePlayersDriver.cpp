@@ -1,0 +1,70 @@
+#include "ui/PracticePlayersDriver.h"
+
+#include <QPointer>
+#include <random>
+
+#include "engines/PracticeWorld.h"
+
+namespace {
+const char* const kUnavailable =
+    "The practice players are unavailable: the word list %1 could not be read.";
+}  // namespace
+
+PracticePlayersDriver::PracticePlayersDriver(lexitile::PracticeWorld& world, int count,
+                                             const std::filesystem::path& wordList, QObject* parent)
+    : QObject(parent), world_(world), wordList_(wordList) {
+    clock_.start();
+    timer_.setInterval(kTickMs);
+    connect(&timer_, &QTimer::timeout, this, &PracticePlayersDriver::tick);
+    if (count <= 0)
+        return;
+    auto words = lexitile::PracticePlayers::LoadWordList(wordList);
+    if (!words) {
+        unavailable_ = true;
+        return;
+    }
+    players_ = std::make_unique<lexitile::PracticePlayers>(count, std::move(*words),
+                                                           std::random_device{}());
+    // The callback may outlive the driver; a guard keeps it from reaching a destroyed one.
+    QPointer<PracticePlayersDriver> self(this);
+    world_.onLine = [previous = std::move(world_.onLine), self](const std::string& line) {
+        if (previous)
+            previous(line);
+        if (self)
+            self->lineAdded(line);
+    };
+}
+
+PracticePlayersDriver::~PracticePlayersDriver() = default;
+
+QString PracticePlayersDriver::status() const {
+    if (!unavailable_)
+        return {};
+    return QString(kUnavailable).arg(QString::fromStdString(wordList_.string()));
+}
+
+int PracticePlayersDriver::playerCount() const {
+    return players_ ? static_cast<int>(players_->players().size()) : 0;
+}
+
+double PracticePlayersDriver::now() const {
+    return clock_.nsecsElapsed() / 1e9;
+}
+
+void PracticePlayersDriver::lineAdded(const std::string& line) {
+    if (!players_)
+        return;
+    players_->onLine(line, world_.hostName(), now());
+    // The timer runs only while the players follow a round.
+    if (players_->inRound() && !timer_.isActive())
+        timer_.start();
+}
+
+void PracticePlayersDriver::tick() {
+    if (!players_)
+        return;
+    for (const auto& [name, text] : players_->tick(now()))
+        world_.esp(name, text);
+    if (!players_->inRound())
+        timer_.stop();
+}
