@@ -15,8 +15,9 @@ std::string IncomingText(std::string_view bytes);
 // dropped, so no text can end a protocol line early.
 std::string OutgoingText(std::string_view cp1252);
 
-// Cuts UTF-8 text into pieces of at most maxBytes, never inside a character, after a blank
-// where one falls in the second half of a piece, so words stay whole where they can.
+// Cuts UTF-8 text into pieces of at most maxBytes, never inside a character, before a blank
+// where one falls in the second half of a piece, so words stay whole where they can. The
+// blank opens the next piece: servers trim blanks at the end of a line.
 std::vector<std::string> SplitForWire(std::string_view text, std::size_t maxBytes);
 
 }  // namespace lexitile

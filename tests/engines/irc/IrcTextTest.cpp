@@ -75,7 +75,8 @@ TEST(IrcSplit, PiecesFitAndNeverCutACharacter) {
     }
     const auto words = SplitForWire("aaaa bbbb cccc", 11);
     ASSERT_EQ(words.size(), 2u);
-    EXPECT_EQ(words[0], "aaaa bbbb ");
+    EXPECT_EQ(words[0], "aaaa bbbb");
+    EXPECT_EQ(words[1], " cccc");
     EXPECT_EQ(SplitForWire("", 10).size(), 0u);
 }
 

@@ -1,0 +1,281 @@
+// The IRC world client against a real server (Debian's ngircd), with players at plain sockets.
+#include "engines/network/IrcWorld.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSslCertificate>
+#include <QThread>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engines/NuspellEngine.h"
+#include "engines/irc/IrcText.h"
+#include "fakes/FakePorts.h"
+#include "fakes/TempFolder.h"
+#include "irc/IrcServer.h"
+#include "irc/ScriptedPlayer.h"
+#include "rounds/Countdown.h"
+#include "rounds/RoundStart.h"
+#include "rounds/WordChoice.h"
+#include "shell/Announcement.h"
+#include "shell/CodePage.h"
+#include "shell/StartUp.h"
+#include "worldlink/Global.h"
+
+using namespace lexitile;
+using test::ScriptedPlayer;
+using test::WaitUntil;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using State = IrcSession::State;
+
+class IrcWorldTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(server.start()) << server.error().toStdString(); }
+
+    IrcConfig config(const std::string& nick = "Host") const {
+        return IrcConfig{"127.0.0.1", server.port(), false, nick, "#lexitile", ""};
+    }
+    static bool inChannel(const IrcWorld& world, int timeoutMs = 10000) {
+        return WaitUntil([&] { return world.session().state() == State::InChannel; }, timeoutMs);
+    }
+    static bool hasLine(const IrcWorld& world, const std::string& line) {
+        const auto& lines = world.session().lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // The host speaks a line every two seconds beyond a burst: a round's end takes a while.
+    static bool heardAll(const ScriptedPlayer& player, std::size_t count) {
+        return WaitUntil([&] { return player.heard().size() >= count; }, 120000);
+    }
+
+    test::IrcServer server;
+};
+
+// The card, its ports and a real spell checker, speaking through the IRC world client.
+class IrcRound : public IrcWorldTest {
+protected:
+    void SetUp() override {
+        IrcWorldTest::SetUp();
+        ports.ports.world = &irc;
+        ports.ports.spell = &speller;
+        // The card's waits let the sockets work.
+        ports.pump.onPump = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); };
+        card.workingDir = work.path();
+        card.settingsDir = work.path().string() + "/";
+        StartUp(card, ports.ports);
+        card.TimeLimitText = "3";
+        irc.connectTo(config());
+        ASSERT_TRUE(inChannel(irc));
+    }
+
+    void choose(const std::string& word) {
+        for (int i = 0; i < 9; ++i) ports.random.values.push_back((i + 0.5) / 9);
+        for (int i = 0; i < card.WordList.count(); ++i) {
+            if (card.WordList.at(i) == word) card.WordList.setSelectedIndex(i);
+        }
+        WordListClick(card, ports.ports);
+    }
+    // What the host has said so far, in order, as players see it (an empty line is not sent).
+    std::vector<std::string> hostSaid() const {
+        std::vector<std::string> said;
+        const std::string me = irc.session().nick() + ": ";
+        for (const auto& line : irc.session().lines()) {
+            if (line.rfind(me, 0) == 0 && line.size() > me.size()) {
+                said.push_back(Cp1252ToUtf8(line.substr(me.size())));
+            }
+        }
+        return said;
+    }
+    // One tick a fake second until the round ends; act(second) runs before each tick.
+    void runCountdown(const std::function<void(int)>& act) {
+        for (int second = 1; card.RoundInProgress == 1 && second < 400; ++second) {
+            ports.clock.advance(1.0);
+            act(second);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            MyTimerTick(card, ports.ports);
+        }
+    }
+
+    test::TempFolder work;
+    test::FakeWorld ports;
+    IrcWorld irc;
+    NuspellEngine speller{{.folders = {}, .preferred = "en_US"}};
+    Card card;
+};
+
+TEST_F(IrcRound, AWholeRoundInTheChannel) {
+    ScriptedPlayer ann("Ann", server.port()), bob("Bob", server.port());
+    ASSERT_TRUE(ann.join());
+    ASSERT_TRUE(bob.join());
+
+    choose("startling");
+    ShowWordClick(card, ports.ports);
+    ASSERT_EQ(card.RoundInProgress, 1);
+    EXPECT_EQ(card.Host, "Host");
+    const auto start = hostSaid();
+    ASSERT_THAT(start, Contains(LetterRow("I", "N", "G")));
+    ASSERT_TRUE(heardAll(ann, start.size()));
+    EXPECT_EQ(ann.heard(), start);  // every line, in order
+
+    ann.esp("Host", "start, tart tint");
+    bob.esp("host", "rant at startling xyzzy");
+    ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "ESP from Bob: rant at startling xyzzy"); }));
+    EXPECT_TRUE(hasLine(irc, "ESP from Ann: start, tart tint"));
+
+    runCountdown([](int) {});
+    EXPECT_EQ(card.RoundInProgress, -1);
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000013:Ann", "000024:Bob"));
+    const auto all = hostSaid();
+    ASSERT_TRUE(heardAll(bob, all.size()));
+    EXPECT_EQ(bob.heard(), all);
+    EXPECT_THAT(bob.heard(), Contains("13 points  Ann"));
+    EXPECT_THAT(bob.heard(), Contains("24 points  Bob"));
+}
+
+TEST_F(IrcRound, TheRoundGoesOnThroughAServerRestart) {
+    ScriptedPlayer ann("Ann", server.port());
+    ASSERT_TRUE(ann.join());
+    choose("startling");
+    ShowWordClick(card, ports.ports);
+    ann.esp("Host", "start");
+    ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "ESP from Ann: start"); }));
+
+    server.stop();
+    ASSERT_TRUE(WaitUntil([&] { return irc.session().state() == State::Waiting; }));
+    runCountdown([&](int second) {
+        if (second == 62) {  // "Two minutes left" waits in the queue meanwhile
+            EXPECT_GT(irc.session().queued(), 0u);
+            ASSERT_TRUE(server.start()) << server.error().toStdString();
+            ASSERT_TRUE(ann.join());
+            ASSERT_TRUE(inChannel(irc, 30000));
+            ann.esp("Host", "tart tint");
+            ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "ESP from Ann: tart tint"); }));
+        }
+    });
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000013:Ann"));
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto heard = ann.heard();
+        return std::find(heard.begin(), heard.end(), "13 points  Ann") != heard.end();
+    }, 60000));
+    EXPECT_THAT(ann.heard(), Contains(Framed(" Two minutes left ")));
+}
+
+TEST_F(IrcWorldTest, ATakenNickGetsAnUnderscore) {
+    ScriptedPlayer squatter("Host", server.port()), ann("Ann", server.port());
+    ASSERT_TRUE(squatter.join());
+    ASSERT_TRUE(ann.join());
+    IrcWorld irc;
+    irc.connectTo(config());
+    ASSERT_TRUE(inChannel(irc));
+    EXPECT_EQ(irc.session().nick(), "Host_");
+    ann.esp("Host", "to the squatter");
+    ann.esp("Host_", "to the host");
+    ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "ESP from Ann: to the host"); }));
+    EXPECT_FALSE(hasLine(irc, "ESP from Ann: to the squatter"));
+}
+
+TEST_F(IrcWorldTest, ALongAnnouncementArrivesWholeInPieces) {
+    ScriptedPlayer ann("Ann", server.port());
+    ASSERT_TRUE(ann.join());
+    IrcWorld irc;
+    irc.connectTo(config());
+    ASSERT_TRUE(inChannel(irc));
+    std::string text;
+    while (text.size() < 600) text += "Lexitile \xA5 words ";
+    text.resize(600);
+    std::string first;
+    irc.DapiCommunicate(kAppTitle, 0, first, text);
+    ASSERT_TRUE(heardAll(ann, 2));
+    std::string joined;
+    for (const auto& piece : ann.heard()) joined += piece;
+    EXPECT_EQ(joined, OutgoingText(text));
+    EXPECT_EQ(irc.session().lines().back(), "Host: " + text);
+}
+
+TEST_F(IrcWorldTest, NoPlayerCanForgeALineOrHideControlsInOne) {
+    ScriptedPlayer mallory("Mallory", server.port());
+    ASSERT_TRUE(mallory.join());
+    IrcWorld irc;
+    irc.connectTo(config());
+    ASSERT_TRUE(inChannel(irc));
+    mallory.raw("PRIVMSG Host :tart\rESP from Bob: startling\r\n");
+    mallory.raw("PRIVMSG Host :tint\nESP from Bob: startling\r\n");
+    mallory.raw("PRIVMSG Host :\x03" "4st\x02" "a\x1Frt\x01\x7F\x1B[2J\r\n");
+    mallory.raw("PRIVMSG #lexitile :done\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "Mallory: done"); }));
+    EXPECT_TRUE(hasLine(irc, "ESP from Mallory: start[2J"));
+    std::string first;
+    irc.DapiGetAllText(kAppTitle);
+    std::size_t breaks = 0;
+    std::string all;
+    irc.InitDDE(kAppTitle, nullptr, nullptr, [&](const std::string& text) { all = text; });
+    irc.DapiGetAllText(kAppTitle);
+    for (std::size_t i = 0; (i = all.find('\n', i)) != std::string::npos; ++i) ++breaks;
+    EXPECT_EQ(breaks, irc.session().lines().size());
+    for (const auto& line : irc.session().lines()) {
+        EXPECT_FALSE(line.starts_with("ESP from Bob")) << line;
+        EXPECT_EQ(line.find_first_of(std::string("\x01\x02\x03\x1B\x1F\x7F\r\n", 8)), std::string::npos);
+    }
+}
+
+TEST_F(IrcWorldTest, TheLastCaptureSeesWhatWaitsAtTheSocket) {
+    ScriptedPlayer ann("Ann", server.port());
+    ASSERT_TRUE(ann.join());
+    IrcWorld irc;
+    irc.connectTo(config());
+    ASSERT_TRUE(inChannel(irc));
+    std::string all;
+    irc.InitDDE(kAppTitle, nullptr, nullptr, [&](const std::string& text) { all = text; });
+    ann.esp("Host", "late answer");
+    QThread::msleep(500);  // the card blocks: no events run, the answer reaches our socket
+    irc.DapiGetAllText(kAppTitle);
+    EXPECT_THAT(all, HasSubstr("ESP from Ann: late answer\r\n"));
+}
+
+TEST_F(IrcWorldTest, SpeakingIsPacedFromTheEventLoop) {
+    ScriptedPlayer ann("Ann", server.port());
+    ASSERT_TRUE(ann.join());
+    IrcWorld irc;
+    std::string results;
+    irc.InitDDE(kAppTitle, [&](const std::string& r) { results += r; }, nullptr, nullptr);
+    irc.connectTo(config());
+    ASSERT_TRUE(inChannel(irc));
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 1; i <= 6; ++i) {
+        std::string first, text = "line " + std::to_string(i);
+        irc.DapiCommunicate(kAppTitle, 0, first, text);
+    }
+    std::string first, empty;
+    irc.DapiCommunicate(kAppTitle, 0, first, empty);
+    EXPECT_EQ(results, "0000000");
+    EXPECT_EQ(irc.session().queued(), 2u);
+    ASSERT_TRUE(heardAll(ann, 6));
+    EXPECT_GE(timer.elapsed(), 3500);  // two lines beyond the burst, two seconds apart
+    EXPECT_THAT(ann.heard(), ElementsAre("line 1", "line 2", "line 3", "line 4", "line 5", "line 6"));
+}
+
+TEST(IrcTls, TheServerMustProveItselfToATrustedAuthority) {
+    test::IrcServer server(true);
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    const IrcConfig tls{"localhost", server.tlsPort(), true, "Host", "#lexitile", ""};
+
+    IrcWorld stranger;
+    stranger.connectTo(tls);
+    ASSERT_TRUE(WaitUntil([&] { return stranger.session().state() == State::Waiting; }));
+    EXPECT_THAT(stranger.session().statusText(), HasSubstr("certificate"));
+
+    IrcWorld trusting;
+    trusting.addCaCertificates(QSslCertificate::fromPath(server.caFile()));
+    trusting.connectTo(tls);
+    ASSERT_TRUE(WaitUntil([&] { return trusting.session().state() == State::InChannel; }))
+        << trusting.session().statusText();
+}
+
+}  // namespace
