@@ -91,7 +91,8 @@ int minutesIn(std::string_view text) {
     std::string number(text.substr(0, unit));
     for (char& c : number)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!number.empty() && std::all_of(number.begin(), number.end(), ::isdigit)) {
+    if (!number.empty() &&
+        std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return number.size() <= 3 ? std::stoi(number) : 0;
     }
     auto wordValue = [&](std::string_view word) -> int {
