@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <memory>
 
 #include "core/shell/Card.h"
 #include "core/shell/Settings.h"
@@ -7,7 +8,11 @@
 #include "core/shell/SystemClock.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
+#include "engines/SwitchableWorld.h"
+#include "engines/WorldClientSettings.h"
+#include "engines/network/IrcWorld.h"
 #include "ui/Lexitile.h"
+#include "ui/PracticePlayersDriver.h"
 #include "ui/SignalCloser.h"
 #include "ui/WorldClientWindow.h"
 
@@ -34,20 +39,31 @@ int main(int argc, char* argv[]) {
     lexitile::SystemClock clock;
     lexitile::StdRandom random;
     lexitile::PracticeWorld practice;
+    lexitile::IrcWorld irc;
+    lexitile::SwitchableWorld world(practice);
+    lexitile::WorldClientSettings worldSettings = lexitile::WorldClientSettings::Read(card.settingsDir);
     Lexitile window(card, clock, random);
-    window.ports().world = &practice;
+    window.ports().world = &world;
     lexitile::NuspellEngine speller;
     window.ports().spell = &speller;
-    WorldClientWindow worldWindow(practice);
+    std::unique_ptr<PracticePlayersDriver> players;
+    auto setPlayers = [&players, &practice](int count) {
+        players.reset();
+        players = std::make_unique<PracticePlayersDriver>(practice, count);
+        return players->status();
+    };
+    WorldClientWindow worldWindow(
+        practice, {irc, world, worldSettings, card.settingsDir, setPlayers});
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();
     worldWindow.placeBeside(window.frameGeometry());
     worldWindow.show();
+    if (worldSettings.client == lexitile::WorldClientSettings::Client::Irc &&
+        !worldSettings.server.empty()) {
+        worldWindow.connectToNetwork();
+    }
     // The card is the program: closing it ends the run, whatever else is open.
     QObject::connect(&window, &Lexitile::closed, &app, &QApplication::quit);
-    const int status = app.exec();
-    // A file that could not be saved is a failure to whoever started the program (a session
-    // manager, a script), not only to the host who was told.
-    return status != 0 ? status : window.savedAll() ? 0 : 1;
+    return app.exec();
 }

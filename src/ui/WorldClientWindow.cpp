@@ -1,5 +1,8 @@
 #include "ui/WorldClientWindow.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,33 +11,100 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "engines/PracticeWorld.h"
+#include "engines/SwitchableWorld.h"
+#include "engines/network/IrcWorld.h"
+#include "shell/CodePage.h"
 #include "ui/CardIcon.h"
 
 namespace {
 const char* const kTitle = "Practice world";
+const char* const kNetworkTitle = "Chat network";
+const char* const kPracticeChoice = "Practice world";
+const char* const kNetworkChoice = "Chat network (IRC)";
+const char* const kUsualPort = "usual";
+const char* const kNotSaved = "The world client settings could not be saved: ";
 
 QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+QVBoxLayout* column(QWidget* widget) { return static_cast<QVBoxLayout*>(widget->layout()); }
 }  // namespace
 
-WorldClientWindow::WorldClientWindow(lexitile::PracticeWorld& world, QWidget* parent)
-    : QWidget(parent, Qt::Window), world_(world) {
+WorldClientWindow::WorldClientWindow(lexitile::PracticeWorld& practice, QWidget* parent)
+    : QWidget(parent, Qt::Window), practice_(practice) {
+    build();
+}
+
+WorldClientWindow::WorldClientWindow(lexitile::PracticeWorld& practice, Network network,
+                                     QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      practice_(practice),
+      network_(std::make_unique<Network>(std::move(network))) {
+    build();
+}
+
+WorldClientWindow::~WorldClientWindow() {
+    if (!network_) return;
+    network_->irc.onLine = nullptr;
+    network_->irc.changed = nullptr;
+}
+
+void WorldClientWindow::build() {
     setObjectName("WorldClientWindow");
-    setWindowTitle(kTitle);
     setWindowIcon(CardIcon());
     new QVBoxLayout(this);
+    if (network_) buildChoice();
     buildTranscript();
-    buildHostRow();
-    buildPlayerRow();
-    resize(520, 420);
+    buildPracticePanel();
+    if (network_) buildNetworkPanel();
+    problem_ = new QLabel(this);
+    problem_->setObjectName("Problem");
+    problem_->setWordWrap(true);
+    layout()->addWidget(problem_);
+    state_ = new QLabel(this);
+    state_->setObjectName("State");
+    state_->setAccessibleName("Connection state");
+    state_->setWordWrap(true);
+    layout()->addWidget(state_);
+    resize(560, 480);
 
-    for (const auto& line : world_.lines())
-        showLine(line);
-    world_.onLine = [this](const std::string& line) { showLine(line); };
+    practice_.onLine = [this, previous = std::move(practice_.onLine)](const std::string& line) {
+        if (previous) previous(line);
+        if (!onNetwork()) showLine(line);
+    };
+    if (network_) {
+        network_->irc.onLine = [this](const std::string& line) {
+            if (onNetwork()) showLine(lexitile::Cp1252ToUtf8(line));
+        };
+        network_->irc.changed = [this] { showState(); };
+    }
+    showWorld();
+}
+
+bool WorldClientWindow::onNetwork() const {
+    return network_ && &network_->world.current() == static_cast<lexitile::WorldClient*>(&network_->irc);
+}
+
+void WorldClientWindow::buildChoice() {
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel("&World:", this);
+    client_ = new QComboBox(this);
+    client_->setObjectName("Client");
+    client_->setAccessibleName("World");
+    client_->addItems({kPracticeChoice, kNetworkChoice});
+    label->setBuddy(client_);
+    row->addWidget(label);
+    row->addWidget(client_, 1);
+    column(this)->addLayout(row);
+    const bool irc = network_->settings.client == lexitile::WorldClientSettings::Client::Irc;
+    client_->setCurrentIndex(irc ? 1 : 0);
+    if (irc) network_->world.switchTo(network_->irc);
+    connect(client_, &QComboBox::currentIndexChanged, this, &WorldClientWindow::chooseClient);
 }
 
 void WorldClientWindow::buildTranscript() {
@@ -46,79 +116,228 @@ void WorldClientWindow::buildTranscript() {
     layout()->addWidget(transcript_);
 }
 
-void WorldClientWindow::buildHostRow() {
+void WorldClientWindow::buildPracticePanel() {
+    practicePanel_ = new QWidget(this);
+    auto* panel = new QVBoxLayout(practicePanel_);
+    panel->setContentsMargins(0, 0, 0, 0);
+    buildHostRow(practicePanel_);
+    buildPlayerRow(practicePanel_);
+    if (network_) {
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel("&Computer players:", practicePanel_);
+        players_ = new QSpinBox(practicePanel_);
+        players_->setObjectName("Players");
+        players_->setAccessibleName("Computer players");
+        players_->setRange(0, lexitile::WorldClientSettings::kMaxPlayers);
+        players_->setValue(network_->settings.players);
+        label->setBuddy(players_);
+        row->addWidget(label);
+        row->addWidget(players_);
+        row->addStretch(1);
+        panel->addLayout(row);
+        if (network_->setPlayers) playersProblem_ = network_->setPlayers(network_->settings.players);
+        connect(players_, &QSpinBox::valueChanged, this, [this](int count) {
+            network_->settings.players = count;
+            saveSettings();
+            if (network_->setPlayers) playersProblem_ = network_->setPlayers(count);
+            showState();
+        });
+    }
+    layout()->addWidget(practicePanel_);
+}
+
+void WorldClientWindow::buildHostRow(QWidget* panel) {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel("Host avatar:", this);
-    hostName_ = new QLineEdit(fromUtf8(world_.hostName()), this);
+    auto* label = new QLabel("Host avatar:", panel);
+    hostName_ = new QLineEdit(fromUtf8(practice_.hostName()), panel);
     hostName_->setObjectName("HostName");
     hostName_->setAccessibleName("Host avatar name");
     label->setBuddy(hostName_);
     row->addWidget(label);
     row->addWidget(hostName_, 1);
-    static_cast<QVBoxLayout*>(layout())->addLayout(row);
+    column(panel)->addLayout(row);
     connect(hostName_, &QLineEdit::editingFinished, this, &WorldClientWindow::applyHostName);
 }
 
-void WorldClientWindow::buildPlayerRow() {
+void WorldClientWindow::buildPlayerRow(QWidget* panel) {
     auto* grid = new QGridLayout;
-    playerName_ = new QLineEdit(this);
+    playerName_ = new QLineEdit(panel);
     playerName_->setObjectName("PlayerName");
     playerName_->setAccessibleName("Player name");
     playerName_->setPlaceholderText("Player");
-    message_ = new QLineEdit(this);
+    message_ = new QLineEdit(panel);
     message_->setObjectName("Message");
     message_->setAccessibleName("Message");
     message_->setPlaceholderText("words to send");
-    asEsp_ = new QRadioButton("ESP to host", this);
+    asEsp_ = new QRadioButton("ESP to host", panel);
     asEsp_->setObjectName("AsEsp");
     asEsp_->setChecked(true);
-    inPublic_ = new QRadioButton("Say in public", this);
+    inPublic_ = new QRadioButton("Say in public", panel);
     inPublic_->setObjectName("InPublic");
-    auto* sendButton = new QPushButton("Send", this);
+    auto* sendButton = new QPushButton("Send", panel);
     sendButton->setObjectName("Send");
-    problem_ = new QLabel(this);
-    problem_->setObjectName("Problem");
 
     grid->addWidget(playerName_, 0, 0);
     grid->addWidget(message_, 0, 1);
     grid->addWidget(sendButton, 0, 2);
     grid->addWidget(asEsp_, 1, 0);
     grid->addWidget(inPublic_, 1, 1);
-    grid->addWidget(problem_, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
-    static_cast<QVBoxLayout*>(layout())->addLayout(grid);
+    column(panel)->addLayout(grid);
 
     connect(sendButton, &QPushButton::clicked, this, &WorldClientWindow::send);
     connect(message_, &QLineEdit::returnPressed, this, &WorldClientWindow::send);
+}
+
+void WorldClientWindow::buildNetworkPanel() {
+    const lexitile::WorldClientSettings& s = network_->settings;
+    networkPanel_ = new QWidget(this);
+    auto* form = new QFormLayout(networkPanel_);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto named = [](QWidget* w, const char* object, const char* spoken) {
+        w->setObjectName(object);
+        w->setAccessibleName(spoken);
+        return w;
+    };
+    server_ = new QLineEdit(fromUtf8(s.server), networkPanel_);
+    server_->setPlaceholderText("irc.example.net");
+    port_ = new QSpinBox(networkPanel_);
+    port_->setRange(0, 65535);
+    port_->setSpecialValueText(kUsualPort);
+    port_->setValue(s.port);
+    tls_ = new QCheckBox("&TLS (encrypted)", networkPanel_);
+    tls_->setChecked(s.tls);
+    auto* serverRow = new QHBoxLayout;
+    serverRow->addWidget(named(server_, "Server", "Server"), 1);
+    serverRow->addWidget(new QLabel("Port:", networkPanel_));
+    serverRow->addWidget(named(port_, "Port", "Port"));
+    serverRow->addWidget(named(tls_, "Tls", "TLS"));
+    form->addRow("&Server:", serverRow);
+    static_cast<QLabel*>(form->labelForField(serverRow))->setBuddy(server_);
+    nick_ = new QLineEdit(fromUtf8(s.nick), networkPanel_);
+    form->addRow("&Nick:", named(nick_, "Nick", "Nick"));
+    channel_ = new QLineEdit(fromUtf8(s.channel), networkPanel_);
+    form->addRow("C&hannel:", named(channel_, "Channel", "Channel"));
+    password_ = new QLineEdit(networkPanel_);
+    password_->setEchoMode(QLineEdit::Password);
+    password_->setPlaceholderText("only if the server asks for one");
+    form->addRow("Server &password:", named(password_, "Password", "Server password"));
+    connect_ = new QPushButton("&Connect", networkPanel_);
+    disconnect_ = new QPushButton("&Disconnect", networkPanel_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(named(connect_, "Connect", "Connect"));
+    buttons->addWidget(named(disconnect_, "Disconnect", "Disconnect"));
+    form->addRow(buttons);
+    layout()->addWidget(networkPanel_);
+
+    connect(connect_, &QPushButton::clicked, this, &WorldClientWindow::connectToNetwork);
+    connect(password_, &QLineEdit::returnPressed, this, &WorldClientWindow::connectToNetwork);
+    connect(disconnect_, &QPushButton::clicked, this, [this] {
+        network_->irc.disconnectFromServer();
+        showState();
+    });
 }
 
 void WorldClientWindow::placeBeside(const QRect& frame) {
     move(frame.right() + 8, frame.top());
 }
 
+void WorldClientWindow::chooseClient(int index) {
+    using Client = lexitile::WorldClientSettings::Client;
+    const bool irc = index == 1;
+    network_->settings.client = irc ? Client::Irc : Client::Practice;
+    if (irc) {
+        network_->world.switchTo(network_->irc);
+    } else {
+        network_->world.switchTo(practice_);
+    }
+    saveSettings();
+    showWorld();
+}
+
+void WorldClientWindow::showWorld() {
+    const bool irc = onNetwork();
+    setWindowTitle(irc ? kNetworkTitle : kTitle);
+    practicePanel_->setVisible(!irc);
+    if (networkPanel_) networkPanel_->setVisible(irc);
+    transcript_->clear();
+    if (irc) {
+        for (const auto& line : network_->irc.session().lines()) {
+            showLine(lexitile::Cp1252ToUtf8(line));
+        }
+    } else {
+        for (const auto& line : practice_.lines()) showLine(line);
+    }
+    showState();
+}
+
+void WorldClientWindow::showState() {
+    if (onNetwork()) {
+        const auto state = network_->irc.session().state();
+        using State = lexitile::IrcSession::State;
+        state_->setText(fromUtf8(network_->irc.session().statusText()));
+        const bool idle = state == State::Offline || state == State::Failed;
+        connect_->setText(idle ? "&Connect" : "Re&connect");
+        disconnect_->setEnabled(!idle);
+    } else {
+        state_->setText(playersProblem_);
+    }
+}
+
 void WorldClientWindow::showLine(const std::string& line) {
     QScrollBar* bar = transcript_->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     transcript_->appendPlainText(fromUtf8(line));
-    if (atEnd)
-        bar->setValue(bar->maximum());
+    if (atEnd) bar->setValue(bar->maximum());
+}
+
+bool WorldClientWindow::connectToNetwork() {
+    using lexitile::WorldClientSettings;
+    const std::string server = server_->text().trimmed().toStdString();
+    const std::string nick = nick_->text().trimmed().toStdString();
+    const std::string channel = channel_->text().trimmed().toStdString();
+    for (const std::string& problem : {WorldClientSettings::ServerProblem(server),
+                                       WorldClientSettings::NickProblem(nick),
+                                       WorldClientSettings::ChannelProblem(channel)}) {
+        if (!problem.empty()) {
+            problem_->setText(fromUtf8(problem));
+            return false;
+        }
+    }
+    WorldClientSettings& s = network_->settings;
+    s.server = server;
+    s.port = port_->value();
+    s.tls = tls_->isChecked();
+    s.nick = nick;
+    s.channel = channel;
+    problem_->clear();
+    saveSettings();
+    network_->irc.connectTo(lexitile::IrcConfig{server, s.effectivePort(), s.tls, nick, channel,
+                                                password_->text().toStdString()});
+    showWorld();
+    return true;
+}
+
+void WorldClientWindow::saveSettings() {
+    const std::string problem = network_->settings.Write(network_->settingsDir);
+    if (!problem.empty()) problem_->setText(kNotSaved + fromUtf8(problem));
 }
 
 void WorldClientWindow::send() {
     const std::string name = playerName_->text().toStdString();
     const std::string text = message_->text().toStdString();
     const std::string problem =
-        asEsp_->isChecked() ? world_.esp(name, text) : world_.speak(name, text);
+        asEsp_->isChecked() ? practice_.esp(name, text) : practice_.speak(name, text);
     problem_->setText(QString::fromStdString(problem));
-    if (problem.empty())
-        message_->clear();
+    if (problem.empty()) message_->clear();
 }
 
 void WorldClientWindow::applyHostName() {
-    if (world_.setHostName(hostName_->text().toStdString())) {
+    if (practice_.setHostName(hostName_->text().toStdString())) {
         problem_->clear();
     } else {
         problem_->setText("The host avatar's name cannot be empty or hold a colon.");
     }
-    hostName_->setText(fromUtf8(world_.hostName()));
+    hostName_->setText(fromUtf8(practice_.hostName()));
 }

@@ -1,42 +1,95 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
 
+#include "engines/WorldClientSettings.h"
+
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace lexitile {
+class IrcWorld;
 class PracticeWorld;
-}
+class SwitchableWorld;
+}  // namespace lexitile
 
-// The practice world's window: the chat transcript, the host avatar's name, and a line to
-// type as any player, in public or as a private message (ESP) to the host.
+// The world client's window: the chat transcript of the world the card speaks to. In the
+// practice world whoever sits at the keyboard types as any player, in public or as a private
+// message (ESP) to the host, beside the computer players; on a chat network the host sets the
+// server, nick and channel, connects, and sees the connection's state at all times.
 class WorldClientWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit WorldClientWindow(lexitile::PracticeWorld& world, QWidget* parent = nullptr);
+    // What the window needs to offer the chat network as well as the practice world.
+    struct Network {
+        lexitile::IrcWorld& irc;
+        lexitile::SwitchableWorld& world;
+        lexitile::WorldClientSettings& settings;
+        std::string settingsDir;
+        // Sets the number of computer players; returns why they cannot play, or nothing.
+        std::function<QString(int)> setPlayers;
+    };
+
+    explicit WorldClientWindow(lexitile::PracticeWorld& practice, QWidget* parent = nullptr);
+    WorldClientWindow(lexitile::PracticeWorld& practice, Network network,
+                      QWidget* parent = nullptr);
+    ~WorldClientWindow() override;
 
     // Places the window just right of the given frame.
     void placeBeside(const QRect& frame);
+    // Connects with the settings and the password typed in; false (and why, in the window)
+    // when a setting cannot be used.
+    bool connectToNetwork();
 
     QPlainTextEdit* transcript() const { return transcript_; }
 
 private:
+    void build();
+    void buildChoice();
     void buildTranscript();
-    void buildHostRow();
-    void buildPlayerRow();
+    void buildPracticePanel();
+    void buildHostRow(QWidget* panel);
+    void buildPlayerRow(QWidget* panel);
+    void buildNetworkPanel();
     void showLine(const std::string& line);
+    void showWorld();
+    void showState();
+    void chooseClient(int index);
     void send();
     void applyHostName();
+    void saveSettings();
+    bool onNetwork() const;
 
-    lexitile::PracticeWorld& world_;
+    lexitile::PracticeWorld& practice_;
+    std::unique_ptr<Network> network_;
+    QComboBox* client_ = nullptr;
     QPlainTextEdit* transcript_ = nullptr;
+    QWidget* practicePanel_ = nullptr;
     QLineEdit* hostName_ = nullptr;
     QLineEdit* playerName_ = nullptr;
     QLineEdit* message_ = nullptr;
     QRadioButton* asEsp_ = nullptr;
     QRadioButton* inPublic_ = nullptr;
+    QSpinBox* players_ = nullptr;
+    QString playersProblem_;
+    QWidget* networkPanel_ = nullptr;
+    QLineEdit* server_ = nullptr;
+    QSpinBox* port_ = nullptr;
+    QCheckBox* tls_ = nullptr;
+    QLineEdit* nick_ = nullptr;
+    QLineEdit* channel_ = nullptr;
+    QLineEdit* password_ = nullptr;
+    QPushButton* connect_ = nullptr;
+    QPushButton* disconnect_ = nullptr;
     QLabel* problem_ = nullptr;
+    QLabel* state_ = nullptr;
 };

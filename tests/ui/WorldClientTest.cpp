@@ -1,0 +1,112 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "engines/PracticeWorld.h"
+#include "engines/SwitchableWorld.h"
+#include "engines/WorldClientSettings.h"
+#include "engines/network/IrcWorld.h"
+#include "fakes/TempFolder.h"
+#include "ui/WorldClientWindow.h"
+#include "worldlink/Global.h"
+
+int registerUiTest(QObject* (*make)());
+
+// The world client window: choosing the world, the network settings, the practice players.
+class WorldClientTest : public QObject {
+    Q_OBJECT
+
+    struct Setup {
+        lexitile::test::TempFolder folder;
+        lexitile::PracticeWorld practice;
+        lexitile::IrcWorld irc;
+        lexitile::SwitchableWorld world{practice};
+        lexitile::WorldClientSettings settings;
+        std::vector<int> playerCounts;
+        std::unique_ptr<WorldClientWindow> window;
+
+        void open() {
+            window = std::make_unique<WorldClientWindow>(
+                practice, WorldClientWindow::Network{irc, world, settings, folder.path().string(),
+                                                     [this](int count) {
+                                                         playerCounts.push_back(count);
+                                                         return QString(count > 5 ? "too many" : "");
+                                                     }});
+            window->show();
+        }
+        template <typename T>
+        T* find(const char* name) const {
+            return window->findChild<T*>(name);
+        }
+        QString state() const { return find<QLabel>("State")->text(); }
+    };
+
+private slots:
+    void choosingTheNetworkMovesTheCardsLinkAndIsRemembered() {
+        Setup s;
+        s.open();
+        QCOMPARE(s.window->windowTitle(), QString("Practice world"));
+        QVERIFY(&s.world.current() == &s.practice);
+        s.find<QComboBox>("Client")->setCurrentIndex(1);
+        QVERIFY(&s.world.current() == &s.irc);
+        QCOMPARE(s.window->windowTitle(), QString("Chat network"));
+        QVERIFY(s.find<QLineEdit>("Nick")->isVisible());
+        QVERIFY(!s.find<QLineEdit>("PlayerName")->isVisible());
+        QCOMPARE(s.state(), QString("Not connected"));
+        QCOMPARE(lexitile::WorldClientSettings::Read(s.folder.path().string()).client,
+                 lexitile::WorldClientSettings::Client::Irc);
+
+        // Opened again with those settings, the window starts on the network.
+        Setup again;
+        again.settings.client = lexitile::WorldClientSettings::Client::Irc;
+        again.open();
+        QVERIFY(&again.world.current() == &again.irc);
+    }
+
+    void connectingChecksTheSettingsAndKeepsNoPassword() {
+        Setup s;
+        s.settings.client = lexitile::WorldClientSettings::Client::Irc;
+        s.open();
+        s.find<QLineEdit>("Server")->setText("127.0.0.1");
+        s.find<QLineEdit>("Nick")->setText("two words");
+        QVERIFY(!s.window->connectToNetwork());
+        QVERIFY(s.find<QLabel>("Problem")->text().startsWith("A nick"));
+        QCOMPARE(s.irc.session().state(), lexitile::IrcSession::State::Offline);
+
+        s.find<QLineEdit>("Nick")->setText("Quizzer");
+        s.find<QSpinBox>("Port")->setValue(1);  // nothing listens there
+        auto* password = s.find<QLineEdit>("Password");
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        password->setText("sesame");
+        s.find<QPushButton>("Connect")->click();
+        QVERIFY(s.find<QLabel>("Problem")->text().isEmpty());
+        QTRY_VERIFY(s.state().startsWith("Connection lost"));
+        QVERIFY(s.find<QPushButton>("Disconnect")->isEnabled());
+        const std::string saved = s.folder.read(lexitile::WorldClientSettings::kFileName);
+        QVERIFY(saved.find("nick=Quizzer") != std::string::npos);
+        QVERIFY(saved.find("port=1") != std::string::npos);
+        QVERIFY(saved.find("sesame") == std::string::npos);
+        s.find<QPushButton>("Disconnect")->click();
+        QCOMPARE(s.state(), QString("Not connected"));
+    }
+
+    void thePlayersSpinSetsTheComputerPlayers() {
+        Setup s;
+        s.open();
+        QCOMPARE(s.playerCounts, std::vector<int>{3});
+        s.find<QSpinBox>("Players")->setValue(6);
+        QCOMPARE(s.playerCounts, (std::vector<int>{3, 6}));
+        QCOMPARE(s.state(), QString("too many"));
+        QCOMPARE(lexitile::WorldClientSettings::Read(s.folder.path().string()).players, 6);
+    }
+};
+
+namespace {
+[[maybe_unused]] const int kRegistered =
+    registerUiTest([]() -> QObject* { return new WorldClientTest; });
+}
+
+#include "WorldClientTest.moc"
