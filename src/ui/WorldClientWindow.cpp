@@ -26,6 +26,8 @@ const char* const kNetworkTitle = "Chat network";
 const char* const kPracticeChoice = "Practice world";
 const char* const kNetworkChoice = "Chat network (IRC)";
 const char* const kUsualPort = "usual";
+const char* const kNoPlayers = "No computer players: the players are whoever types below.";
+const char* const kPlayersPlay = "%1 computer players answer each round by ESP.";
 const char* const kNotSaved = "The world client settings could not be saved: ";
 
 QString fromUtf8(const std::string& s) {
@@ -280,8 +282,12 @@ void WorldClientWindow::showState() {
         const bool idle = state == State::Offline || state == State::Failed;
         connect_->setText(idle ? "&Connect" : "Re&connect");
         disconnect_->setEnabled(!idle);
-    } else {
+    } else if (!playersProblem_.isEmpty() || !players_) {
         state_->setText(playersProblem_);
+    } else if (players_->value() == 0) {
+        state_->setText(kNoPlayers);
+    } else {
+        state_->setText(QString(kPlayersPlay).arg(players_->value()));
     }
 }
 
