@@ -16,12 +16,14 @@ void CrowdWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::str
         said_.push_back(second);
         line("Host: " + second);
     }
-    if (result_) result_("0");
+    if (result_)
+        result_("0");
 }
 
 void CrowdWorld::DapiGetAllText(const std::string&) {
     ++getAllTextCalls_;
-    if (!text_) return;
+    if (!text_)
+        return;
     std::string all;
     for (const std::string& l : lines_) {
         all += l;
@@ -41,9 +43,12 @@ void CrowdWorld::esp(const std::string& name, const std::string& text) {
 
 void CrowdWorld::line(std::string bytes) {
     lines_.push_back(std::move(bytes));
-    while (lines_.size() > maxLines_) lines_.pop_front();
+    while (lines_.size() > maxLines_)
+        lines_.pop_front();
 }
 
-std::vector<std::string> CrowdWorld::hostSaid() { return std::exchange(said_, {}); }
+std::vector<std::string> CrowdWorld::hostSaid() {
+    return std::exchange(said_, {});
+}
 
 }  // namespace lexitile::test

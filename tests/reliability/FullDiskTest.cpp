@@ -45,7 +45,8 @@ void fill(const fs::path& path) {
     const std::string block(4096, 'x');
     while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
     }
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 // In a child process with a mount namespace of its own, so the small filesystem is nobody
@@ -56,8 +57,10 @@ int runOnFullDisk(const fs::path& root, const std::string& wordList, const std::
                   const std::string& settings) {
     const fs::path disk = root / "disk";
     const fs::path out = root / "out";
-    if (::unshare(CLONE_NEWNS) != 0) return kCannotMount;
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kCannotMount;
+    if (::unshare(CLONE_NEWNS) != 0)
+        return kCannotMount;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return kCannotMount;
     if (::mount("lexitile-test", disk.c_str(), "tmpfs", 0, "size=128k,mode=0755") != 0) {
         return kCannotMount;
     }
@@ -71,9 +74,11 @@ int runOnFullDisk(const fs::path& root, const std::string& wordList, const std::
     fill(disk / "filler");
 
     ProgramRun run(work, config, root / "lexitile.log");
-    if (!run.waitUntilReady(60)) return 2;
+    if (!run.waitUntilReady(60))
+        return 2;
     run.signal(SIGTERM);
-    if (!run.waitForEnd(30)) return 3;
+    if (!run.waitForEnd(30))
+        return 3;
     write(root / "status", std::to_string(run.status()));
     fs::create_directories(out);
     fs::copy(work, out / "work");

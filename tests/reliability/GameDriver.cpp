@@ -22,9 +22,11 @@ NuspellEngine& GameDriver::speller() {
 }
 
 void GameDriver::choose(const std::string& word) {
-    for (int i = 0; i < 9; ++i) fakes.random.values.push_back((i + 0.5) / 9);
+    for (int i = 0; i < 9; ++i)
+        fakes.random.values.push_back((i + 0.5) / 9);
     for (int i = 0; i < card.WordList.count(); ++i) {
-        if (card.WordList.at(i) == word) card.WordList.setSelectedIndex(i);
+        if (card.WordList.at(i) == word)
+            card.WordList.setSelectedIndex(i);
     }
     WordListClick(card, fakes.ports);
 }

@@ -23,7 +23,8 @@ using Letters = std::array<int, 26>;
 
 Letters lettersOf(const std::string& word) {
     Letters n{};
-    for (const char c : word) ++n[static_cast<std::size_t>(c - 'a')];
+    for (const char c : word)
+        ++n[static_cast<std::size_t>(c - 'a')];
     return n;
 }
 
@@ -32,7 +33,8 @@ bool fitsTiles(const Letters& word, std::size_t length, const Letters& tiles, ch
     if (length < 3 || length > 9 || word[static_cast<std::size_t>(middle - 'a')] == 0)
         return false;
     for (std::size_t i = 0; i < 26; ++i) {
-        if (word[i] > tiles[i]) return false;
+        if (word[i] > tiles[i])
+            return false;
     }
     return true;
 }
@@ -91,17 +93,20 @@ std::vector<RoundWord> roundWords() {
         }
         std::string missing;  // letters that are not tiles, and without the middle one
         for (char c = 'a'; c <= 'z' && missing.size() < 3; ++c) {
-            if (tiles[static_cast<std::size_t>(c - 'a')] == 0) missing += c;
+            if (tiles[static_cast<std::size_t>(c - 'a')] == 0)
+                missing += c;
         }
         r.breakers = {r.word.substr(0, 2), missing, r.word + r.word.substr(4, 1),
                       std::string(3, middle) + std::string(3, middle)};
-        if (r.good.size() >= 6 && !r.misspelled.empty()) rounds.push_back(std::move(r));
+        if (r.good.size() >= 6 && !r.misspelled.empty())
+            rounds.push_back(std::move(r));
     }
     return rounds;
 }
 
 std::string capitals(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -122,7 +127,8 @@ std::map<std::string, long> roundScores(const lexitile::WorkingList& board) {
 
 std::map<std::string, long> totals(const lexitile::WorkingList& board) {
     std::map<std::string, long> scores;
-    for (const std::string& entry : board.items()) scores[entry.substr(7)] = std::stol(entry);
+    for (const std::string& entry : board.items())
+        scores[entry.substr(7)] = std::stol(entry);
     return scores;
 }
 
@@ -142,7 +148,8 @@ TEST(LongGame, AHundredRoundsOfTwoHundredPlayersAddUpToTheTotals) {
         std::multimap<int, std::pair<std::string, std::string>> messages;
         std::map<std::string, long> expected;
         for (int p = 0; p < kPlayers; ++p) {
-            if (chance(gen) < 0.1) continue;  // sits this round out
+            if (chance(gen) < 0.1)
+                continue;  // sits this round out
             std::vector<std::string> sent;
             std::set<std::string> accepted;
             const int found = std::uniform_int_distribution<int>(0, 6)(gen);
@@ -155,10 +162,13 @@ TEST(LongGame, AHundredRoundsOfTwoHundredPlayersAddUpToTheTotals) {
                 sent.push_back(chance(gen) < 0.5 ? capitals(w.word) : w.word);
                 accepted.insert(w.word);
             }
-            if (chance(gen) < 0.5) sent.push_back(w.misspelled[gen() % w.misspelled.size()]);
-            if (chance(gen) < 0.5) sent.push_back(w.breakers[gen() % w.breakers.size()]);
+            if (chance(gen) < 0.5)
+                sent.push_back(w.misspelled[gen() % w.misspelled.size()]);
+            if (chance(gen) < 0.5)
+                sent.push_back(w.breakers[gen() % w.breakers.size()]);
             long points = 0;
-            for (const std::string& a : accepted) points += a == w.word ? 20 : a.size();
+            for (const std::string& a : accepted)
+                points += a == w.word ? 20 : a.size();
             const std::string name = playerName(p);
             expected[name] = points;
             // One to three messages, at any second of the minute; a message may be empty of
@@ -177,7 +187,8 @@ TEST(LongGame, AHundredRoundsOfTwoHundredPlayersAddUpToTheTotals) {
         ASSERT_EQ(game.card.ThisWord, capitals(w.word));
         game.playRound([&](int second) {
             const auto [from, to] = messages.equal_range(second);
-            for (auto it = from; it != to; ++it) game.world.esp(it->second.first, it->second.second);
+            for (auto it = from; it != to; ++it)
+                game.world.esp(it->second.first, it->second.second);
         });
         ASSERT_EQ(game.card.RoundInProgress, -1);
         const std::map<std::string, long> scored = roundScores(game.card.RoundScore);

@@ -27,8 +27,10 @@ std::vector<std::string> environmentFor(const std::filesystem::path& configHome)
     for (char** e = environ; *e; ++e) {
         const std::string_view entry(*e);
         bool keep = true;
-        for (const std::string& name : replaced) keep = keep && !entry.starts_with(name);
-        if (keep) env.emplace_back(entry);
+        for (const std::string& name : replaced)
+            keep = keep && !entry.starts_with(name);
+        if (keep)
+            env.emplace_back(entry);
     }
     env.push_back("QT_QPA_PLATFORM=offscreen");
     env.push_back("XDG_CONFIG_HOME=" + configHome.string());
@@ -40,13 +42,16 @@ unsigned long long caughtSignals(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.starts_with("SigCgt:")) return std::stoull(line.substr(7), nullptr, 16);
+        if (line.starts_with("SigCgt:"))
+            return std::stoull(line.substr(7), nullptr, 16);
     }
     return 0;
 }
 }  // namespace
 
-std::filesystem::path ProgramRun::program() { return LEXITILE_PROGRAM; }
+std::filesystem::path ProgramRun::program() {
+    return LEXITILE_PROGRAM;
+}
 
 ProgramRun::ProgramRun(const std::filesystem::path& workingDir,
                        const std::filesystem::path& configHome, const std::filesystem::path& log) {
@@ -59,11 +64,13 @@ ProgramRun::ProgramRun(const std::filesystem::path& workingDir,
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     const std::vector<std::string> env = environmentFor(configHome);
     std::vector<char*> envp;
-    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    for (const std::string& e : env)
+        envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
     const std::string path = program().string();
     char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    if (::posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+    if (::posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+        pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -78,7 +85,8 @@ bool ProgramRun::waitUntilReady(double seconds) {
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     const unsigned long long term = 1ULL << (SIGTERM - 1);
     while (Clock::now() < deadline) {
-        if (caughtSignals(pid_) & term) return true;
+        if (caughtSignals(pid_) & term)
+            return true;
         if (::waitpid(pid_, &status_, WNOHANG) == pid_) {
             ended_ = true;  // it ended on its own
             return false;
@@ -89,11 +97,13 @@ bool ProgramRun::waitUntilReady(double seconds) {
 }
 
 void ProgramRun::signal(int number) const {
-    if (pid_ > 0 && !ended_) ::kill(pid_, number);
+    if (pid_ > 0 && !ended_)
+        ::kill(pid_, number);
 }
 
 bool ProgramRun::waitForEnd(double seconds) {
-    if (ended_) return true;
+    if (ended_)
+        return true;
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     do {
         const pid_t r = ::waitpid(pid_, &status_, WNOHANG);

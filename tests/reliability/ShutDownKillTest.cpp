@@ -53,7 +53,8 @@ void write(const fs::path& path, const std::string& bytes) {
 
 std::optional<std::string> read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
@@ -72,7 +73,8 @@ struct Before {
         std::uniform_int_distribution<int> letter('a', 'z');
         for (int i = 0; i < 30000; ++i) {
             std::string word(9, ' ');
-            for (char& c : word) c = static_cast<char>(letter(gen));
+            for (char& c : word)
+                c = static_cast<char>(letter(gen));
             wordList += (i % 1000 == 0 ? "  " + word + " " : word) + "\n";
         }
     }
@@ -92,8 +94,8 @@ struct Files {
 };
 
 Files filesOf(const Host& host) {
-    Files f{read(host.work / kWordList), read(host.work / kBanList),
-            read(host.config / kSettings), {}};
+    Files f{
+        read(host.work / kWordList), read(host.work / kBanList), read(host.config / kSettings), {}};
     for (const fs::path& folder : {host.work, host.config}) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
@@ -107,7 +109,8 @@ Files filesOf(const Host& host) {
 // The temporary file the program writes beside one of its files before renaming it over.
 bool isTemporaryOf(const std::string& name) {
     for (const std::string file : {kWordList, kBanList, kSettings}) {
-        if (name.starts_with("." + file + ".") && name.ends_with(".tmp")) return true;
+        if (name.starts_with("." + file + ".") && name.ends_with(".tmp"))
+            return true;
     }
     return false;
 }
@@ -138,14 +141,16 @@ protected:
         bool wrote = false;
         while (!run.waitForEnd(0)) {
             while (const auto e = watch.next(0.001)) {
-                if (!e->renamed && !wrote) window.firstWrite = since(term, e->when);
+                if (!e->renamed && !wrote)
+                    window.firstWrite = since(term, e->when);
                 wrote = wrote || !e->renamed;
                 if (e->renamed) {
                     window.lastRename = since(term, e->when);
                     ++window.renames;
                 }
             }
-            if (since(term, Clock::now()) > kEndSeconds) break;
+            if (since(term, Clock::now()) > kEndSeconds)
+                break;
         }
         window.end = since(term, Clock::now());
         EXPECT_TRUE(run.waitForEnd(0));
@@ -206,27 +211,35 @@ TEST_F(ShutDownKill, EveryFileIsWholeAsBeforeOrWholeAsNewAfterAKillAtAnyMoment) 
                     break;
                 default:  // while writing: timed from the program's first temporary file
                     while (const auto e = watch.next(kEndSeconds - since(term, Clock::now()))) {
-                        if (!e->renamed) break;
+                        if (!e->renamed)
+                            break;
                     }
                     delay = since(term, Clock::now()) + unit(gen) * writing;
                     plan << "while writing, " << delay << " s after SIGTERM";
             }
             std::this_thread::sleep_until(term + std::chrono::duration<double>(delay));
             run.signal(SIGKILL);
-            if (!run.waitForEnd(kEndSeconds)) plan << ", did not end";
+            if (!run.waitForEnd(kEndSeconds))
+                plan << ", did not end";
             outcomes[k] = {filesOf(host), plan.str()};
-            if (outcomes[k].files.others.empty()) fs::remove_all(root / std::to_string(k));
+            if (outcomes[k].files.others.empty())
+                fs::remove_all(root / std::to_string(k));
         }
     };
     std::vector<std::thread> workers;
-    for (int w = 0; w < kWorkers; ++w) workers.emplace_back(worker, w);
-    for (auto& t : workers) t.join();
+    for (int w = 0; w < kWorkers; ++w)
+        workers.emplace_back(worker, w);
+    for (auto& t : workers)
+        t.join();
 
     const auto state = [](const std::optional<std::string>& now, const std::string& old,
                           const std::string& saved) -> std::string {
-        if (!now) return "missing";
-        if (*now == old) return "old";
-        if (*now == saved) return "new";
+        if (!now)
+            return "missing";
+        if (*now == old)
+            return "old";
+        if (*now == saved)
+            return "new";
         return "partial (" + std::to_string(now->size()) + " bytes)";
     };
     int allOld = 0;

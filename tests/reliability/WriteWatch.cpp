@@ -20,7 +20,8 @@ WriteWatch::WriteWatch(const std::vector<std::filesystem::path>& folders) {
 }
 
 WriteWatch::~WriteWatch() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 std::optional<WriteWatch::Event> WriteWatch::next(double seconds) {
@@ -39,7 +40,8 @@ std::optional<WriteWatch::Event> WriteWatch::next(double seconds) {
             }
         }
     }
-    if (pending_.empty()) return std::nullopt;
+    if (pending_.empty())
+        return std::nullopt;
     Event e = pending_.front();
     pending_.erase(pending_.begin());
     return e;
