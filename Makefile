@@ -4,7 +4,7 @@ TEST_BUILD_DIR ?= build-test
 RUN_DIR ?= run
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench package clean
+.PHONY: all deps build run test bench fuzz package clean
 
 all: build
 
@@ -34,6 +34,30 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXITILE_TESTS=OFF -DLEXITILE_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	cd build-bench/bench && for b in ./bench_*; do $$b; done
+
+# Every fuzzer in turn for FUZZ_SECONDS each, one process at a time, on a copy of its committed
+# corpus (build-fuzz/corpus/); what one finds lands in build-fuzz/findings/ and fails the run.
+# Keep a finding as a regression test by copying it into fuzz/corpus/<target>/.
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?= settings_file word_list_file ban_list_file answer_capture round_end output_queue irc_line
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DLEXITILE_FUZZ=ON -DLEXITILE_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	@mkdir -p build-fuzz/findings; failed=""; \
+	for t in $(FUZZ_TARGETS); do \
+		mkdir -p build-fuzz/corpus/$$t; cp -n fuzz/corpus/$$t/* build-fuzz/corpus/$$t/; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s (log: build-fuzz/fuzz_$$t.log)"; \
+		if build-fuzz/fuzz/fuzz_$$t build-fuzz/corpus/$$t -max_total_time=$(FUZZ_SECONDS) \
+			-timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
+			-artifact_prefix=build-fuzz/findings/$$t- >build-fuzz/fuzz_$$t.log 2>&1; then \
+			grep -E '^(Done|stat::number_of_executed_units)' build-fuzz/fuzz_$$t.log; \
+		else \
+			failed="$$failed $$t"; grep -E 'ERROR|invariant|SUMMARY|Test unit written' build-fuzz/fuzz_$$t.log; \
+		fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Findings in:$$failed (inputs in build-fuzz/findings/)"; exit 1; fi; \
+	echo "No findings."
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) build-bench

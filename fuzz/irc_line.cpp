@@ -1,6 +1,7 @@
 // What comes from and goes to an IRC server, from any bytes: a parsed line, a player's text
-// made fit for the card, and the host's text cut for the wire. No part may hold a byte that
-// ends or breaks a protocol line.
+// made fit for the card, the host's text cut for the wire, and a session in its channel that
+// receives the bytes and says them. No part may hold a byte that ends or breaks a protocol
+// line, and the transcript the card reads holds no control character.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "common/Check.h"
 #include "engines/irc/IrcMessage.h"
+#include "engines/irc/IrcSession.h"
 #include "engines/irc/IrcText.h"
 #include "shell/CodePage.h"
 
@@ -33,6 +35,43 @@ void checkIncoming(std::string_view bytes) {
 }
 
 bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// A session signed in and in its channel gets the bytes in two parts, then the host says them.
+void checkSession(std::string_view bytes, std::size_t split) {
+    IrcConfig config;
+    config.server = "irc.example.org";
+    IrcSession session(config);
+    std::vector<std::string> written;
+    session.write = [&](const std::string& line) { written.push_back(line); };
+    session.connecting();
+    session.connected(0);
+    session.received(":irc.example.org 001 Host :Welcome\r\n:Host!h@example.org JOIN #lexitile\r\n", 0);
+    FUZZ_CHECK(session.state() == IrcSession::State::InChannel);
+
+    split = std::min(split, bytes.size());
+    session.received(bytes.substr(0, split), 1);
+    session.received(bytes.substr(split), 2);
+    // What others sent reaches the card without a control character.
+    for (const std::string& line : session.lines()) {
+        for (const char c : line) {
+            const auto u = static_cast<unsigned char>(c);
+            FUZZ_CHECK(u >= 0x20 && u != 0x7F);
+        }
+    }
+    const std::size_t before = written.size();
+    session.say(bytes, 3);
+    session.pump(1000);
+
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const std::string& line = written[i];
+        FUZZ_CHECK(line.size() >= 2 && line.ends_with("\r\n"));
+        FUZZ_CHECK(clean(std::string_view(line).substr(0, line.size() - 2)));
+        if (i >= before && line.starts_with("PRIVMSG ")) FUZZ_CHECK(line.size() <= 512);
+    }
+    FUZZ_CHECK(session.lines().size() <= IrcSession::kMaxLines);
+    // The host's own words are echoed as typed, only kept within their line.
+    for (const std::string& line : session.lines()) FUZZ_CHECK(clean(line));
+}
 
 }  // namespace
 
@@ -71,5 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         joined += piece;
     }
     FUZZ_CHECK(joined == outgoing);
+
+    checkSession(bytes, size > 1 ? data[1] : 0);
     return 0;
 }

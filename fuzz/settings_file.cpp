@@ -1,5 +1,6 @@
-// The settings file as start-up reads it, from any bytes: the card must land on the screen
-// with a time limit of its own choices, and what shut-down writes must read back the same.
+// The settings files, from any bytes: the card's (start-up must put the card on the screen with
+// a time limit of its own choices) and the world client's (every value read must be one the
+// client can use); what the program writes back must read back the same.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,7 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
+#include "engines/WorldClientSettings.h"
 #include "shell/Card.h"
 #include "shell/Settings.h"
 #include "shell/ShutDown.h"
@@ -49,6 +51,23 @@ Started startUp(const fuzz::ScratchFolder& folder) {
     return {card.top, card.left, card.TimeLimitText, card.showtt};
 }
 
+bool operator==(const WorldClientSettings& a, const WorldClientSettings& b) {
+    return a.client == b.client && a.server == b.server && a.port == b.port && a.tls == b.tls &&
+           a.nick == b.nick && a.channel == b.channel && a.players == b.players;
+}
+
+void checkWorldClientSettings(const fuzz::ScratchFolder& folder, std::string_view bytes) {
+    folder.write(WorldClientSettings::kFileName, bytes);
+    const WorldClientSettings read = WorldClientSettings::Read(folder.settingsDir());
+    FUZZ_CHECK(read.server.empty() || WorldClientSettings::ServerProblem(read.server).empty());
+    FUZZ_CHECK(WorldClientSettings::NickProblem(read.nick).empty());
+    FUZZ_CHECK(WorldClientSettings::ChannelProblem(read.channel).empty());
+    FUZZ_CHECK(read.port >= 0 && read.port <= 65535 && read.effectivePort() > 0);
+    FUZZ_CHECK(read.players >= 0 && read.players <= WorldClientSettings::kMaxPlayers);
+    FUZZ_CHECK(read.Write(folder.settingsDir()).empty());
+    FUZZ_CHECK(WorldClientSettings::Read(folder.settingsDir()) == read);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,5 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.left == first.left);
     FUZZ_CHECK(again.timeLimit == first.timeLimit);
     FUZZ_CHECK(again.tooltips == first.tooltips);
+
+    checkWorldClientSettings(folder, bytes);
     return 0;
 }

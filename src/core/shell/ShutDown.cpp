@@ -33,7 +33,7 @@ std::vector<std::string> ShutDown(Card& card, Ports& ports) {
 
     if (!card.keepWordListFile) {
         const std::string error =
-            ReplaceFile(card.workingDir / kWordListFile, JoinCrLf(card.WordList.items()));
+            ReplaceFile(card.workingDir / kWordListFile, FieldLines(card.WordList.items()));
         if (!error.empty()) failures.push_back(notSaved(kWordListFile, error));
     }
     const std::string settingsPath = card.settingsDir + kSettingsFile;

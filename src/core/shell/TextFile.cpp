@@ -148,6 +148,17 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
     return out;
 }
 
+std::string FieldLines(const std::vector<std::string>& fields) {
+    std::vector<std::string> lines;
+    lines.reserve(fields.size());
+    for (const auto& field : fields) {
+        const bool quoted = field.find(',') != std::string::npos ||
+                            (!field.empty() && (isBlank(field.front()) || isBlank(field.back())));
+        lines.push_back(quoted ? "\"" + field + "\"" : field);
+    }
+    return JoinCrLf(lines);
+}
+
 std::string ReplaceFile(const std::filesystem::path& path, std::string_view text) {
     const std::string bytes = Utf8ToCp1252(text);
     std::random_device rd;

@@ -31,6 +31,10 @@ std::string Trim(std::string_view text);
 // Writes lines (UTF-8) as Windows-1252, each ended by CR LF.
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
+// One field a line, as ReadFields reads each back whole: a field holding a comma or with
+// blanks at an end goes in double quotes.
+std::string FieldLines(const std::vector<std::string>& fields);
+
 // Replaces the file atomically with the given UTF-8 text (written as Windows-1252): a
 // temporary file beside it is written, flushed to disk and renamed over. Returns an empty
 // text, or what went wrong; the old file is then untouched.

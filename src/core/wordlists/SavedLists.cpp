@@ -110,7 +110,7 @@ void saveList(Card& card, Ports& ports) {
     lines.reserve(card.WordList.items().size());
     for (const std::string& entry : card.WordList.items())
         lines.push_back(ToSmallLetters(entry));
-    const std::string error = ReplaceFile(path, JoinCrLf(lines));
+    const std::string error = ReplaceFile(path, FieldLines(lines));
     if (!error.empty())
         reportFileError(ports, kNotSaved, fileName(card), error);
 }

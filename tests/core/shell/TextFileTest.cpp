@@ -89,3 +89,13 @@ TEST(BanListText, ANameWithACommaReadsBackAsOneName) {
     const std::vector<std::string> names = {"Bob", "Smith, J", "alice"};
     EXPECT_THAT(ReadFields(BanListText(names)), ElementsAreArray(names));
 }
+
+// Lists written back at shut-down or saved from the panel must read back unchanged, also
+// entries that came from quoted fields.
+TEST(FieldLines, EveryFieldReadsBackAsItWas) {
+    const std::vector<std::string> fields = {"Bob",   "Smith, J", "  c  ", "\tx", "y ",
+                                             "ab\"c", "a,b,c",    "caf\xC3\xA9"};
+    EXPECT_EQ(FieldLines({"Bob", "Smith, J", " c"}), "Bob\r\n\"Smith, J\"\r\n\" c\"\r\n");
+    EXPECT_THAT(ReadFields(FieldLines(fields)), ElementsAreArray(fields));
+    EXPECT_THAT(ReadFields(BanListText(fields)), ElementsAreArray(fields));
+}
