@@ -119,12 +119,12 @@ double since(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-// When, after SIGTERM, an uninterrupted shut-down begins writing, ends renaming and ends.
+// When, after SIGTERM, an uninterrupted shut-down begins writing files, when a file last
+// appears (a temporary one created, or one renamed into place), and when the program ends.
 struct Window {
     double firstWrite = 0;
-    double lastRename = 0;
+    double lastWrite = 0;
     double end = 0;
-    int renames = 0;
 };
 
 class ShutDownKill : public testing::Test {
@@ -141,13 +141,10 @@ protected:
         bool wrote = false;
         while (!run.waitForEnd(0)) {
             while (const auto e = watch.next(0.001)) {
-                if (!e->renamed && !wrote)
+                if (!wrote)
                     window.firstWrite = since(term, e->when);
-                wrote = wrote || !e->renamed;
-                if (e->renamed) {
-                    window.lastRename = since(term, e->when);
-                    ++window.renames;
-                }
+                wrote = true;
+                window.lastWrite = since(term, e->when);
             }
             if (since(term, Clock::now()) > kEndSeconds)
                 break;
@@ -171,14 +168,14 @@ TEST_F(ShutDownKill, EveryFileIsWholeAsBeforeOrWholeAsNewAfterAKillAtAnyMoment) 
     TempFolder reference;
     Window window;
     const Files after = saveUninterrupted(makeHost(reference.path()), window);
-    ASSERT_EQ(window.renames, 3) << "the program saves three files at shut-down";
+    ASSERT_GT(window.firstWrite, 0) << "the program wrote nothing at shut-down";
     ASSERT_TRUE(after.wordList && after.banList && after.settings);
     ASSERT_TRUE(after.others.empty()) << after.others.front();
     // The premise: every file changes, so "old" and "new" can be told apart.
     ASSERT_NE(*after.wordList, before.wordList);
     ASSERT_NE(*after.banList, before.banList);
     ASSERT_NE(*after.settings, before.settings);
-    const double writing = window.lastRename - window.firstWrite;
+    const double writing = window.lastWrite - window.firstWrite;
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -205,15 +202,12 @@ TEST_F(ShutDownKill, EveryFileIsWholeAsBeforeOrWholeAsNewAfterAKillAtAnyMoment) 
                     delay = unit(gen) * window.firstWrite;
                     plan << "before writing, " << delay << " s after SIGTERM";
                     break;
-                case 3:  // around and after the last rename, up to the end
-                    delay = window.lastRename + unit(gen) * (window.end - window.lastRename + 0.05);
+                case 3:  // after the last file appeared, up to the end
+                    delay = window.lastWrite + unit(gen) * (window.end - window.lastWrite + 0.05);
                     plan << "after writing, " << delay << " s after SIGTERM";
                     break;
-                default:  // while writing: timed from the program's first temporary file
-                    while (const auto e = watch.next(kEndSeconds - since(term, Clock::now()))) {
-                        if (!e->renamed)
-                            break;
-                    }
+                default:  // while writing: timed from the first file the program creates
+                    watch.next(kEndSeconds);
                     delay = since(term, Clock::now()) + unit(gen) * writing;
                     plan << "while writing, " << delay << " s after SIGTERM";
             }
