@@ -65,5 +65,8 @@ int main(int argc, char* argv[]) {
     }
     // The card is the program: closing it ends the run, whatever else is open.
     QObject::connect(&window, &Lexitile::closed, &app, &QApplication::quit);
-    return app.exec();
+    const int status = app.exec();
+    // A file that could not be saved is a failure to whoever started the program (a session
+    // manager, a script), not only to the host who was told.
+    return status != 0 ? status : window.savedAll() ? 0 : 1;
 }
