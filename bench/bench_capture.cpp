@@ -1,6 +1,5 @@
 // Answer capture on a long chat text, beside the shell's grep and sort on the same text.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "BenchTiming.h"
 #include "rounds/AnswerCapture.h"
 #include "shell/CodePage.h"
 #include "shell/StartUp.h"
@@ -175,39 +175,10 @@ BENCHMARK(BM_GrepSortPipeline)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);
 
-struct Cost {
-    double wall = 1e9;
-    double cpu = 1e9;
-};
-
-double cpuSeconds(int who) {
-    rusage use{};
-    ::getrusage(who, &use);
-    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
-           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
-}
-
-// The best of several runs, in wall time and in processor time (of this process, or of the
-// shell's processes for the pipeline): on a busy machine the processor time is the steadier.
-template <typename F>
-Cost fastest(int runs, int who, F&& f) {
-    Cost best;
-    for (int i = 0; i < runs; ++i) {
-        const double c0 = cpuSeconds(who);
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const double wall =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        best.wall = std::min(best.wall, wall);
-        best.cpu = std::min(best.cpu, cpuSeconds(who) - c0);
-    }
-    return best;
-}
-
 void printRatio(int lines) {
     Setup setup(lines);
-    const Cost grab = fastest(7, RUSAGE_SELF, [&] { setup.grab(); });
-    const Cost shell = fastest(7, RUSAGE_CHILDREN, [&] { setup.pipeline(); });
+    const bench::Cost grab = bench::Fastest(7, RUSAGE_SELF, [&] { setup.grab(); });
+    const bench::Cost shell = bench::Fastest(7, RUSAGE_CHILDREN, [&] { setup.pipeline(); });
     std::printf(
         "%d lines (%d answers): GrabAnswers %.1f ms wall, %.1f ms processor; "
         "grep | sort -u %.1f ms wall, %.1f ms processor; ratio %.2f wall, %.2f "

@@ -2,7 +2,6 @@
 // messages, and the card's capture over the bounded transcript, beside the shell's grep and
 // sort on the same text (the capture benchmark's goal: at most twice the pipeline).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "BenchTiming.h"
 #include "engines/irc/IrcSession.h"
 #include "rounds/AnswerCapture.h"
 #include "shell/CodePage.h"
@@ -134,33 +134,15 @@ void BM_IrcCapture(benchmark::State& state) {
 }
 BENCHMARK(BM_IrcCapture)->Unit(benchmark::kMillisecond);
 
-double cpuSeconds(int who) {
-    rusage use{};
-    ::getrusage(who, &use);
-    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
-           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
-}
-
-template <typename F>
-double fastestCpu(int runs, int who, F&& f) {
-    double best = 1e9;
-    for (int i = 0; i < runs; ++i) {
-        const double c0 = cpuSeconds(who);
-        f();
-        best = std::min(best, cpuSeconds(who) - c0);
-    }
-    return best;
-}
-
 void printRatio() {
     Setup setup;
     // Many captures per sample: one is too short for the processor clock's resolution.
-    const double grab = fastestCpu(7, RUSAGE_SELF, [&] {
+    const double grab = bench::Fastest(7, RUSAGE_SELF, [&] {
         for (int i = 0; i < 20; ++i) setup.grab();
-    }) / 20;
-    const double shell = fastestCpu(7, RUSAGE_CHILDREN, [&] {
+    }).cpu / 20;
+    const double shell = bench::Fastest(7, RUSAGE_CHILDREN, [&] {
         if (std::system(setup.command.c_str()) != 0) std::abort();
-    });
+    }).cpu;
     std::printf("IRC transcript of %zu lines, %d players (%d answers): capture %.2f ms "
                 "processor; grep | sort -u %.2f ms processor; ratio %.2f (goal: at most 2)\n",
                 setup.session.lines().size(), kPlayers, setup.card.ESPList.count(), grab * 1e3,

@@ -16,19 +16,6 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 const std::unordered_map<char32_t, unsigned char>& highBytes() {
     static const std::unordered_map<char32_t, unsigned char> map = [] {
         std::unordered_map<char32_t, unsigned char> m;
@@ -40,15 +27,33 @@ const std::unordered_map<char32_t, unsigned char>& highBytes() {
     return map;
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns false (and consumes one byte) when broken.
-bool decodeUtf8(std::string_view text, std::size_t& i, char32_t& out) {
+}  // namespace
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& out) {
     const auto b0 = static_cast<unsigned char>(text[i]);
-    int extra = 0;
+    std::size_t extra = 0;
     char32_t c = 0;
     if (b0 < 0x80) {
         out = b0;
-        ++i;
-        return true;
+        return 1;
     } else if ((b0 & 0xE0) == 0xC0) {
         extra = 1;
         c = b0 & 0x1F;
@@ -59,32 +64,19 @@ bool decodeUtf8(std::string_view text, std::size_t& i, char32_t& out) {
         extra = 3;
         c = b0 & 0x07;
     } else {
-        ++i;
-        return false;
+        return 0;
     }
-    if (i + static_cast<std::size_t>(extra) >= text.size()) {
-        ++i;
-        return false;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return false;
-        }
+    if (i + extra >= text.size()) return 0;
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto b = static_cast<unsigned char>(text[i + k]);
+        if ((b & 0xC0) != 0x80) return 0;
         c = (c << 6) | (b & 0x3F);
     }
     static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        ++i;
-        return false;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
+    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     out = c;
-    return true;
+    return extra + 1;
 }
-
-}  // namespace
 
 namespace {
 // Chat text is mostly ASCII: copy each ASCII run in one piece.
@@ -105,7 +97,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
         i += run;
         if (i == bytes.size()) break;
         const auto b = static_cast<unsigned char>(bytes[i++]);
-        appendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b));
+        AppendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b));
     }
     return out;
 }
@@ -120,7 +112,9 @@ std::string Utf8ToCp1252(std::string_view text) {
         i += run;
         if (i == text.size()) break;
         char32_t c = 0;
-        if (!decodeUtf8(text, i, c)) {
+        const std::size_t length = DecodeUtf8(text, i, c);
+        i += length ? length : 1;
+        if (length == 0) {
             out += '?';
         } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             out += static_cast<char>(c);

@@ -6,44 +6,12 @@ namespace lexitile {
 
 namespace {
 
-// Length of the valid UTF-8 sequence at text[i], or 0 when it is broken.
-std::size_t utf8Length(std::string_view text, std::size_t i, char32_t& out) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    char32_t c = 0;
-    if (b0 < 0x80) {
-        out = b0;
-        return 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        c = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        c = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        c = b0 & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + extra >= text.size()) return 0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    out = c;
-    return extra + 1;
-}
-
 std::vector<char32_t> decode(std::string_view bytes) {
     std::vector<char32_t> points;
     points.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         char32_t c = 0;
-        const std::size_t n = utf8Length(bytes, i, c);
+        const std::size_t n = DecodeUtf8(bytes, i, c);
         if (n == 0) {
             // Not UTF-8: the whole text is read as Latin-1, as chat clients do.
             points.assign(bytes.begin(), bytes.end());
@@ -81,24 +49,6 @@ void skipColour(const std::vector<char32_t>& points, std::size_t& i, std::size_t
     }
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool isControl(char32_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
            c == 0x85;
@@ -119,7 +69,7 @@ std::string IncomingText(std::string_view bytes) {
         } else if (c == '\t') {
             utf8 += ' ';
         } else if (!isControl(c)) {
-            appendUtf8(utf8, c);
+            AppendUtf8(utf8, c);
         }
     }
     return Utf8ToCp1252(utf8);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace lexitile::bench {
+
+// Processor seconds used so far by this process (RUSAGE_SELF) or by its finished children.
+inline double CpuSeconds(int who) {
+    rusage use{};
+    ::getrusage(who, &use);
+    return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
+}
+
+struct Cost {
+    double wall = 1e9;
+    double cpu = 1e9;
+};
+
+// The best of several runs, in wall time and in processor time (of this process, or of the
+// shell's processes for a pipeline): on a busy machine the processor time is the steadier.
+template <typename F>
+Cost Fastest(int runs, int who, F&& f) {
+    Cost best;
+    for (int i = 0; i < runs; ++i) {
+        const double c0 = CpuSeconds(who);
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        best.wall = std::min(best.wall, wall);
+        best.cpu = std::min(best.cpu, CpuSeconds(who) - c0);
+    }
+    return best;
+}
+
+}  // namespace lexitile::bench
