@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <algorithm>
 #include <fstream>
@@ -159,6 +160,34 @@ std::string FieldLines(const std::vector<std::string>& fields) {
     return JoinCrLf(lines);
 }
 
+namespace {
+// A save cut short (a kill, a power cut) leaves its temporary file behind; the next save of
+// the same file clears those old enough that no running save can own them.
+void removeStaleTemporaries(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    constexpr auto kStale = std::chrono::minutes(10);
+    const std::string prefix = "." + path.filename().string() + ".";
+    const fs::path dir = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) ||
+            !name.ends_with(".tmp")) {
+            continue;
+        }
+        const std::string_view middle =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (!std::all_of(middle.begin(), middle.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        std::error_code ignored;
+        const auto written = fs::last_write_time(it->path(), ignored);
+        if (!ignored && now - written > kStale) fs::remove(it->path(), ignored);
+    }
+}
+}  // namespace
+
 std::string ReplaceFile(const std::filesystem::path& path, std::string_view text) {
     const std::string bytes = Utf8ToCp1252(text);
     std::random_device rd;
@@ -181,6 +210,7 @@ std::string ReplaceFile(const std::filesystem::path& path, std::string_view text
         ::fsync(dfd);
         ::close(dfd);
     }
+    removeStaleTemporaries(path);
     return {};
 }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "fakes/TempFolder.h"
 #include "shell/BanListFile.h"
 #include "shell/CodePage.h"
@@ -72,6 +74,24 @@ TEST(ReplaceFile, AFailureSaysWhyAndLeavesNoTemporaryFile) {
     int files = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 1);
+}
+
+TEST(ReplaceFile, ClearsWhatAnOldInterruptedSaveOfTheSameFileLeft) {
+    test::TempFolder dir;
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".list.txt.123.tmp", ".list.txt.456.tmp", ".other.txt.7.tmp",
+                             ".list.txt.notes.tmp", "list.txt.8.tmp"}) {
+        dir.write(name, "partial");
+        if (std::string(name) != ".list.txt.456.tmp") {
+            std::filesystem::last_write_time(dir / name, hourAgo);
+        }
+    }
+    ASSERT_EQ(ReplaceFile(dir / "list.txt", "new"), "");
+    EXPECT_FALSE(std::filesystem::exists(dir / ".list.txt.123.tmp"));
+    for (const char* kept : {".list.txt.456.tmp", ".other.txt.7.tmp", ".list.txt.notes.tmp",
+                             "list.txt.8.tmp"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir / kept)) << kept;  // a save may own a fresh one
+    }
 }
 
 TEST(ReadTextFile, TellsMissingFromUnreadable) {
