@@ -226,7 +226,10 @@ void WorldClientWindow::buildNetworkPanel() {
     form->addRow("Server &password:", named(password_, "Password", "Server password"));
     connect_ = new QPushButton("&Connect", networkPanel_);
     disconnect_ = new QPushButton("&Disconnect", networkPanel_);
+    dropWaiting_ = new QPushButton("D&rop waiting lines", networkPanel_);
+    dropWaiting_->setToolTip("Forget what the host has said that has not gone out yet");
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(named(dropWaiting_, "DropWaiting", "Drop waiting lines"));
     buttons->addStretch(1);
     buttons->addWidget(named(connect_, "Connect", "Connect"));
     buttons->addWidget(named(disconnect_, "Disconnect", "Disconnect"));
@@ -235,6 +238,7 @@ void WorldClientWindow::buildNetworkPanel() {
 
     connect(connect_, &QPushButton::clicked, this, &WorldClientWindow::connectToNetwork);
     connect(password_, &QLineEdit::returnPressed, this, &WorldClientWindow::connectToNetwork);
+    connect(dropWaiting_, &QPushButton::clicked, this, [this] { network_->irc.clearQueue(); });
     connect(disconnect_, &QPushButton::clicked, this, [this] {
         network_->irc.disconnectFromServer();
         showState();
@@ -282,6 +286,7 @@ void WorldClientWindow::showState() {
         const bool idle = state == State::Offline || state == State::Failed;
         connect_->setText(idle ? "&Connect" : "Re&connect");
         disconnect_->setEnabled(!idle);
+        dropWaiting_->setEnabled(network_->irc.session().queued() > 0);
     } else if (!playersProblem_.isEmpty() || !players_) {
         state_->setText(playersProblem_);
     } else if (players_->value() == 0) {

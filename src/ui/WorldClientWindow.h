@@ -90,6 +90,7 @@ private:
     QLineEdit* password_ = nullptr;
     QPushButton* connect_ = nullptr;
     QPushButton* disconnect_ = nullptr;
+    QPushButton* dropWaiting_ = nullptr;
     QLabel* problem_ = nullptr;
     QLabel* state_ = nullptr;
 };

@@ -89,6 +89,16 @@ private slots:
         QVERIFY(saved.find("nick=Quizzer") != std::string::npos);
         QVERIFY(saved.find("port=1") != std::string::npos);
         QVERIFY(saved.find("sesame") == std::string::npos);
+        // What the host says meanwhile waits, until the host drops it.
+        auto* drop = s.find<QPushButton>("DropWaiting");
+        QVERIFY(!drop->isEnabled());
+        std::string first, text = "Round One";
+        s.irc.DapiCommunicate(lexitile::kAppTitle, 0, first, text);
+        QCOMPARE(s.irc.session().queued(), std::size_t{1});
+        QVERIFY(drop->isEnabled());
+        drop->click();
+        QCOMPARE(s.irc.session().queued(), std::size_t{0});
+        QVERIFY(!drop->isEnabled());
         s.find<QPushButton>("Disconnect")->click();
         QCOMPARE(s.state(), QString("Not connected"));
     }

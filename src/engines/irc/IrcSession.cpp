@@ -270,6 +270,11 @@ double IrcSession::pump(double now) {
     return queue_.empty() ? -1 : gate_.wait(now);
 }
 
+void IrcSession::clearQueue() {
+    queue_.clear();
+    if (changed) changed();
+}
+
 void IrcSession::append(std::string line) {
     lines_.push_back(std::move(line));
     if (lines_.size() > kMaxLines) lines_.pop_front();

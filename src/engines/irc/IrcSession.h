@@ -63,6 +63,9 @@ public:
     // go, or a negative number when nothing waits.
     double pump(double now);
 
+    // Forgets every line still waiting to go out (the host's way out of a very long report).
+    void clearQueue();
+
     State state() const { return state_; }
     std::string statusText() const;
     const std::string& nick() const { return nick_; }

@@ -38,6 +38,7 @@ public:
     void disconnectFromServer();
 
     const IrcSession& session() const { return session_; }
+    void clearQueue() { session_.clearQueue(); }
     // Called whenever the session's state or status text may have changed.
     std::function<void()> changed;
     // Called with each new transcript line (Windows-1252).

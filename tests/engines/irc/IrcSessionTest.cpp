@@ -133,7 +133,9 @@ TEST_F(Session, LostConnectionRetriesLaterKeepsTheNewestTextsAndRejoins) {
     for (int i = 0; i < 105; ++i) session.say("t" + std::to_string(i), 0);
     EXPECT_EQ(session.queued(), IrcSession::kMaxQueued);
     EXPECT_EQ(session.dropped(), 5u);
-    EXPECT_THAT(session.statusText(), testing::HasSubstr("5 older lines were dropped"));
+    session.say("t105", 0);
+    EXPECT_EQ(session.dropped(), 6u);
+    EXPECT_THAT(session.statusText(), testing::HasSubstr("6 older lines were dropped"));
     session.connecting();
     session.connected(50);
     from(":irc.test 001 Host :Welcome", 50);
@@ -141,7 +143,10 @@ TEST_F(Session, LostConnectionRetriesLaterKeepsTheNewestTextsAndRejoins) {
     EXPECT_EQ(session.disconnected("again"), 1);  // a welcome resets the pause
     ASSERT_GE(wire.size(), 4u);
     EXPECT_EQ(wire[2], "JOIN #lexitile\r\n");
-    EXPECT_EQ(wire[3], "PRIVMSG #lexitile :t5\r\n");
+    EXPECT_EQ(wire[3], "PRIVMSG #lexitile :t6\r\n");
+    session.clearQueue();
+    EXPECT_EQ(session.queued(), 0u);
+    EXPECT_LT(session.pump(1000), 0);
 }
 
 TEST_F(Session, RefusalsStopRetrying) {
