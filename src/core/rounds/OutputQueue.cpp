@@ -54,6 +54,9 @@ std::string_view trimmed(std::string_view text) {
 void speakCut(Card& card, Ports& ports, std::string_view text) {
     while (isLong(text)) {
         text = trimmed(text);
+        // Nothing but blanks: nothing to say, and an empty text must not reach the world.
+        if (text.empty())
+            return;
         const std::size_t window = bytesOf(text, kLongText);
         const std::size_t space = text.substr(0, window).rfind(' ');
         if (space == std::string_view::npos) {

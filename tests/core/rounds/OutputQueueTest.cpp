@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {std::string(10, ' ') + std::string(120, 'a') + " " + std::string(120, 'b')},
                 {std::string(120, 'a'), std::string(120, 'b')}},
         CutCase{"BlankTextsSayNothing", {"", "   "}, {}},
+        CutCase{"LongBlankTextsSayNothing", {std::string(300, ' '), std::string(260, '\t')}, {}},
         CutCase{"OrderKept",
                 {"first", std::string(300, 'z'), "last "},
                 {"first", std::string(249, 'z'), std::string(51, 'z'), "last "}}),
