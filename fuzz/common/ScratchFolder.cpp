@@ -1,7 +1,9 @@
 #include "ScratchFolder.h"
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -18,10 +20,27 @@ std::filesystem::path base() {
     }
     return std::filesystem::temp_directory_path();
 }
+const std::string kPrefix = "lexitile-fuzz-";
+
+// libFuzzer ends a run without running destructors, so each process clears away the folders
+// of earlier ones that are gone (the name holds the process id).
+void removeOrphans(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(kPrefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove_all(entry.path(), ec);
+        }
+    }
+}
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
-    std::string pattern = (base() / "lexitile-fuzz-XXXXXX").string();
+    removeOrphans(base());
+    std::string pattern =
+        (base() / (kPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
     path_ = pattern;
 }

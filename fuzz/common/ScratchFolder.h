@@ -6,7 +6,7 @@
 
 namespace lexitile::fuzz {
 
-// A folder of this process's own for the files a target reads, removed at exit. It lives in
+// A folder of this process's own for the files a target reads, removed when done. It lives in
 // memory (/dev/shm) where the system has that, so the atomic replace's flush to disk costs
 // nothing on each of millions of runs.
 class ScratchFolder {
