@@ -92,6 +92,7 @@ std::vector<std::string> SplitForWire(std::string_view text, std::size_t maxByte
     while (text.size() > maxBytes) {
         std::size_t cut = maxBytes;
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        if (cut == 0) cut = maxBytes;  // no character starts here: not UTF-8, cut anywhere
         const std::size_t blank = text.rfind(' ', cut - 1);
         if (blank != std::string_view::npos && blank > maxBytes / 2) cut = blank;
         pieces.emplace_back(text.substr(0, cut));

@@ -78,6 +78,7 @@ TEST(IrcSplit, PiecesFitAndNeverCutACharacter) {
     EXPECT_EQ(words[0], "aaaa bbbb");
     EXPECT_EQ(words[1], " cccc");
     EXPECT_EQ(SplitForWire("", 10).size(), 0u);
+    EXPECT_EQ(SplitForWire(std::string(10, '\x80'), 4).size(), 3u);  // not UTF-8: still ends
 }
 
 }  // namespace
