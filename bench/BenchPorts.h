@@ -1,9 +1,14 @@
 #pragma once
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "shell/Ports.h"
+#include "worldlink/WorldClient.h"
 
 namespace lexitile::bench {
 
@@ -40,6 +45,44 @@ public:
     void runPending(double) override {}
     void repaint() override {}
 };
+
+// A world whose chat window holds a fixed text, delivered as a client delivers it; what the
+// host says is taken and dropped.
+class TranscriptWorld : public WorldClient {
+public:
+    explicit TranscriptWorld(std::string bytes = {}) : transcript(std::move(bytes)) {}
+    void InitDDE(const std::string&, ResultCallback result, NoticeCallback,
+                 TextCallback text) override {
+        result_ = std::move(result);
+        text_ = std::move(text);
+    }
+    void DapiRegister(const std::string&) override {}
+    void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string&) override {
+        if (result_)
+            result_("0");
+    }
+    void DapiGetAllText(const std::string&) override {
+        if (text_)
+            text_(transcript);
+    }
+    void DapiUnregister(const std::string&) override {}
+    void KillDDE() override {}
+
+    std::string transcript;  // Windows-1252, CR LF line ends
+
+private:
+    ResultCallback result_;
+    TextCallback text_;
+};
+
+// A fresh folder of its own for one benchmark's files.
+inline std::filesystem::path MakeFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lexitile-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        std::abort();
+    return pattern;
+}
 
 struct BenchPorts {
     SilentDialogs dialogs;

@@ -25,29 +25,6 @@ using namespace lexitile;
 
 namespace {
 
-// A world whose chat window holds a fixed text, delivered as the client delivers it.
-class TranscriptWorld : public WorldClient {
-public:
-    explicit TranscriptWorld(std::string bytes) : bytes_(std::move(bytes)) {}
-    void InitDDE(const std::string&, ResultCallback result, NoticeCallback,
-                 TextCallback text) override {
-        result_ = std::move(result);
-        text_ = std::move(text);
-    }
-    void DapiRegister(const std::string&) override {}
-    void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string&) override {
-        result_("0");
-    }
-    void DapiGetAllText(const std::string&) override { text_(bytes_); }
-    void DapiUnregister(const std::string&) override {}
-    void KillDDE() override {}
-
-private:
-    std::string bytes_;
-    ResultCallback result_;
-    TextCallback text_;
-};
-
 const char* const kHost = "Corvane";
 constexpr int kPlayers = 400;
 constexpr int kBannedPlayers = 12;
@@ -104,17 +81,10 @@ std::string makeTranscript(int lines) {
     return Utf8ToCp1252(text);
 }
 
-fs::path makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
-
 // One host's card in its own folder, linked to a world showing the transcript, and the
 // transcript also as a file for the shell.
 struct Setup {
-    explicit Setup(int lines) : folder(makeFolder()), world(makeTranscript(lines)) {
+    explicit Setup(int lines) : folder(bench::MakeFolder()), world(makeTranscript(lines)) {
         card.workingDir = folder;
         card.Host = kHost;
         card.Banner = MakeBanner();
@@ -147,7 +117,7 @@ struct Setup {
     }
 
     fs::path folder;
-    TranscriptWorld world;
+    bench::TranscriptWorld world;
     bench::BenchPorts base;
     Ports ports{base.dialogs, base.clock, base.random, base.pump, &world};
     Card card;

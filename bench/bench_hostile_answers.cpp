@@ -31,39 +31,6 @@ namespace {
 const char* const kWord = "STARTLING";
 constexpr double kGoalSeconds = 1.0;
 
-// A world whose window holds a fixed transcript; the host's speech is taken and dropped.
-class FixedWorld : public WorldClient {
-public:
-    void InitDDE(const std::string&, ResultCallback result, NoticeCallback,
-                 TextCallback text) override {
-        result_ = std::move(result);
-        text_ = std::move(text);
-    }
-    void DapiRegister(const std::string&) override {}
-    void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string&) override {
-        if (result_)
-            result_("0");
-    }
-    void DapiGetAllText(const std::string&) override {
-        if (text_)
-            text_(transcript);
-    }
-    void DapiUnregister(const std::string&) override {}
-    void KillDDE() override {}
-    std::string transcript;
-
-private:
-    ResultCallback result_;
-    TextCallback text_;
-};
-
-fs::path makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
-
 std::string repeated(const std::string& piece, std::size_t bytes) {
     std::string out;
     while (out.size() + piece.size() <= bytes)
@@ -166,7 +133,7 @@ std::vector<std::string> honestLines() {
 class Round {
 public:
     explicit Round(const std::vector<std::string>& hostile)
-        : folder_(makeFolder()),
+        : folder_(bench::MakeFolder()),
           engine_({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"}) {
         card.workingDir = folder_;
         card.settingsDir = folder_.string() + "/";
@@ -207,7 +174,7 @@ public:
 private:
     fs::path folder_;
     NuspellEngine engine_;
-    FixedWorld world_;
+    bench::TranscriptWorld world_;
     bench::BenchPorts base_;
 
 public:

@@ -74,14 +74,8 @@ std::string wireTraffic(int lines) {
     return wire;
 }
 
-fs::path makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
-
 struct Setup {
-    Setup() : folder(makeFolder()), world(session) {
+    Setup() : folder(bench::MakeFolder()), world(session) {
         session.connected(0);
         session.received(":irc.test 001 Host :hi\r\n:Host!h@h JOIN #lexitile\r\n", 0);
         card.workingDir = folder;

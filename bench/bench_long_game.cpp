@@ -90,13 +90,6 @@ private:
     TextCallback text_;
 };
 
-fs::path makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
-
 long residentKiB() {
     long pages = 0;
     long resident = 0;
@@ -120,7 +113,7 @@ struct Memory {
 // Plays the game; every player sends a few words of the round's tiles (some made up, some
 // breaking the rules) in one to three messages, at any second of the minute.
 Memory playLongGame() {
-    const fs::path folder = makeFolder();
+    const fs::path folder = bench::MakeFolder();
     bench::SilentDialogs dialogs;
     GameClock clock;
     GamePump pump(clock);

@@ -61,13 +61,6 @@ const char* const kFound[] = {
     "tart",   "tarts",  "rant",   "stint",  "stilt",  "titan",   "titans", "starling", "startling",
     "slant",  "stair",  "astir",  "tangle", "tinsel", "sterling"};
 
-fs::path makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        std::abort();
-    return pattern;
-}
-
 // Each player's thirty words in three messages: mostly real words from the tiles, some
 // made-up ones that keep the tile rules (for the checker to refuse), some that break them.
 std::vector<std::string> makeMessages(int players) {
@@ -108,7 +101,7 @@ std::vector<std::string> makeMessages(int players) {
 class Setup {
 public:
     explicit Setup(int players)
-        : folder_(makeFolder()),
+        : folder_(bench::MakeFolder()),
           engine_({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"}),
           messages_(makeMessages(players)) {
         card.workingDir = folder_;

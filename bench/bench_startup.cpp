@@ -19,12 +19,6 @@ using namespace lexitile;
 
 namespace {
 
-fs::path makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    return pattern;
-}
-
 // Random words; in order when asked, as shut-down writes them.
 void writeWordFile(const fs::path& dir, int entries, bool ordered) {
     std::mt19937 gen(42);
@@ -50,7 +44,7 @@ void startCard(Card& card, const fs::path& dir, bench::BenchPorts& ports) {
 void BM_FirstStartAndShutDown(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path dir = makeFolder();
+        const fs::path dir = bench::MakeFolder();
         bench::BenchPorts ports;
         Card card;
         state.ResumeTiming();
@@ -65,7 +59,7 @@ BENCHMARK(BM_FirstStartAndShutDown)->Unit(benchmark::kMillisecond);
 
 // Start-up with the default list already on disk, to an idle card.
 void BM_StartUpWithDefaultList(benchmark::State& state) {
-    const fs::path dir = makeFolder();
+    const fs::path dir = bench::MakeFolder();
     {
         bench::BenchPorts ports;
         Card card;
@@ -87,7 +81,7 @@ struct LoadSave {
 };
 
 LoadSave loadAndSave(int entries, bool ordered) {
-    const fs::path dir = makeFolder();
+    const fs::path dir = bench::MakeFolder();
     writeWordFile(dir, entries, ordered);
     bench::BenchPorts ports;
     Card card;
