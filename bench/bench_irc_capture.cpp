@@ -76,7 +76,7 @@ std::string wireTraffic(int lines) {
 
 struct Setup {
     Setup() : folder(bench::MakeFolder()), world(session) {
-        session.connected(0);
+        session.connected();
         session.received(":irc.test 001 Host :hi\r\n:Host!h@h JOIN #lexitile\r\n", 0);
         card.workingDir = folder;
         card.Host = "Host";

@@ -44,7 +44,7 @@ void checkSession(std::string_view bytes, std::size_t split) {
     std::vector<std::string> written;
     session.write = [&](const std::string& line) { written.push_back(line); };
     session.connecting();
-    session.connected(0);
+    session.connected();
     session.received(":irc.example.org 001 Host :Welcome\r\n:Host!h@example.org JOIN #lexitile\r\n", 0);
     FUZZ_CHECK(session.state() == IrcSession::State::InChannel);
 

@@ -5,15 +5,6 @@
 
 namespace lexitile {
 
-namespace {
-std::string oneLine(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) out += (c == '\r' || c == '\n') ? ' ' : c;
-    return out;
-}
-}  // namespace
-
 void PracticeWorld::InitDDE(const std::string&, ResultCallback result, NoticeCallback,
                             TextCallback text) {
     result_ = std::move(result);
@@ -24,7 +15,7 @@ void PracticeWorld::DapiRegister(const std::string&) {}
 
 void PracticeWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::string&,
                                     std::string& second) {
-    if (mode == 0) append(hostName_ + ": " + oneLine(Cp1252ToUtf8(second)));
+    if (mode == 0) append(hostName_ + ": " + OneLine(Cp1252ToUtf8(second)));
     if (result_) result_("0");
 }
 
@@ -61,13 +52,13 @@ bool PracticeWorld::setHostName(const std::string& name) {
 
 std::string PracticeWorld::speak(const std::string& name, const std::string& text) {
     std::string problem = nameProblem(name);
-    if (problem.empty()) append(Trim(name) + ": " + oneLine(text));
+    if (problem.empty()) append(Trim(name) + ": " + OneLine(text));
     return problem;
 }
 
 std::string PracticeWorld::esp(const std::string& name, const std::string& text) {
     std::string problem = nameProblem(name);
-    if (problem.empty()) append("ESP from " + Trim(name) + ": " + oneLine(text));
+    if (problem.empty()) append("ESP from " + Trim(name) + ": " + OneLine(text));
     return problem;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 
+#include "rounds/CheckAnswers.h"
 #include "shell/TextFile.h"
 
 namespace lexitile {
@@ -16,13 +17,6 @@ bool readInt(const std::string& text, int low, int high, int& out) {
     if (value < low || value > high) return false;
     out = value;
     return true;
-}
-
-std::string lower(std::string s) {
-    for (char& c : s) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return s;
 }
 
 bool hasSpaceOrControl(const std::string& s) {
@@ -45,18 +39,18 @@ WorldClientSettings WorldClientSettings::Read(const std::string& settingsDir) {
     for (const std::string& line : SplitLines(file.text)) {
         const std::size_t equals = line.find('=');
         if (equals == std::string::npos) continue;
-        const std::string key = lower(Trim(std::string_view(line).substr(0, equals)));
+        const std::string key = LowerCase(Trim(std::string_view(line).substr(0, equals)));
         const std::string value = Trim(std::string_view(line).substr(equals + 1));
         if (key == "client") {
-            if (lower(value) == "irc") settings.client = Client::Irc;
-            else if (lower(value) == "practice") settings.client = Client::Practice;
+            if (LowerCase(value) == "irc") settings.client = Client::Irc;
+            else if (LowerCase(value) == "practice") settings.client = Client::Practice;
         } else if (key == "server") {
             if (ServerProblem(value).empty()) settings.server = value;
         } else if (key == "port") {
             readInt(value, 0, 65535, settings.port);
         } else if (key == "tls") {
-            if (lower(value) == "true") settings.tls = true;
-            else if (lower(value) == "false") settings.tls = false;
+            if (LowerCase(value) == "true") settings.tls = true;
+            else if (LowerCase(value) == "false") settings.tls = false;
         } else if (key == "nick") {
             if (NickProblem(value).empty()) settings.nick = value;
         } else if (key == "channel") {

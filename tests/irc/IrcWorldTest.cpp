@@ -232,10 +232,13 @@ TEST_F(IrcWorldTest, TheLastCaptureSeesWhatWaitsAtTheSocket) {
     ASSERT_TRUE(inChannel(irc));
     std::string all;
     irc.InitDDE(kAppTitle, nullptr, nullptr, [&](const std::string& text) { all = text; });
+    irc.DapiGetAllText(kAppTitle);  // nothing waits: the connection stays as it is
     ann.esp("Host", "late answer");
     QThread::msleep(500);  // the card blocks: no events run, the answer reaches our socket
     irc.DapiGetAllText(kAppTitle);
     EXPECT_THAT(all, HasSubstr("ESP from Ann: late answer\r\n"));
+    EXPECT_FALSE(WaitUntil([&] { return irc.session().state() != State::InChannel; }, 2500))
+        << irc.session().statusText();
 }
 
 TEST_F(IrcWorldTest, SpeakingIsPacedFromTheEventLoop) {

@@ -149,6 +149,16 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
     return out;
 }
 
+std::string OneLine(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\0') continue;
+        out += (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    return out;
+}
+
 std::string FieldLines(const std::vector<std::string>& fields) {
     std::vector<std::string> lines;
     lines.reserve(fields.size());

@@ -25,6 +25,10 @@ std::vector<std::string> SplitLines(std::string_view text);
 // fields are left out.
 std::vector<std::string> ReadFields(std::string_view text);
 
+// The text on one line: CR and LF become blanks and NUL is dropped, so no text can start a
+// line of its own or end one early.
+std::string OneLine(std::string_view text);
+
 // Drops blanks (spaces and tabs) at both ends.
 std::string Trim(std::string_view text);
 

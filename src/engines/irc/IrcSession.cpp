@@ -5,6 +5,7 @@
 
 #include "engines/irc/IrcText.h"
 #include "shell/CodePage.h"
+#include "shell/TextFile.h"
 
 namespace lexitile {
 
@@ -38,17 +39,6 @@ std::string fold(std::string_view s) {
 
 // A server's text for the window: cleaned as a player's text is, kept in UTF-8.
 std::string readable(std::string_view bytes) { return Cp1252ToUtf8(IncomingText(bytes)); }
-
-// The host's text on one line, Windows-1252 as the card gave it.
-std::string oneLine(std::string_view cp1252) {
-    std::string out;
-    out.reserve(cp1252.size());
-    for (const char c : cp1252) {
-        if (c == '\0') continue;
-        out += (c == '\r' || c == '\n') ? ' ' : c;
-    }
-    return out;
-}
 }  // namespace
 
 IrcSession::IrcSession(IrcConfig config) : config_(std::move(config)), nick_(config_.nick) {}
@@ -70,10 +60,9 @@ void IrcSession::setState(State state, std::string detail) {
 
 void IrcSession::connecting() { setState(State::Connecting); }
 
-void IrcSession::connected(double now) {
+void IrcSession::connected() {
     buffer_.clear();
     gate_.reset();
-    (void)now;
     nick_ = config_.nick;
     nickTries_ = 0;
     nickLength_ = 9;
@@ -87,10 +76,7 @@ double IrcSession::disconnected(const std::string& why) {
     buffer_.clear();
     // A failed socket reports twice (the error, then the close); one retry is enough.
     if (state_ == State::Offline || state_ == State::Failed || state_ == State::Waiting) return 0;
-    while (queue_.size() > kMaxQueued) {
-        queue_.pop_front();
-        ++dropped_;
-    }
+    trimQueue();
     const double pause = retry_;
     retry_ = std::min(retry_ * 2, kLastRetry);
     setState(State::Waiting, why);
@@ -243,15 +229,12 @@ bool IrcSession::say(std::string_view cp1252, double now) {
     if (cp1252.empty()) return false;
     const std::string wire = OutgoingText(cp1252);
     if (wire.empty()) return false;
-    append(IncomingText(nick_) + ": " + oneLine(cp1252));
+    append(IncomingText(nick_) + ": " + OneLine(cp1252));
     for (const auto& piece : SplitForWire(wire, pieceBytes())) {
         queue_.push_back("PRIVMSG " + config_.channel + " :" + piece);
     }
     if (state_ != State::InChannel) {
-        while (queue_.size() > kMaxQueued) {
-            queue_.pop_front();
-            ++dropped_;
-        }
+        trimQueue();
         if (changed) changed();
     }
     pump(now);
@@ -259,7 +242,8 @@ bool IrcSession::say(std::string_view cp1252, double now) {
 }
 
 double IrcSession::pump(double now) {
-    if (state_ != State::InChannel) return queue_.empty() ? -1 : kFirstRetry;
+    // Offline the queue waits; joining the channel again sends it.
+    if (state_ != State::InChannel) return -1;
     const std::size_t before = queue_.size();
     while (!queue_.empty() && gate_.maySend(now)) {
         send(queue_.front());
@@ -268,6 +252,13 @@ double IrcSession::pump(double now) {
     }
     if (queue_.size() != before && changed) changed();
     return queue_.empty() ? -1 : gate_.wait(now);
+}
+
+void IrcSession::trimQueue() {
+    while (queue_.size() > kMaxQueued) {
+        queue_.pop_front();
+        ++dropped_;
+    }
 }
 
 void IrcSession::clearQueue() {

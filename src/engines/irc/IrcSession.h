@@ -48,7 +48,7 @@ public:
     // The socket is being opened.
     void connecting();
     // The socket is open: register.
-    void connected(double now);
+    void connected();
     // Bytes as they arrive; complete lines are handled at once.
     void received(std::string_view bytes, double now);
     // The socket closed or failed; returns the pause before the next try (0: do not retry).
@@ -82,6 +82,8 @@ private:
     void send(const std::string& line);
     void append(std::string line);
     void nextNick();
+    // Offline only the newest texts wait; older ones are counted as dropped.
+    void trimQueue();
     void setState(State state, std::string detail = {});
     bool isChannel(const std::string& target) const;
     bool isMe(const std::string& nick) const;

@@ -1,6 +1,7 @@
 #include "engines/irc/IrcText.h"
 
 #include "shell/CodePage.h"
+#include "shell/TextFile.h"
 
 namespace lexitile {
 
@@ -75,16 +76,7 @@ std::string IncomingText(std::string_view bytes) {
     return Utf8ToCp1252(utf8);
 }
 
-std::string OutgoingText(std::string_view cp1252) {
-    std::string utf8 = Cp1252ToUtf8(cp1252);
-    std::string out;
-    out.reserve(utf8.size());
-    for (const char c : utf8) {
-        if (c == '\0') continue;
-        out += (c == '\r' || c == '\n') ? ' ' : c;
-    }
-    return out;
-}
+std::string OutgoingText(std::string_view cp1252) { return OneLine(Cp1252ToUtf8(cp1252)); }
 
 std::vector<std::string> SplitForWire(std::string_view text, std::size_t maxBytes) {
     std::vector<std::string> pieces;

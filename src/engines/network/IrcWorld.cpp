@@ -37,14 +37,21 @@ IrcWorld::IrcWorld() {
 IrcWorld::~IrcWorld() {
     session_.changed = nullptr;
     session_.write = nullptr;
-    if (socket_ && socket_->state() == QAbstractSocket::ConnectedState) {
-        socket_->write(kQuit);
-        socket_->flush();
-    }
-    if (socket_) {
-        socket_->disconnect(&context_);
-        socket_->abort();
-    }
+    sayGoodbye();
+    dropSocket();
+}
+
+void IrcWorld::sayGoodbye() {
+    if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) return;
+    socket_->write(kQuit);
+    socket_->flush();
+}
+
+void IrcWorld::dropSocket() {
+    if (!socket_) return;
+    socket_->disconnect(&context_);
+    socket_->abort();
+    socket_.reset();
 }
 
 double IrcWorld::now() const { return static_cast<double>(clock_.elapsed()) / 1000.0; }
@@ -55,11 +62,7 @@ void IrcWorld::addCaCertificates(const QList<QSslCertificate>& certificates) {
 
 void IrcWorld::connectTo(const IrcConfig& config) {
     retryTimer_.stop();
-    if (socket_) {
-        socket_->disconnect(&context_);
-        socket_->abort();
-        socket_.reset();
-    }
+    dropSocket();
     session_.stopped();
     session_.setConfig(config);
     openSocket();
@@ -71,9 +74,8 @@ void IrcWorld::disconnectFromServer() {
     session_.stopped();
     if (!socket_) return;
     socket_->disconnect(&context_);
+    sayGoodbye();
     if (socket_->state() == QAbstractSocket::ConnectedState) {
-        socket_->write(kQuit);
-        socket_->flush();
         socket_->disconnectFromHost();
     } else {
         socket_->abort();
@@ -85,11 +87,7 @@ void IrcWorld::disconnectFromServer() {
 }
 
 void IrcWorld::openSocket() {
-    if (socket_) {
-        socket_->disconnect(&context_);
-        socket_->abort();
-        socket_.reset();
-    }
+    dropSocket();
     socket_ = std::make_unique<QSslSocket>();
     QSslSocket* socket = socket_.get();
     if (!extraCas_.isEmpty()) {
@@ -100,10 +98,16 @@ void IrcWorld::openSocket() {
     const IrcConfig& config = session_.config();
     const bool tls = config.tls;
     QObject::connect(socket, tls ? &QSslSocket::encrypted : &QAbstractSocket::connected,
-                     &context_, [this] { session_.connected(now()); });
+                     &context_, [this] { session_.connected(); });
     QObject::connect(socket, &QIODevice::readyRead, &context_, [this] { readWaiting(); });
+    // A read that finds nothing waiting (see DapiGetAllText) reports a time-out: the
+    // connection itself is fine.
     QObject::connect(socket, &QAbstractSocket::errorOccurred, &context_,
-                     [this, socket] { lost(socket->errorString()); });
+                     [this, socket](QAbstractSocket::SocketError error) {
+                         if (error != QAbstractSocket::SocketTimeoutError) {
+                             lost(socket->errorString());
+                         }
+                     });
     QObject::connect(socket, &QAbstractSocket::disconnected, &context_,
                      [this] { lost(QStringLiteral("the server closed the connection")); });
 

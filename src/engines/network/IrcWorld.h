@@ -49,6 +49,10 @@ public:
 
 private:
     void openSocket();
+    // Forgets the socket at once, telling nobody.
+    void dropSocket();
+    // Tells the server we are leaving, when it can still hear it.
+    void sayGoodbye();
     void readWaiting();
     void lost(const QString& why);
     void schedulePump(double wait);

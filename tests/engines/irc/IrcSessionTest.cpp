@@ -22,7 +22,7 @@ protected:
     void from(const std::string& line, double at = 0) { session.received(line + "\r\n", at); }
     void signIn() {
         session.connecting();
-        session.connected(0);
+        session.connected();
         from(":irc.test 001 Host :Welcome");
         from(":Host!lexitile@127.0.0.1 JOIN #lexitile");
         wire.clear();
@@ -35,7 +35,7 @@ protected:
 TEST_F(Session, RegistersJoinsAndAnswersPing) {
     session.setConfig(IrcConfig{"irc.test", 6667, false, "Host", "#lexitile", "sesame"});
     session.connecting();
-    session.connected(0);
+    session.connected();
     EXPECT_THAT(wire, ElementsAre("PASS sesame\r\n", "NICK Host\r\n",
                                   "USER lexitile 0 * :Lexitile host\r\n"));
     wire.clear();
@@ -50,7 +50,7 @@ TEST_F(Session, RegistersJoinsAndAnswersPing) {
 
 TEST_F(Session, ATakenNickGrowsWithinTheServersLength) {
     session.setConfig(IrcConfig{"irc.test", 6667, false, "Hostess", "#lexitile", ""});
-    session.connected(0);
+    session.connected();
     std::vector<std::string> tried;
     for (int i = 0; i < 5; ++i) {
         wire.clear();
@@ -137,7 +137,7 @@ TEST_F(Session, LostConnectionRetriesLaterKeepsTheNewestTextsAndRejoins) {
     EXPECT_EQ(session.dropped(), 6u);
     EXPECT_THAT(session.statusText(), testing::HasSubstr("6 older lines were dropped"));
     session.connecting();
-    session.connected(50);
+    session.connected();
     from(":irc.test 001 Host :Welcome", 50);
     from(":Host!lexitile@127.0.0.1 JOIN #lexitile", 50);
     EXPECT_EQ(session.disconnected("again"), 1);  // a welcome resets the pause
@@ -156,7 +156,7 @@ TEST_F(Session, RefusalsStopRetrying) {
         {":irc.test 474 Host #lexitile :Cannot join channel (+b)", "Cannot join #lexitile: Cannot join channel (+b)"},
     };
     for (const auto& [line, status] : cases) {
-        session.connected(0);
+        session.connected();
         if (std::string(line).find("474") != std::string::npos) from(":irc.test 001 Host :hi");
         from(line);
         EXPECT_EQ(session.state(), IrcSession::State::Failed) << line;
