@@ -46,4 +46,6 @@ void SwitchableWorld::KillDDE() {
     current_->KillDDE();
 }
 
+std::string SwitchableWorld::OwnAvatarName() const { return current_->OwnAvatarName(); }
+
 }  // namespace lexitile

@@ -22,6 +22,7 @@ public:
     void DapiGetAllText(const std::string& app) override;
     void DapiUnregister(const std::string& app) override;
     void KillDDE() override;
+    std::string OwnAvatarName() const override;
 
 private:
     WorldClient* current_;

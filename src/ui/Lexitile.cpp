@@ -31,6 +31,7 @@
 #include "core/shell/Tooltips.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "ui/CardLabel.h"
+#include "ui/CardListView.h"
 #include "ui/QtDialogs.h"
 #include "ui/Twips.h"
 #include "ui/WorkingListModel.h"
@@ -450,11 +451,11 @@ void Lexitile::onListClick(QListView* view, lexitile::WorkingList* list, ListHan
             choose(index.row());
     });
     // A list box reports a choice made with the arrow keys as a click too; a mouse click is
-    // reported once, by clicked above.
+    // reported once, by clicked above, and an entry Qt makes current by itself is no choice.
+    auto* keys = dynamic_cast<CardListView*>(view);
     connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, choose](const QModelIndex& current) {
-                if (!syncing_ && current.isValid() &&
-                    QGuiApplication::mouseButtons() == Qt::NoButton)
+            [this, choose, keys](const QModelIndex& current) {
+                if (!syncing_ && current.isValid() && keys && keys->keyed())
                     choose(current.row());
             });
 }
@@ -500,7 +501,7 @@ QLineEdit* Lexitile::modelText(QWidget* parent, const char* name, const std::str
 
 QListView* Lexitile::modelList(QWidget* parent, const char* name,
                                const lexitile::WorkingList* list) {
-    auto* view = new QListView(parent);
+    auto* view = new CardListView(parent);
     view->setObjectName(name);
     view->setFont(cardFont(kSmall));
     view->setUniformItemSizes(true);

@@ -53,10 +53,8 @@ bool spokenByHost(std::string_view line, std::string_view host) {
     return colon != std::string_view::npos && line[colon] == ':';
 }
 
-int lastBannerLine(const std::vector<std::string>& lines, std::string_view marker,
-                   std::string_view host) {
-    if (marker.empty())
-        return -1;
+int lastLineWith(const std::vector<std::string>& lines, std::string_view marker,
+                 std::string_view host) {
     for (std::size_t i = lines.size(); i-- > 0;) {
         const std::string_view line = lines[i];
         if (!line.starts_with(kEsp) && spokenByHost(line, host) &&
@@ -65,6 +63,17 @@ int lastBannerLine(const std::vector<std::string>& lines, std::string_view marke
         }
     }
     return -1;
+}
+
+// The host's own banner line; when the world now shows the host under another name than
+// the card knows, the last banner line nobody sent by ESP, so that an earlier round's
+// answers are never read again.
+int lastBannerLine(const std::vector<std::string>& lines, std::string_view marker,
+                   std::string_view host) {
+    if (marker.empty())
+        return -1;
+    const int byHost = lastLineWith(lines, marker, host);
+    return byHost >= 0 || host.empty() ? byHost : lastLineWith(lines, marker, {});
 }
 
 // A line is from a banned avatar when it reads "ESP from ", a banned name, any number of

@@ -69,6 +69,9 @@ void endRound(Card& card, Ports& ports) {
 
 void MyTimerTick(Card& card, Ports& ports) {
     if (!card.timerEnabled) return;
+    // The round start lets events run while it waits for the world; its countdown and the
+    // round's marker begin when it is done, so a tick before then has nothing to do.
+    if (card.roundStarting) return;
     // Whole seconds on the monotonic clock: a clock change or midnight does nothing to them.
     const int now = static_cast<int>(std::floor(ports.clock.monotonic() - card.RoundStart));
     // Each second is handled once; one a late tick skipped is caught up below.
@@ -91,6 +94,8 @@ void MyTimerTick(Card& card, Ports& ports) {
         }
     }
     if (capture) GrabAnswers(card, ports);
+    // Ticks held back past 0:00 must not warn of ten seconds left just before time is up.
+    if (now >= limit) latest = Mark::None;
 
     const Shown shown = shownAt(limit, now);
     card.Countdown.caption = std::to_string(shown.minutes) + ":" +

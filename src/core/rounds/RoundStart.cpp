@@ -89,7 +89,13 @@ void startRound(Card& card, Ports& ports) {
         say(card, ports, "");
     }
     say(card, ports, card.Banner);
-    if (card.Host.empty()) FindHost(card, ports);
+    // A world that knows whose avatar it speaks for settles the host's name: the name may
+    // have changed since the last round, and nobody who echoes the banner can take it.
+    if (std::string own = OwnAvatarName(ports); !own.empty()) {
+        card.Host = std::move(own);
+    } else if (card.Host.empty()) {
+        FindHost(card, ports);
+    }
     card.RoundMarker = card.Banner;
     say(card, ports, Framed(" Hosted by " + card.Host + " "));
     const int limit = timeLimit(card);

@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -196,9 +197,26 @@ void removeStaleTemporaries(const std::filesystem::path& path) {
         if (!ignored && now - written > kStale) fs::remove(it->path(), ignored);
     }
 }
+
+// The file a save must replace: a symbolic link's target (hosts keep lists in a synced
+// folder and link them), followed link by link, so the link itself stays as it is.
+std::filesystem::path savedFile(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    constexpr int kMostLinks = 40;  // as the kernel's own limit, against a loop of links
+    fs::path at = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) return at;
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec) return at;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at;
+}
 }  // namespace
 
-std::string ReplaceFile(const std::filesystem::path& path, std::string_view text) {
+std::string ReplaceFile(const std::filesystem::path& link, std::string_view text) {
+    const std::filesystem::path path = savedFile(link);
     const std::string bytes = Utf8ToCp1252(text);
     std::random_device rd;
     const std::filesystem::path temp =
@@ -206,7 +224,12 @@ std::string ReplaceFile(const std::filesystem::path& path, std::string_view text
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return errnoText(errno);
     std::string error;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) error = errnoText(errno);
+    // The new file keeps the old one's permissions: a list the host made private stays so.
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        error = errnoText(errno);
+    }
+    if (error.empty() && (!writeAll(fd, bytes) || ::fsync(fd) != 0)) error = errnoText(errno);
     if (::close(fd) != 0 && error.empty()) error = errnoText(errno);
     if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = errnoText(errno);
     if (!error.empty()) {

@@ -49,11 +49,13 @@ void RestoreDefaultClick(Card& card, Ports& ports) {
     if (card.RoundInProgress == 1) {
         ports.dialogs.information(kRefusal, kRefusalTitle);
     } else if (ports.dialogs.askYesNo(JoinLines(kConfirmLines), kConfirmTitle)) {
+        // The host agreed to overwrite the file, even one that could not be read at start:
+        // from now on shut-down saves the list and reports it if it cannot.
+        card.keepWordListFile = false;
         const std::string error = BuildDefaultList(card);
         if (error.empty()) {
             // The file now holds exactly the default words: load them as read back.
             card.WordList.assign(defaultWords());
-            card.keepWordListFile = false;
         } else {
             LoadDefaultWordsAfterFailedWrite(card, ports, error);
         }

@@ -57,6 +57,10 @@ void CommunicateMode2(Card& card, Ports& ports, const std::string& first,
     communicate(card, ports, 2, a, b);
 }
 
+std::string OwnAvatarName(Ports& ports) {
+    return ports.world ? Cp1252ToUtf8(ports.world->OwnAvatarName()) : std::string();
+}
+
 void ResultCallback(Card& card, const std::string& code) {
     card.DapiResult = FormatGeneral(NumberOf(Cp1252ToUtf8(code)));
 }

@@ -20,6 +20,9 @@ void SayInWorld(Card& card, Ports& ports, std::string& text);
 void CommunicateMode1(Card& card, Ports& ports, std::string& text);
 void CommunicateMode2(Card& card, Ports& ports, const std::string& first, const std::string& second);
 
+// The name the world shows before the host's own lines (UTF-8), empty when it cannot tell.
+std::string OwnAvatarName(Ports& ports);
+
 // The callbacks handed to the world client.
 void ResultCallback(Card& card, const std::string& code);
 void NoticeCallback(const std::string& text, std::int32_t value, const std::string& more);

@@ -27,6 +27,10 @@ public:
     virtual void DapiGetAllText(const std::string& app) = 0;
     virtual void DapiUnregister(const std::string& app) = 0;
     virtual void KillDDE() = 0;
+
+    // Questions a client may answer beyond the six operations; the defaults say it cannot tell.
+    // The name the world shows before the host's own lines, empty when unknown.
+    virtual std::string OwnAvatarName() const { return {}; }
 };
 
 }  // namespace lexitile

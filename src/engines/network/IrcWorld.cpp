@@ -3,6 +3,8 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include "engines/irc/IrcText.h"
+
 namespace lexitile {
 
 namespace {
@@ -173,5 +175,8 @@ void IrcWorld::KillDDE() {
     result_ = nullptr;
     text_ = nullptr;
 }
+
+// As the transcript shows the host's own lines.
+std::string IrcWorld::OwnAvatarName() const { return IncomingText(session_.nick()); }
 
 }  // namespace lexitile

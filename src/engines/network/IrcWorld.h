@@ -31,6 +31,7 @@ public:
     void DapiGetAllText(const std::string& app) override;
     void DapiUnregister(const std::string& app) override;
     void KillDDE() override;
+    std::string OwnAvatarName() const override;
 
     // Connects (again) with these settings; the password is used for this connection only.
     void connectTo(const IrcConfig& config);
