@@ -1,7 +1,7 @@
 // Answer capture on any chat text with any ban list, host name and round marker, twice in a
 // row as in a round: the result is checked against a plain restatement of the rules (cut at
-// the host's last marker line, ESP lines only, none from a banned name), and ESPList must stay
-// sorted without duplicates.
+// the host's last marker line, else at anyone's that is no ESP; ESP lines only, none from a
+// banned name), and ESPList must stay sorted without duplicates.
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -61,16 +61,21 @@ struct Expected {
 Expected expectedCapture(const Card& card, const std::string& transcript) {
     Expected e;
     e.lines = nonBlankLines(Cp1252ToUtf8(transcript));
-    int marker = -1;
-    if (!card.RoundMarker.empty()) {
-        for (std::size_t i = 0; i < e.lines.size(); ++i) {
+    // The last marker line of the host's; when there is none, the last marker line of anyone's
+    // that is not an ESP.
+    const auto lastMarker = [&](const std::string& host) {
+        int found = -1;
+        for (std::size_t i = 0; !card.RoundMarker.empty() && i < e.lines.size(); ++i) {
             const std::string& line = e.lines[i];
-            if (!line.starts_with(kEsp) && spokenByHost(line, card.Host) &&
+            if (!line.starts_with(kEsp) && spokenByHost(line, host) &&
                 line.find(card.RoundMarker) != std::string::npos) {
-                marker = static_cast<int>(i);
+                found = static_cast<int>(i);
             }
         }
-    }
+        return found;
+    };
+    int marker = lastMarker(card.Host);
+    if (marker < 0) marker = lastMarker("");
     if (marker > 0) e.lines.erase(e.lines.begin(), e.lines.begin() + marker);
     for (const std::string& line : e.lines) {
         if (!line.starts_with(kEsp) || fromBanned(line, card.Banned.items())) continue;

@@ -2,11 +2,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "LoadedCard.h"
+#include "core/rounds/WordChoice.h"
 #include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
 
@@ -39,6 +41,7 @@ private slots:
     void ticksWaitWhileABoxIsOpen();
     void timeLimitRefusesTheFocusDuringARound();
     void minutesAllowedSpeaksTheLimit();
+    void aMenuClosingAfterARoundChoosesNoWord();
 };
 
 void RoundTest::showWordStartsTheTimerAndTheCountdown() {
@@ -92,6 +95,41 @@ void RoundTest::minutesAllowedSpeaksTheLimit() {
     RoundCard loaded;
     QTest::mouseClick(loaded.find("MinsAllowed"), Qt::LeftButton);
     QCOMPARE(loaded.world.lines().back(), std::string("Host: The time limit is 5 minutes"));
+}
+
+// After a round the used word has left the list and nothing is current in it; when a menu
+// closes, the list gets the focus back and Qt makes its first entry current. That is not the
+// host's choice: the grid and the chosen word stay as they were.
+void RoundTest::aMenuClosingAfterARoundChoosesNoWord() {
+    RoundCard loaded;
+    loaded.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(loaded.window.get()));
+    loaded.choose(3);
+    loaded.find<QPushButton>("ShowWord")->click();
+    loaded.clock.advance(5 * 60 + 3);
+    fire(loaded.window->roundTimer());
+    QTRY_COMPARE(loaded.card.RoundInProgress, -1);
+    const std::string chosen = loaded.card.ThisWord;
+    const int events = loaded.window->forwardedEvents();
+
+    auto* view = loaded.find<QListView>("WordList");
+    QVERIFY(!view->currentIndex().isValid());
+    auto* menu = loaded.window->findChild<QMenu*>();
+    QVERIFY(menu);
+    menu->popup(loaded.window->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+    view->setFocus(Qt::PopupFocusReason);  // where the focus goes back to
+    QTRY_VERIFY(view->hasFocus());
+    QVERIFY(view->currentIndex().isValid());  // Qt did make an entry current...
+    QCOMPARE(loaded.card.ThisWord, chosen);   // ...and the card took no choice from it
+    QCOMPARE(loaded.card.RoundInProgress, -1);
+    QCOMPARE(loaded.window->forwardedEvents(), events);
+
+    // The host's own keys still choose.
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(loaded.card.RoundInProgress, 0);
+    QCOMPARE(loaded.card.ThisWord, lexitile::ToCapitals(loaded.card.WordList.at(view->currentIndex().row())));
 }
 
 namespace {

@@ -53,8 +53,10 @@ bool spokenByHost(std::string_view line, std::string_view host) {
     return colon != std::string_view::npos && line[colon] == ':';
 }
 
-int lastLineWith(const std::vector<std::string>& lines, std::string_view marker,
-                 std::string_view host) {
+int lastBannerLine(const std::vector<std::string>& lines, std::string_view marker,
+                   std::string_view host) {
+    if (marker.empty())
+        return -1;
     for (std::size_t i = lines.size(); i-- > 0;) {
         const std::string_view line = lines[i];
         if (!line.starts_with(kEsp) && spokenByHost(line, host) &&
@@ -65,15 +67,13 @@ int lastLineWith(const std::vector<std::string>& lines, std::string_view marker,
     return -1;
 }
 
-// The host's own banner line; when the world now shows the host under another name than
-// the card knows, the last banner line nobody sent by ESP, so that an earlier round's
-// answers are never read again.
-int lastBannerLine(const std::vector<std::string>& lines, std::string_view marker,
-                   std::string_view host) {
-    if (marker.empty())
-        return -1;
-    const int byHost = lastLineWith(lines, marker, host);
-    return byHost >= 0 || host.empty() ? byHost : lastLineWith(lines, marker, {});
+// Where the round's part of the chat begins: the host's own banner line; when no line of the
+// host's name holds it (the world shows the host under another name now), the last banner
+// line nobody sent by ESP, so that what came before the round is never read.
+int roundCut(const std::vector<std::string>& lines, std::string_view marker,
+             std::string_view host) {
+    const int byHost = lastBannerLine(lines, marker, host);
+    return byHost >= 0 || host.empty() ? byHost : lastBannerLine(lines, marker, {});
 }
 
 // A line is from a banned avatar when it reads "ESP from ", a banned name, any number of
@@ -203,7 +203,7 @@ int LastBannerLine(const Card& card, std::string_view marker) {
 void GrabAnswers(Card& card, Ports& ports) {
     StatusKeeper status(card, kGrabbing);
     std::vector<std::string> lines = readWorldLines(card, ports);
-    const int marker = lastBannerLine(lines, card.RoundMarker, card.Host);
+    const int marker = roundCut(lines, card.RoundMarker, card.Host);
     if (marker > 0)
         lines.erase(lines.begin(), lines.begin() + marker);
 

@@ -199,10 +199,11 @@ void removeStaleTemporaries(const std::filesystem::path& path) {
 }
 
 // The file a save must replace: a symbolic link's target (hosts keep lists in a synced
-// folder and link them), followed link by link, so the link itself stays as it is.
+// folder and link them), followed link by link, so the link itself stays as it is. Empty
+// for a loop of links.
 std::filesystem::path savedFile(const std::filesystem::path& path) {
     namespace fs = std::filesystem;
-    constexpr int kMostLinks = 40;  // as the kernel's own limit, against a loop of links
+    constexpr int kMostLinks = 40;  // as the kernel's own limit
     fs::path at = path;
     for (int hop = 0; hop < kMostLinks; ++hop) {
         std::error_code ec;
@@ -211,12 +212,13 @@ std::filesystem::path savedFile(const std::filesystem::path& path) {
         if (ec) return at;
         at = target.is_absolute() ? target : at.parent_path() / target;
     }
-    return at;
+    return {};
 }
 }  // namespace
 
 std::string ReplaceFile(const std::filesystem::path& link, std::string_view text) {
     const std::filesystem::path path = savedFile(link);
+    if (path.empty()) return errnoText(ELOOP);
     const std::string bytes = Utf8ToCp1252(text);
     std::random_device rd;
     const std::filesystem::path temp =

@@ -120,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {kHostBanner, "ESP from Ann: cat", "ESP from Bob:" + kBanner},
                 {"Ann: cat", "Bob:" + kBanner},
                 kHostBanner},
+        // No line of the host's name holds the banner (the world shows the host under another
+        // name now): the last banner line nobody sent by ESP cuts, so that what came before
+        // the round is not read.
+        CutCase{"HostRenamedSinceTheCardLearnedTheName",
+                "Host",
+                {"ESP from Ann: before the round", "Boss: " + kBanner,
+                 "ESP from Bob: round two", "ESP from Cy: " + kBanner},
+                {"Bob: round two", "Cy: " + kBanner},
+                "Boss: " + kBanner},
         CutCase{"BlanksBeforeTheHostsColon",
                 "Corvane",
                 {"ESP from Early: old", "Corvane : " + kBanner, "ESP from Ann: cat"},

@@ -4,6 +4,7 @@
 
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
+#include "engines/SwitchableWorld.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
 #include "rounds/Countdown.h"
@@ -12,11 +13,20 @@
 #include "shell/Announcement.h"
 #include "shell/StartUp.h"
 #include "shell/TextFile.h"
+#include "worldlink/Global.h"
 
 using namespace lexitile;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 namespace {
+
+// A world client that cannot tell the host's name: the card then looks for it in the chat.
+class NamelessWorld : public SwitchableWorld {
+public:
+    using SwitchableWorld::SwitchableWorld;
+    std::string OwnAvatarName() const override { return {}; }
+};
 
 std::string framed(const std::string& text) { return Framed(text); }
 class WholeRound : public testing::Test {
@@ -144,6 +154,117 @@ TEST_F(WholeRound, TwoRoundsFromShowingTheWordToTheTotals) {
     EXPECT_THAT(hostSaid(), testing::Contains(framed(" Scores for Round 2 ")));
     EXPECT_THAT(card.TotalScore.items(),
                 testing::ElementsAre("000000:Cy", "000004:Late", "000017:Ann", "000029:Bob"));
+}
+
+// Ticks fire while the round start lets events run (the host lookup waits a second at a
+// time); nothing from before a round's banner may be scored, in the first round or later.
+TEST_F(WholeRound, NothingSentBeforeARoundsBannerIsScored) {
+    for (const bool worldTellsTheName : {false, true}) {
+        SCOPED_TRACE(worldTellsTheName ? "the world tells the host's name" : "the card looks");
+        PracticeWorld chat;
+        NamelessWorld nameless(chat);
+        SwitchableWorld telling(chat);
+        world.ports.world = worldTellsTheName ? static_cast<WorldClient*>(&telling) : &nameless;
+        card = Card();
+        StartUp(card, world.ports);
+        card.TimeLimitText = "1";
+        // A player echoes the banner the moment the host says it.
+        chat.onLine = [&](const std::string& line) {
+            if (line == "Host: " + card.Banner) chat.speak("Mallory", card.Banner);
+        };
+        int ticksDuringStart = 0;
+        world.pump.onPump = [&] {
+            ++ticksDuringStart;
+            world.clock.advance(5);  // ten-second marks pass while the start waits
+            MyTimerTick(card, world.ports);
+        };
+        const auto playRound = [&](const std::string& word, const std::string& player,
+                                   const std::string& answer) {
+            choose(word);
+            ShowWordClick(card, world.ports);
+            for (int second = 1; card.RoundInProgress == 1 && second < 100; ++second) {
+                world.clock.advance(1.0);
+                if (second == 5) chat.esp(player, answer);
+                MyTimerTick(card, world.ports);
+            }
+        };
+
+        chat.esp("Zed", "ready when you are");
+        chat.esp("Early", "tart");
+        playRound("startling", "Ann", "start");
+        if (worldTellsTheName) {
+            EXPECT_EQ(card.Host, "Host");  // never the echoing player
+        }
+        EXPECT_EQ(ticksDuringStart > 0, !worldTellsTheName);
+        EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 5"));
+
+        chat.esp("Zed", "came");  // between rounds: before round two's banner
+        playRound("pacemaker", "Bob", "maker");
+        EXPECT_THAT(card.RoundScore.items(), ElementsAre("Bob: 5"));
+        EXPECT_THAT(card.TotalScore.items(), ElementsAre("000005:Ann", "000005:Bob"));
+    }
+}
+
+// The host's avatar renamed, or another world chosen, between rounds: the next round takes
+// the new name and reads only its own answers.
+TEST_F(WholeRound, ANewHostNameOrWorldBetweenRoundsReadsOnlyTheNewRound) {
+    for (const bool switchWorlds : {false, true}) {
+        SCOPED_TRACE(switchWorlds ? "switched worlds" : "renamed the host");
+        PracticeWorld first;
+        PracticeWorld second;
+        SwitchableWorld chosen(first);
+        PracticeWorld* playing = &first;
+        world.ports.world = &chosen;
+        card = Card();
+        StartUp(card, world.ports);
+        card.TimeLimitText = "1";
+        const auto playRound = [&](const std::string& word, const std::string& player,
+                                   const std::string& answer) {
+            choose(word);
+            ShowWordClick(card, world.ports);
+            for (int s = 1; card.RoundInProgress == 1 && s < 100; ++s) {
+                world.clock.advance(1.0);
+                if (s == 5) playing->esp(player, answer);
+                MyTimerTick(card, world.ports);
+            }
+        };
+        playRound("startling", "Ann", "start");
+        EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 5"));
+
+        second.esp("Zed", "came");  // waits in the other world from before round two
+        if (switchWorlds) {
+            ASSERT_TRUE(second.setHostName("Boss"));
+            chosen.switchTo(second);
+            playing = &second;
+        } else {
+            ASSERT_TRUE(first.setHostName("Boss"));
+        }
+        playRound("pacemaker", "Bob", "maker");
+        EXPECT_EQ(card.Host, "Boss");
+        const auto& lines = playing->lines();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "Boss: " + Framed(" Hosted by Boss ")),
+                  lines.end());
+        EXPECT_THAT(card.RoundScore.items(), ElementsAre("Bob: 5"));
+    }
+}
+
+// Ticks held back (a box open on the card) from before 0:10 until after 0:00: the
+// catch-up says time is up, with no ten-second warning first.
+TEST_F(WholeRound, ACatchUpPastTheEndSaysTimeIsUpWithoutTheTenSecondWarning) {
+    card.TimeLimitText = "1";
+    choose("startling");
+    ShowWordClick(card, world.ports);
+    world.clock.advance(45);
+    MyTimerTick(card, world.ports);
+    hostSaid();
+    world.clock.advance(17.5);  // 0:15 to two and a half seconds past 0:00
+    MyTimerTick(card, world.ports);
+    const std::vector<std::string> said = hostSaid();
+    EXPECT_EQ(std::count(said.begin(), said.end(), framed(" Ten seconds left ")), 0);
+    ASSERT_GE(said.size(), 2u);
+    EXPECT_EQ(said[0], framed(" Round One "));
+    EXPECT_EQ(said[1], framed(" Time is up "));
+    EXPECT_EQ(card.RoundInProgress, -1);
 }
 
 TEST_F(WholeRound, TheCountdownHandlesEachSecondOnceWhateverTheClockDoes) {

@@ -9,6 +9,7 @@
 #include "shell/ShutDown.h"
 #include "shell/TextFile.h"
 #include "shell/Waits.h"
+#include "wordlists/DefaultWordList.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -190,6 +191,23 @@ TEST_F(StartUpTest, AListThatCouldNotBeReadIsToldAndNeverOverwritten) {
     EXPECT_TRUE(ShutDown(*card, world.ports).empty());
     EXPECT_TRUE(std::filesystem::is_directory(work / "nineletterwordlist.txt"));
     EXPECT_TRUE(std::filesystem::is_directory(work / "ltbanned.txt"));
+}
+
+TEST_F(StartUpTest, RestoringTheDefaultOverAnUnreadableListIsSavedOrReported) {
+    std::filesystem::create_directory(work / "nineletterwordlist.txt");
+    StartUp(*card, world.ports);
+    world.dialogs.answers = {true};
+    RestoreDefaultClick(*card, world.ports);  // the host agrees; the write fails at once
+    EXPECT_THAT(world.dialogs.boxes.back().text,
+                testing::HasSubstr("will try to save them again when it closes"));
+    const auto failures = ShutDown(*card, world.ports);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0], testing::HasSubstr("\"nineletterwordlist.txt\" could not be saved"));
+
+    // Once the obstacle is gone, shut-down writes the restored list.
+    std::filesystem::remove(work / "nineletterwordlist.txt");
+    EXPECT_TRUE(ShutDown(*card, world.ports).empty());
+    EXPECT_EQ(work.read("nineletterwordlist.txt").size(), 9000u * 11);
 }
 
 TEST_F(StartUpTest, AFailedSaveIsReportedAndTheOldFileStaysWhole) {

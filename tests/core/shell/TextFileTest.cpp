@@ -76,6 +76,36 @@ TEST(ReplaceFile, AFailureSaysWhyAndLeavesNoTemporaryFile) {
     EXPECT_EQ(files, 1);
 }
 
+TEST(ReplaceFile, WritesThroughLinksToTheirTargetAndKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    test::TempFolder dir;
+    fs::create_directory(dir / "synced");
+    dir.write("synced/list.txt", "old\r\n");
+    fs::permissions(dir / "synced/list.txt", fs::perms::owner_read | fs::perms::owner_write);
+    // A relative link to a relative link, as a host makes them by hand.
+    fs::create_symlink("synced/list.txt", dir / "middle.txt");
+    fs::create_symlink("middle.txt", dir / "list.txt");
+
+    ASSERT_EQ(ReplaceFile(dir / "list.txt", "new\r\n"), "");
+    EXPECT_TRUE(fs::is_symlink(dir / "list.txt"));
+    EXPECT_TRUE(fs::is_symlink(dir / "middle.txt"));
+    EXPECT_EQ(dir.read("synced/list.txt"), "new\r\n");
+    EXPECT_EQ(fs::status(dir / "synced/list.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto& e : fs::directory_iterator(dir / "synced")) {
+        EXPECT_EQ(e.path().filename(), "list.txt");  // the temporary file went with the rename
+    }
+
+    // A link whose target is missing gets the target created; a loop of links fails cleanly.
+    fs::create_symlink("synced/new.txt", dir / "dangling.txt");
+    EXPECT_EQ(ReplaceFile(dir / "dangling.txt", "x"), "");
+    EXPECT_EQ(dir.read("synced/new.txt"), "x");
+    fs::create_symlink("loop2.txt", dir / "loop1.txt");
+    fs::create_symlink("loop1.txt", dir / "loop2.txt");
+    EXPECT_NE(ReplaceFile(dir / "loop1.txt", "x"), "");
+    EXPECT_TRUE(fs::is_symlink(dir / "loop1.txt"));
+}
+
 TEST(ReplaceFile, ClearsWhatAnOldInterruptedSaveOfTheSameFileLeft) {
     test::TempFolder dir;
     const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
