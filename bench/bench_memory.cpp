@@ -1,11 +1,24 @@
-// Peak memory of the card at start-up with the default list, beside a minimal Qt Widgets
-// window holding one empty list box, each measured in a process of its own in the same run.
+// Peak memory of the card at start-up with the default list, beside two windows without any
+// of our code or data, each measured in a process of its own in the same run: a minimal Qt
+// Widgets window holding one empty list box, and a fair reference built of the same widget
+// kinds the card uses (menu bar and menus, status bar, combo box, line edits, empty list
+// views, buttons, labels in the card's three fonts). The second ratio is the cost of our
+// code and data.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStringListModel>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +88,45 @@ void minimalWindow() {
     runEventsBriefly(app);
 }
 
+// The card's widgets, as many of each kind, with no program behind them.
+void sameWidgets() {
+    int argc = 1;
+    char name[] = "bench_memory";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QMainWindow window;
+    const auto font = [](double points, bool bold) {
+        QFont f;
+        f.setPointSizeF(points);
+        f.setBold(bold);
+        return f;
+    };
+    QMenuBar* bar = window.menuBar();
+    bar->setNativeMenuBar(false);
+    const int itemsPerMenu[] = {4, 2, 2, 5, 4, 5, 2};  // the card's menus and submenus
+    for (int m = 0; m < 7; ++m) {
+        QMenu* menu = bar->addMenu(QString("Menu %1").arg(m));
+        for (int i = 0; i < itemsPerMenu[m]; ++i) menu->addAction(QString("Item %1").arg(i));
+    }
+    auto* client = new QWidget(&window);
+    window.setCentralWidget(client);
+    for (int i = 0; i < 9; ++i) new QLabel("A", client);  // the grid
+    for (int i = 0; i < 4; ++i) new QLabel("Label", client)->setFont(font(13.5, true));
+    for (int i = 0; i < 6; ++i) new QLabel("Label", client)->setFont(font(9.75, false));
+    for (int i = 0; i < 6; ++i) new QLabel("Label", client)->setFont(font(8.25, false));
+    for (int i = 0; i < 12; ++i) new QPushButton("Button", client);
+    for (int i = 0; i < 3; ++i) new QLineEdit(client);
+    auto* combo = new QComboBox(client);
+    for (int i = 1; i <= 9; ++i) combo->addItem(QString::number(i));
+    for (int i = 0; i < 6; ++i) {
+        auto* view = new QListView(client);
+        view->setModel(new QStringListModel(view));
+    }
+    window.statusBar()->addWidget(new QLabel("Ready"), 1);
+    window.show();
+    runEventsBriefly(app);
+}
+
 }  // namespace
 
 int main() {
@@ -86,9 +138,16 @@ int main() {
     peakKiB([&] { card(dir); });
     const long cardKiB = peakKiB([&] { card(dir); });
     const long minimalKiB = peakKiB(minimalWindow);
+    const long sameKiB = peakKiB(sameWidgets);
     fs::remove_all(dir);
-    std::printf("peak memory at start-up: card %ld KiB, minimal Qt window %ld KiB, ratio %.2f "
-                "(goal: at most 1.3)\n",
-                cardKiB, minimalKiB, static_cast<double>(cardKiB) / static_cast<double>(minimalKiB));
+    const auto ratio = [&](long reference) {
+        return static_cast<double>(cardKiB) / static_cast<double>(reference);
+    };
+    std::printf("peak memory at start-up: card %ld KiB\n", cardKiB);
+    std::printf("  beside a window of the same widget kinds (%ld KiB): ratio %.2f (goal: at most "
+                "1.1)\n",
+                sameKiB, ratio(sameKiB));
+    std::printf("  beside a minimal Qt window with one list box (%ld KiB): ratio %.2f\n",
+                minimalKiB, ratio(minimalKiB));
     return 0;
 }

@@ -8,6 +8,7 @@ namespace lexitile {
 // No text of this many characters or more is spoken whole: the world cuts chat messages.
 inline constexpr int kLongText = 250;
 
+// WAOutput and FlushWAOutput keep the card's old names on purpose: docs/glossary.md.
 // Speaks and removes every text queued in WAOutput, first first. A long text is cut at
 // spaces into pieces of at most 249 characters (a character being what the world counts:
 // one Windows-1252 byte, one code point here); a stretch with no space at all is cut at 249.

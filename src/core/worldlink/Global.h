@@ -1,5 +1,9 @@
 #pragma once
 
+// The world link's side in the core: speaking in the world, the callbacks, starting and
+// stopping the link. It keeps its old name, Global, on purpose, as do the Dapi* calls:
+// docs/glossary.md.
+
 #include <cstdint>
 #include <string>
 

@@ -9,6 +9,7 @@ namespace lexitile {
 // The chat world as the card sees it: six operations and three callbacks, every text in
 // Windows-1252 bytes. The callbacks run on the card's thread, inside the calls that cause
 // them (a result inside DapiCommunicate, the chat text inside DapiGetAllText).
+// The operations keep the chat client's old names on purpose (InitDDE, Dapi*): docs/glossary.md.
 class WorldClient {
 public:
     using ResultCallback = std::function<void(const std::string& code)>;
