@@ -73,6 +73,7 @@ private slots:
     void controlsSitAtTheirPlaces();
     void controlsLookAsDrawn_data();
     void controlsLookAsDrawn();
+    void tabGoesDownTheCard();
     void windowIsTheCardsSizeAndPlace();
     void menusHoldTheirItemsInOrder_data();
     void menusHoldTheirItemsInOrder();
@@ -179,6 +180,24 @@ void LexitileTest::controlsLookAsDrawn() {
         const bool textBox = qobject_cast<const QLineEdit*>(control) != nullptr;
         QCOMPARE(control->palette().color(textBox ? QPalette::Text : QPalette::WindowText), ink);
     }
+}
+
+// The controls the Tab key reaches, in its order: from the top of the card down, then the two
+// panels laid over it.
+void LexitileTest::tabGoesDownTheCard() {
+    const LoadedCard loaded;
+    QWidget* client = loaded.window->centralWidget();
+    QStringList order;
+    for (QWidget* at = client->nextInFocusChain(); at != client; at = at->nextInFocusChain()) {
+        if (client->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) &&
+            !at->objectName().isEmpty() && !at->objectName().startsWith("qt_"))
+            order << at->objectName();
+    }
+    QCOMPARE(order, (QStringList{"ThisWord", "REjumble", "SPCHECK", "ShowWord", "WordList",
+                                 "RandomWord", "DeleteWord", "AddWord", "WordToAdd", "TimeLimit",
+                                 "RoundScore", "TotalScore", "ShowRoundScore", "ShowTotalScore",
+                                 "filelist", "fname", "fileext", "savewords", "exitfilesave",
+                                 "MasterAvyList", "Banned", "Command1"}));
 }
 
 void LexitileTest::windowIsTheCardsSizeAndPlace() {
