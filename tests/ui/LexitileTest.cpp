@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -72,6 +73,7 @@ private slots:
     void controlsSitAtTheirPlaces();
     void controlsLookAsDrawn_data();
     void controlsLookAsDrawn();
+    void tabGoesDownTheCard();
     void windowIsTheCardsSizeAndPlace();
     void menusHoldTheirItemsInOrder_data();
     void menusHoldTheirItemsInOrder();
@@ -89,6 +91,8 @@ private slots:
     void eventPumpLetsEventsRun();
     void programSelectionRunsNoHandler();
     void wordChoiceReachesTheCore();
+    void aListChoiceReachesTheCoreOnce_data();
+    void aListChoiceReachesTheCoreOnce();
     void accessibleNames_data();
     void accessibleNames();
     void labelsStayReadableAndLettersReadRowByRow();
@@ -176,6 +180,24 @@ void LexitileTest::controlsLookAsDrawn() {
         const bool textBox = qobject_cast<const QLineEdit*>(control) != nullptr;
         QCOMPARE(control->palette().color(textBox ? QPalette::Text : QPalette::WindowText), ink);
     }
+}
+
+// The controls the Tab key reaches, in its order: from the top of the card down, then the two
+// panels laid over it.
+void LexitileTest::tabGoesDownTheCard() {
+    const LoadedCard loaded;
+    QWidget* client = loaded.window->centralWidget();
+    QStringList order;
+    for (QWidget* at = client->nextInFocusChain(); at != client; at = at->nextInFocusChain()) {
+        if (client->isAncestorOf(at) && (at->focusPolicy() & Qt::TabFocus) &&
+            !at->objectName().isEmpty() && !at->objectName().startsWith("qt_"))
+            order << at->objectName();
+    }
+    QCOMPARE(order, (QStringList{"ThisWord", "REjumble", "SPCHECK", "ShowWord", "WordList",
+                                 "RandomWord", "DeleteWord", "AddWord", "WordToAdd", "TimeLimit",
+                                 "RoundScore", "TotalScore", "ShowRoundScore", "ShowTotalScore",
+                                 "filelist", "fname", "fileext", "savewords", "exitfilesave",
+                                 "MasterAvyList", "Banned", "Command1"}));
 }
 
 void LexitileTest::windowIsTheCardsSizeAndPlace() {
@@ -540,6 +562,44 @@ void LexitileTest::wordChoiceReachesTheCore() {
     QCOMPARE(loaded.dialogs.boxes.size(), std::size_t{2});
     QCOMPARE(loaded.dialogs.boxes[0].title, std::string("Don't be daft!"));
     QCOMPARE(loaded.dialogs.boxes[1].title, std::string("Are you checking to see if I'm awake?"));
+}
+
+// Every list box of the card hands one click, and one move of the arrow keys, to the core once.
+void LexitileTest::aListChoiceReachesTheCoreOnce_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("opener");  // the menu item that shows the list; empty: always shown
+    QTest::newRow("WordList") << "WordList" << QString();
+    QTest::newRow("RoundScore") << "RoundScore" << QString();
+    QTest::newRow("TotalScore") << "TotalScore" << QString();
+    QTest::newRow("filelist") << "filelist" << "openlist";
+    QTest::newRow("MasterAvyList") << "MasterAvyList" << "ban";
+    QTest::newRow("Banned") << "Banned" << "unban";
+}
+
+void LexitileTest::aListChoiceReachesTheCoreOnce() {
+    QFETCH(QString, name);
+    QFETCH(QString, opener);
+    LoadedCard loaded;
+    for (const char* file : {"autumn.nlw", "spring.nlw", "winter.nlw"})
+        std::ofstream(loaded.card.workingDir / file) << "quadratic\r\n";
+    const std::vector<std::string> entries{"Ann: 3", "Bob: 2", "Eve: 1"};
+    for (lexitile::WorkingList* list : {&loaded.card.RoundScore, &loaded.card.TotalScore,
+                                        &loaded.card.MasterAvyList, &loaded.card.Banned})
+        list->assign(entries);
+    loaded.window->sync();
+    if (!opener.isEmpty())
+        loaded.trigger(opener.toUtf8().constData());
+    auto* view = loaded.find<QListView>(name);
+    QVERIFY(view->isVisible());
+    QVERIFY(view->model()->rowCount() >= 3);
+
+    const int before = loaded.window->forwardedEvents();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
+    QCOMPARE(loaded.window->forwardedEvents(), before + 1);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(loaded.window->forwardedEvents(), before + 2);
 }
 
 void LexitileTest::accessibleNames_data() {

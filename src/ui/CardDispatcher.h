@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
+#include "ui/QtEventPump.h"
+#include "ui/TrackedDialogs.h"
+
+class QTimer;
+
+// The gate every event of the card passes: one handler at a time, the widgets caught up after
+// each, a close that came meanwhile carried out after it. It owns the card's timer (MyTimer),
+// whose ticks wait while a box of the core is open, and the ports the handlers get.
+class CardDispatcher : public QObject {
+public:
+    // What the gate asks of the window.
+    struct Screen {
+        std::function<void()> sync;     // brings the widgets up to the card, running no handler
+        std::function<void()> showNow;  // the same, painted at once
+        std::function<void()> close;    // closes the card
+    };
+    // A control's reaction to the host.
+    using Reaction = std::function<void()>;
+
+    CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs, lexitile::Clock& clock,
+                   lexitile::Random& random, Screen screen, QObject* parent = nullptr);
+    ~CardDispatcher() override;
+
+    lexitile::Ports& ports() { return ports_; }
+
+    template <class Handler>
+    void run(Handler&& handler) {
+        enterHandler();
+        std::forward<Handler>(handler)();
+        leaveHandler();
+    }
+    // A reaction that runs a handler of the core through the gate.
+    Reaction runs(void (*handler)(lexitile::Card&));
+    Reaction runs(void (*handler)(lexitile::Card&, lexitile::Ports&));
+
+    // While the widgets catch up with the card, what they report is no event of the host's.
+    template <class Update>
+    void quietly(Update&& update) {
+        const bool outer = !syncing_;
+        syncing_ = true;
+        std::forward<Update>(update)();
+        if (outer)
+            syncing_ = false;
+    }
+    bool syncing() const { return syncing_; }
+
+    // A handler is running or waiting (in a box of the core, or letting events run).
+    bool handlerRunning() const { return depth_ > 0; }
+    // A box of the core is open.
+    bool dialogOpen() const { return dialogs_.anyOpen(); }
+    // Events handed to the core so far.
+    int forwardedEvents() const { return forwarded_; }
+    // MyTimer, running while a round counts down.
+    QTimer* timer() const { return myTimer_; }
+
+    // True while a handler runs: the close is then kept and carried out after it.
+    bool holdClose();
+    // The timer follows the card; a tick held back by a box runs once the box has closed.
+    void syncTimer();
+
+private:
+    void enterHandler();
+    void leaveHandler();
+    void tick();
+
+    lexitile::Card& card_;
+    Screen screen_;
+    TrackedDialogs dialogs_;
+    QtEventPump pump_;
+    lexitile::Ports ports_;
+    QTimer* myTimer_;
+
+    int depth_ = 0;
+    int forwarded_ = 0;
+    bool syncing_ = false;
+    bool closePending_ = false;
+    bool tickHeld_ = false;
+    int shownTimerStarts_ = 0;
+};

@@ -1,0 +1,66 @@
+// The card's part for the word list: see WordListsView.h.
+#include "ui/WordListsView.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+
+#include "core/rounds/WordChoice.h"
+#include "core/spelling/SpellTools.h"
+#include "core/wordlists/DefaultWordList.h"
+#include "core/wordlists/WholeListCheck.h"
+#include "core/wordlists/WordListEditing.h"
+#include "ui/CardControls.h"
+#include "ui/CardDispatcher.h"
+#include "ui/CardLabel.h"
+#include "ui/CardLook.h"
+
+using namespace cardlook;
+
+WordListsView::WordListsView(lexitile::Card& card, CardDispatcher& dispatcher,
+                             CardControls& controls, QWidget* client)
+    : card_(card), dispatcher_(dispatcher), controls_(controls) {
+    QWidget* picture = panel(client, "Picture3", {0, 1800, 3015, 1515}, kLightGreen);
+    QListView* words =
+        controls_.list(picture, "WordList", &card_.WordList, &lexitile::WordListClick);
+    words->setAccessibleName("Word list");
+    place(words, {0, 0, 1395, 1425});
+    words->setFont(cardFont(kSmall, true));
+
+    place(controls_.button(picture, "RandomWord", &card_.RandomWord,
+                           dispatcher_.runs(&lexitile::RandomWordClick)),
+          {1500, 60, 1335, 275});
+    place(controls_.button(picture, "DeleteWord", &card_.DeleteWord,
+                           dispatcher_.runs(&lexitile::DeleteWordClick)),
+          {1500, 360, 1335, 275});
+    place(controls_.button(picture, "AddWord", &card_.AddWord,
+                           dispatcher_.runs(&lexitile::AddWordClick)),
+          {1500, 660, 1335, 275});
+    wordToAdd_ = controls_.typedText(picture, "WordToAdd", &card_.WordToAdd);
+    wordToAdd_->setAccessibleName("Word to add");
+    place(wordToAdd_, {1500, 960, 1335, 285});
+    CardLabel* count = controls_.label(picture, "WordCount", &card_.WordCount);
+    count->setAccessibleName("Word count");
+    place(count, {1500, 1260, 1335, 195});
+}
+
+void WordListsView::addRestoreItem(QMenu* wordLists) {
+    controls_.item(wordLists, "restoredefault", "Restore Default Word List",
+                   dispatcher_.runs(&lexitile::RestoreDefaultClick));
+}
+
+void WordListsView::addSpellItems(QMenu* spell) {
+    controls_.item(spell, "testsc", "Test Spell Checker", dispatcher_.runs(&lexitile::TestscClick));
+    controls_.item(spell, "amer", "Say 'Using American'", dispatcher_.runs(&lexitile::AmerClick));
+    controls_.item(spell, "brit", "Say 'Using British'", dispatcher_.runs(&lexitile::BritClick));
+    controls_.item(spell, "SpCkList", "Spell check current list and remove rejected words",
+                   dispatcher_.runs(&lexitile::SpCkListClick));
+}
+
+void WordListsView::sync() {
+    if (shownFocusRequests_ != card_.focusWordToAdd) {
+        shownFocusRequests_ = card_.focusWordToAdd;
+        wordToAdd_->setFocus();
+    }
+}
