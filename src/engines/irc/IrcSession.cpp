@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/text/CodePage.h"
+#include "core/text/Lines.h"
 #include "engines/irc/IrcText.h"
-#include "shell/CodePage.h"
-#include "shell/TextFile.h"
 
 namespace lexitile {
 

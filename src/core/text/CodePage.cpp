@@ -1,8 +1,11 @@
-#include "CodePage.h"
+// Windows-1252 to UTF-8 and back.
+#include "core/text/CodePage.h"
 
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+
+#include "core/text/Utf8.h"
 
 namespace lexitile {
 
@@ -29,53 +32,15 @@ const std::unordered_map<char32_t, unsigned char>& highBytes() {
 
 }  // namespace
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+char32_t Cp1252Character(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : static_cast<char32_t>(byte);
 }
 
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& out) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    char32_t c = 0;
-    if (b0 < 0x80) {
-        out = b0;
-        return 1;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        c = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        c = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        c = b0 & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + extra >= text.size()) return 0;
-    for (std::size_t k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80) return 0;
-        c = (c << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
-    out = c;
-    return extra + 1;
+int Cp1252Byte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    const auto& map = highBytes();
+    const auto it = map.find(c);
+    return it == map.end() ? -1 : it->second;
 }
 
 namespace {
@@ -97,7 +62,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
         i += run;
         if (i == bytes.size()) break;
         const auto b = static_cast<unsigned char>(bytes[i++]);
-        AppendUtf8(out, b < 0xA0 ? kHigh[b - 0x80] : static_cast<char32_t>(b));
+        AppendUtf8(out, Cp1252Character(b));
     }
     return out;
 }
@@ -114,15 +79,8 @@ std::string Utf8ToCp1252(std::string_view text) {
         char32_t c = 0;
         const std::size_t length = DecodeUtf8(text, i, c);
         i += length ? length : 1;
-        if (length == 0) {
-            out += '?';
-        } else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out += static_cast<char>(c);
-        } else {
-            const auto& map = highBytes();
-            const auto it = map.find(c);
-            out += it == map.end() ? '?' : static_cast<char>(it->second);
-        }
+        const int byte = length == 0 ? -1 : Cp1252Byte(c);
+        out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
 }
