@@ -50,39 +50,40 @@ std::size_t asciiRun(std::string_view text, std::size_t from) {
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0x80) == 0) ++end;
     return end - from;
 }
-}  // namespace
 
-std::string Cp1252ToUtf8(std::string_view bytes) {
+// Copies ASCII runs whole and hands each other character to convertOne, which appends it
+// to out and says how many bytes of in it took.
+template <typename ConvertOne>
+std::string convertRuns(std::string_view in, std::size_t reserve, ConvertOne convertOne) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 8);
+    out.reserve(reserve);
     std::size_t i = 0;
-    while (i < bytes.size()) {
-        const std::size_t run = asciiRun(bytes, i);
-        out.append(bytes.substr(i, run));
+    while (i < in.size()) {
+        const std::size_t run = asciiRun(in, i);
+        out.append(in.substr(i, run));
         i += run;
-        if (i == bytes.size()) break;
-        const auto b = static_cast<unsigned char>(bytes[i++]);
-        AppendUtf8(out, Cp1252Character(b));
+        if (i < in.size()) i += convertOne(in, i, out);
     }
     return out;
 }
+}  // namespace
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+    return convertRuns(bytes, bytes.size() + bytes.size() / 8,
+                       [](std::string_view in, std::size_t i, std::string& out) {
+                           AppendUtf8(out, Cp1252Character(static_cast<unsigned char>(in[i])));
+                           return std::size_t{1};
+                       });
+}
 
 std::string Utf8ToCp1252(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t run = asciiRun(text, i);
-        out.append(text.substr(i, run));
-        i += run;
-        if (i == text.size()) break;
+    return convertRuns(text, text.size(), [](std::string_view in, std::size_t i, std::string& out) {
         char32_t c = 0;
-        const std::size_t length = DecodeUtf8(text, i, c);
-        i += length ? length : 1;
+        const std::size_t length = DecodeUtf8(in, i, c);
         const int byte = length == 0 ? -1 : Cp1252Byte(c);
         out += byte < 0 ? '?' : static_cast<char>(byte);
-    }
-    return out;
+        return length ? length : std::size_t{1};
+    });
 }
 
 }  // namespace lexitile

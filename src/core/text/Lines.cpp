@@ -21,7 +21,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::string JoinCrLf(const std::vector<std::string>& lines) {
+namespace {
+template <typename Lines>
+std::string joinCrLf(const Lines& lines) {
     std::size_t size = 0;
     for (const auto& l : lines) size += l.size() + 2;
     std::string out;
@@ -32,6 +34,11 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
     }
     return out;
 }
+}  // namespace
+
+std::string JoinCrLf(const std::vector<std::string>& lines) { return joinCrLf(lines); }
+
+std::string JoinCrLf(const std::deque<std::string>& lines) { return joinCrLf(lines); }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;

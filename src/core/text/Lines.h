@@ -2,6 +2,7 @@
 
 // Texts cut into lines and lines joined into texts.
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@ std::vector<std::string> SplitLines(std::string_view text);
 
 // Each line ended by CR LF, as the card's files end their lines.
 std::string JoinCrLf(const std::vector<std::string>& lines);
+std::string JoinCrLf(const std::deque<std::string>& lines);
 
 // Joins lines of a message the way the card's boxes expect: a carriage return alone.
 std::string JoinLines(const std::vector<std::string>& lines);

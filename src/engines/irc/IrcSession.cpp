@@ -272,17 +272,7 @@ void IrcSession::append(std::string line) {
     if (onLine) onLine(lines_.back());
 }
 
-std::string IrcSession::allText() const {
-    std::size_t size = 0;
-    for (const auto& line : lines_) size += line.size() + 2;
-    std::string all;
-    all.reserve(size);
-    for (const auto& line : lines_) {
-        all += line;
-        all += "\r\n";
-    }
-    return all;
-}
+std::string IrcSession::allText() const { return JoinCrLf(lines_); }
 
 std::string IrcSession::statusText() const {
     std::string text;
