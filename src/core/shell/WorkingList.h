@@ -1,6 +1,6 @@
 #pragma once
 
-// An ordered list of texts as the card keeps it.
+// The lists the card keeps: sorted, or in the order their entries came.
 
 #include <cstdint>
 #include <string>
