@@ -21,24 +21,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-namespace {
-template <typename Lines>
-std::string joinCrLf(const Lines& lines) {
-    std::size_t size = 0;
-    for (const auto& l : lines) size += l.size() + 2;
-    std::string out;
-    out.reserve(size);
-    for (const auto& l : lines) {
-        out += l;
-        out += "\r\n";
-    }
-    return out;
+std::string JoinCrLf(const std::vector<std::string>& lines) {
+    return JoinCrLf<std::vector<std::string>>(lines);
 }
-}  // namespace
-
-std::string JoinCrLf(const std::vector<std::string>& lines) { return joinCrLf(lines); }
-
-std::string JoinCrLf(const std::deque<std::string>& lines) { return joinCrLf(lines); }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string out;

@@ -2,7 +2,6 @@
 
 // Texts cut into lines and lines joined into texts.
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,9 +11,21 @@ namespace lexitile {
 // Splits at CR LF, LF or CR alone; a final line end gives no empty last line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Each line ended by CR LF, as the card's files end their lines.
+// Each line ended by CR LF, as the card's files end their lines; any container of lines.
+template <typename Lines>
+std::string JoinCrLf(const Lines& lines) {
+    std::size_t size = 0;
+    for (const auto& l : lines) size += l.size() + 2;
+    std::string out;
+    out.reserve(size);
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+// The same for a list written out in place: JoinCrLf({"a", "b"}).
 std::string JoinCrLf(const std::vector<std::string>& lines);
-std::string JoinCrLf(const std::deque<std::string>& lines);
 
 // Joins lines of a message the way the card's boxes expect: a carriage return alone.
 std::string JoinLines(const std::vector<std::string>& lines);
