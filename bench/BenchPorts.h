@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/Ports.h"
-#include "worldlink/WorldClient.h"
+#include "core/shell/Ports.h"
+#include "core/worldlink/WorldClient.h"
 
 namespace lexitile::bench {
 

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "core/rounds/AnswerCapture.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/shell/StartUp.h"
+#include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
-#include "rounds/AnswerCapture.h"
-#include "rounds/CheckAnswers.h"
-#include "shell/StartUp.h"
-#include "worldlink/WorldClient.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;

@@ -16,12 +16,12 @@
 
 #include "BenchPorts.h"
 #include "BenchTiming.h"
+#include "core/rounds/AnswerCapture.h"
+#include "core/shell/StartUp.h"
+#include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
+#include "core/worldlink/WorldClient.h"
 #include "engines/irc/IrcSession.h"
-#include "rounds/AnswerCapture.h"
-#include "shell/CodePage.h"
-#include "shell/StartUp.h"
-#include "worldlink/Global.h"
-#include "worldlink/WorldClient.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;

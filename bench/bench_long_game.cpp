@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "core/rounds/Countdown.h"
+#include "core/rounds/RoundStart.h"
+#include "core/rounds/WordChoice.h"
+#include "core/shell/StartUp.h"
+#include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
-#include "rounds/Countdown.h"
-#include "rounds/RoundStart.h"
-#include "rounds/WordChoice.h"
-#include "shell/StartUp.h"
-#include "worldlink/WorldClient.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/shell/Tables.h"
+#include "core/worldlink/Global.h"
+#include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
-#include "rounds/CheckAnswers.h"
-#include "shell/Tables.h"
-#include "worldlink/Global.h"
-#include "worldlink/WorldClient.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;

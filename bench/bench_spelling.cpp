@@ -13,9 +13,9 @@
 
 #include "BenchPorts.h"
 #include "HunspellCommand.h"
-#include "DefaultWords.h"
+#include "core/spelling/SpellCheckText.h"
+#include "data/DefaultWords.h"
 #include "engines/NuspellEngine.h"
-#include "spelling/SpellCheckText.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "BenchPorts.h"
-#include "shell/ShutDown.h"
-#include "shell/StartUp.h"
+#include "core/shell/ShutDown.h"
+#include "core/shell/StartUp.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;

@@ -13,11 +13,11 @@
 
 #include "BenchPorts.h"
 #include "HunspellCommand.h"
-#include "DefaultWords.h"
+#include "core/shell/Card.h"
+#include "core/text/LetterCase.h"
+#include "core/wordlists/WholeListCheck.h"
+#include "data/DefaultWords.h"
 #include "engines/NuspellEngine.h"
-#include "shell/Card.h"
-#include "wordlists/WholeListCheck.h"
-#include "wordlists/WordText.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;

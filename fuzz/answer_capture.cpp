@@ -13,11 +13,12 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
-#include "rounds/AnswerCapture.h"
-#include "shell/Card.h"
-#include "shell/CodePage.h"
-#include "shell/TextFile.h"
-#include "worldlink/Global.h"
+#include "core/rounds/AnswerCapture.h"
+#include "core/shell/Card.h"
+#include "core/text/CodePage.h"
+#include "core/text/Lines.h"
+#include "core/text/Trim.h"
+#include "core/worldlink/Global.h"
 
 using namespace lexitile;
 

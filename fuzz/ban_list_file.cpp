@@ -9,10 +9,10 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
-#include "shell/Card.h"
-#include "shell/ShutDown.h"
-#include "shell/Tables.h"
-#include "shell/TextFile.h"
+#include "core/shell/Card.h"
+#include "core/shell/ShutDown.h"
+#include "core/shell/Tables.h"
+#include "core/text/Trim.h"
 
 using namespace lexitile;
 

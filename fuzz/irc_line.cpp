@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "common/Check.h"
+#include "core/text/CodePage.h"
+#include "core/text/Utf8.h"
 #include "engines/irc/IrcMessage.h"
 #include "engines/irc/IrcSession.h"
 #include "engines/irc/IrcText.h"
-#include "shell/CodePage.h"
 
 using namespace lexitile;
 
@@ -34,7 +35,7 @@ void checkIncoming(std::string_view bytes) {
     FUZZ_CHECK(Utf8ToCp1252(Cp1252ToUtf8(text)) == text);
 }
 
-bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+bool startsCharacter(char c) { return !IsContinuationByte(c); }
 
 // A session signed in and in its channel gets the bytes in two parts, then the host says them.
 void checkSession(std::string_view bytes, std::size_t split) {

@@ -8,10 +8,10 @@
 #include "common/ByteReader.h"
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
-#include "rounds/OutputQueue.h"
-#include "shell/Card.h"
-#include "shell/CodePage.h"
-#include "worldlink/Global.h"
+#include "core/rounds/OutputQueue.h"
+#include "core/shell/Card.h"
+#include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
 
 using namespace lexitile;
 

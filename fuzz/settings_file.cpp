@@ -9,12 +9,12 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
+#include "core/shell/Card.h"
+#include "core/shell/Settings.h"
+#include "core/shell/ShutDown.h"
+#include "core/shell/StartUp.h"
+#include "core/wordlists/DefaultWordList.h"
 #include "engines/WorldClientSettings.h"
-#include "shell/Card.h"
-#include "shell/Settings.h"
-#include "shell/ShutDown.h"
-#include "shell/StartUp.h"
-#include "wordlists/DefaultWordList.h"
 
 using namespace lexitile;
 

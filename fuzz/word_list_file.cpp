@@ -11,13 +11,14 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
-#include "shell/Card.h"
-#include "shell/ShutDown.h"
-#include "shell/StartUp.h"
-#include "shell/TextFile.h"
-#include "wordlists/DefaultWordList.h"
-#include "wordlists/SavedLists.h"
-#include "wordlists/WordText.h"
+#include "core/shell/Card.h"
+#include "core/shell/ShutDown.h"
+#include "core/shell/StartUp.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Trim.h"
+#include "core/text/Utf8.h"
+#include "core/wordlists/DefaultWordList.h"
+#include "core/wordlists/SavedLists.h"
 
 using namespace lexitile;
 

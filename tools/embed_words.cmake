@@ -7,7 +7,7 @@ foreach(word IN LISTS words)
 endforeach()
 file(WRITE "${OUTPUT}.new"
 "// Generated from src/data/default_words.txt at build time; edit that file, not this one.
-#include \"DefaultWords.h\"
+#include \"data/DefaultWords.h\"
 
 namespace lexitile {
 namespace {

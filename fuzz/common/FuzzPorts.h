@@ -5,7 +5,7 @@
 #include "RecordingWorld.h"
 #include "SteadyDialogs.h"
 #include "StillClock.h"
-#include "shell/Ports.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile::fuzz {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StillClock.h"
-#include "shell/EventPump.h"
+#include "core/shell/EventPump.h"
 
 namespace lexitile::fuzz {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "worldlink/WorldClient.h"
+#include "core/worldlink/WorldClient.h"
 
 namespace lexitile::fuzz {
 

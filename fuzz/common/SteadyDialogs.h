@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/Dialogs.h"
+#include "core/shell/Dialogs.h"
 
 namespace lexitile::fuzz {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Clock.h"
+#include "core/shell/Clock.h"
 
 namespace lexitile::fuzz {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "spelling/SpellEngine.h"
+#include "core/spelling/SpellEngine.h"
 
 namespace lexitile {
 

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "shell/StartUp.h"
-#include "shell/TextFile.h"
+#include "core/shell/StartUp.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Trim.h"
 
 namespace lexitile {
 
@@ -88,9 +89,7 @@ int minutesIn(std::string_view text) {
     const std::size_t unit = text.rfind(" minute");
     if (unit == std::string_view::npos)
         return 0;
-    std::string number(text.substr(0, unit));
-    for (char& c : number)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string number = LowerCase(text.substr(0, unit));
     if (!number.empty() &&
         std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return number.size() <= 3 ? std::stoi(number) : 0;

@@ -1,7 +1,8 @@
 #include "engines/PracticeWorld.h"
 
-#include "shell/CodePage.h"
-#include "shell/TextFile.h"
+#include "core/text/CodePage.h"
+#include "core/text/Lines.h"
+#include "core/text/Trim.h"
 
 namespace lexitile {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "worldlink/WorldClient.h"
+#include "core/worldlink/WorldClient.h"
 
 namespace lexitile {
 

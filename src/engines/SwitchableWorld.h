@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldlink/WorldClient.h"
+#include "core/worldlink/WorldClient.h"
 
 namespace lexitile {
 

@@ -4,8 +4,11 @@
 #include <charconv>
 #include <filesystem>
 
-#include "rounds/CheckAnswers.h"
-#include "shell/TextFile.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/shell/TextFile.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Lines.h"
+#include "core/text/Trim.h"
 
 namespace lexitile {
 

@@ -1,4 +1,4 @@
-#include "SignalCloser.h"
+#include "ui/SignalCloser.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -17,7 +17,7 @@
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/network/IrcWorld.h"
-#include "shell/CodePage.h"
+#include "core/text/CodePage.h"
 #include "ui/CardIcon.h"
 
 namespace {

@@ -9,17 +9,18 @@
 #include <set>
 #include <sstream>
 
+#include "core/rounds/Countdown.h"
+#include "core/rounds/OutputQueue.h"
+#include "core/rounds/RoundStart.h"
+#include "core/rounds/WordChoice.h"
+#include "core/shell/Announcement.h"
+#include "core/shell/StartUp.h"
+#include "core/text/LetterCase.h"
+#include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "rounds/Countdown.h"
-#include "rounds/OutputQueue.h"
-#include "rounds/RoundStart.h"
-#include "rounds/WordChoice.h"
-#include "shell/Announcement.h"
-#include "shell/StartUp.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 

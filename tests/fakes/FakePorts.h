@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FakeWorldClient.h"
-#include "shell/Ports.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile::test {
 

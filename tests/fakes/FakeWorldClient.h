@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "worldlink/WorldClient.h"
+#include "core/worldlink/WorldClient.h"
 
 namespace lexitile::test {
 

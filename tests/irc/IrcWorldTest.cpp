@@ -10,19 +10,19 @@
 
 #include <algorithm>
 
+#include "core/rounds/Countdown.h"
+#include "core/rounds/RoundStart.h"
+#include "core/rounds/WordChoice.h"
+#include "core/shell/Announcement.h"
+#include "core/shell/StartUp.h"
+#include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/irc/IrcText.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
 #include "irc/IrcServer.h"
 #include "irc/ScriptedPlayer.h"
-#include "rounds/Countdown.h"
-#include "rounds/RoundStart.h"
-#include "rounds/WordChoice.h"
-#include "shell/Announcement.h"
-#include "shell/CodePage.h"
-#include "shell/StartUp.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using test::ScriptedPlayer;

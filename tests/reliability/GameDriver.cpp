@@ -1,9 +1,9 @@
 #include "GameDriver.h"
 
-#include "rounds/Countdown.h"
-#include "rounds/RoundStart.h"
-#include "rounds/WordChoice.h"
-#include "shell/StartUp.h"
+#include "core/rounds/Countdown.h"
+#include "core/rounds/RoundStart.h"
+#include "core/rounds/WordChoice.h"
+#include "core/shell/StartUp.h"
 
 namespace lexitile::test {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "CrowdWorld.h"
+#include "core/shell/Card.h"
 #include "engines/NuspellEngine.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "shell/Card.h"
 
 namespace lexitile::test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GameDriver.h"
-#include "shell/CodePage.h"
+#include "core/text/CodePage.h"
 
 using lexitile::Cp1252ToUtf8;
 using lexitile::test::GameDriver;

@@ -21,14 +21,15 @@
 #include <memory>
 
 #include "LoadedCard.h"
-#include "fakes/FakePorts.h"
 #include "core/rounds/WordChoice.h"
+#include "core/text/LetterCase.h"
 #include "engines/PracticeWorld.h"
+#include "fakes/FakePorts.h"
 #include "ui/LThelp.h"
 #include "ui/Lexitile.h"
-#include "ui/WorldClientWindow.h"
 #include "ui/QtEventPump.h"
 #include "ui/Twips.h"
+#include "ui/WorldClientWindow.h"
 
 int registerUiTest(QObject* (*make)());
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "LoadedCard.h"
-#include "core/rounds/WordChoice.h"
+#include "core/text/LetterCase.h"
 #include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
 

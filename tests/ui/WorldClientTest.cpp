@@ -5,13 +5,13 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
 #include "engines/network/IrcWorld.h"
 #include "fakes/TempFolder.h"
 #include "ui/WorldClientWindow.h"
-#include "worldlink/Global.h"
 
 int registerUiTest(QObject* (*make)());
 

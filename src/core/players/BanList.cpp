@@ -1,9 +1,9 @@
-#include "players/BanList.h"
+#include "core/players/BanList.h"
 
 #include <string>
 
-#include "players/Roster.h"
-#include "worldlink/Global.h"
+#include "core/players/Roster.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

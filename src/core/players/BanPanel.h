@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Card.h"
+#include "core/shell/Card.h"
 
 namespace lexitile {
 

@@ -1,8 +1,8 @@
-#include "players/Roster.h"
+#include "core/players/Roster.h"
 
-#include "rounds/OutputQueue.h"
-#include "shell/TextFile.h"
-#include "worldlink/Global.h"
+#include "core/rounds/OutputQueue.h"
+#include "core/text/Trim.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

@@ -1,4 +1,4 @@
-#include "players/SpotPrize.h"
+#include "core/players/SpotPrize.h"
 
 #include <algorithm>
 #include <string>
@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "shell/Announcement.h"
-#include "worldlink/Global.h"
+#include "core/shell/Announcement.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

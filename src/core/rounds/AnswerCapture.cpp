@@ -1,4 +1,4 @@
-#include "rounds/AnswerCapture.h"
+#include "core/rounds/AnswerCapture.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,10 +7,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/CodePage.h"
-#include "shell/TextFile.h"
-#include "worldlink/Global.h"
-#include "worldlink/WorldClient.h"
+#include "core/shell/TextFile.h"
+#include "core/text/CodePage.h"
+#include "core/text/Lines.h"
+#include "core/text/Trim.h"
+#include "core/worldlink/Global.h"
+#include "core/worldlink/WorldClient.h"
 
 namespace lexitile {
 
@@ -18,10 +20,6 @@ namespace {
 const char* const kGrabbing = "Grabbing answers";
 constexpr std::string_view kEsp = "ESP from";
 constexpr std::string_view kEspFrom = "ESP from ";
-
-bool isBlankLine(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
 
 // The non-blank lines of the chat text, as they stand. The scratch file is only a copy for
 // the host to look at, rewritten every ten seconds of a round: it is not worth a wait for
@@ -38,7 +36,7 @@ std::vector<std::string> readWorldLines(Card& card, Ports& ports) {
     AppendToFile(scratch, text);
     std::vector<std::string> lines = SplitLines(text);
     lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [](const std::string& line) { return isBlankLine(line); }),
+                               [](const std::string& line) { return IsBlankText(line); }),
                 lines.end());
     return lines;
 }

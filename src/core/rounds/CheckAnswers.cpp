@@ -1,4 +1,4 @@
-#include "rounds/CheckAnswers.h"
+#include "core/rounds/CheckAnswers.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,11 @@
 #include <unordered_set>
 #include <utility>
 
-#include "rounds/Scoring.h"
-#include "rounds/VerifySpelling.h"
-#include "shell/TextFile.h"
-#include "worldlink/Global.h"
+#include "core/rounds/Scoring.h"
+#include "core/rounds/VerifySpelling.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Trim.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 
@@ -29,18 +30,6 @@ constexpr std::size_t kShortestCollected = 2;
 constexpr std::size_t kShortestWord = 3;
 constexpr std::size_t kLongestWord = 9;
 constexpr std::size_t kMiddleTile = 4;  // letter(5)
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The chain blocks the card, so each step's status text is shown at once.
 void showStatus(Card& card, Ports& ports, const char* text) {
@@ -130,19 +119,10 @@ std::optional<std::string_view> SenderOf(std::string_view entry) {
     const std::size_t colon = entry.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
-    const std::string_view name = trimmed(entry.substr(0, colon));
+    const std::string_view name = Trimmed(entry.substr(0, colon));
     if (name.empty())
         return std::nullopt;
     return name;
-}
-
-std::string LowerCase(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return out;
 }
 
 std::vector<std::string> WordsOf(const Card& card, std::string_view text,
@@ -180,7 +160,7 @@ void DropDuplicates(Card& card) {
     kept.reserve(entries.size());
     std::string_view last;
     for (const std::string& entry : entries) {
-        const std::string_view key = trimmed(entry);
+        const std::string_view key = Trimmed(entry);
         if (!kept.empty() && WorkingList::compareNoCase(key, last) == 0)
             continue;
         kept.push_back(entry);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Card.h"
-#include "shell/Ports.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile {
 
@@ -43,9 +43,6 @@ void ApplyWordRules(Card& card);
 // Nothing for an entry with no colon or no name before it. Avatar names hold no colon, but
 // answers may ("words: cat dog"), so the first colon is the one that ends the name.
 std::optional<std::string_view> SenderOf(std::string_view entry);
-
-// ASCII letters in lower case; every other byte is kept, so UTF-8 stays whole.
-std::string LowerCase(std::string_view text);
 
 // The words of text as the game counts them: lower-cased, then split into maximal runs of
 // the card's Alphabet, keeping those of at least fewestLetters letters; in ascending order,

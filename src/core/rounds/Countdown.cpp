@@ -1,16 +1,16 @@
-#include "rounds/Countdown.h"
+#include "core/rounds/Countdown.h"
 
 #include <cmath>
 #include <string>
 
-#include "rounds/AnswerCapture.h"
-#include "rounds/CheckAnswers.h"
-#include "rounds/RoundStart.h"
-#include "shell/Announcement.h"
-#include "shell/Numbers.h"
-#include "shell/TextFile.h"
-#include "shell/Waits.h"
-#include "worldlink/Global.h"
+#include "core/rounds/AnswerCapture.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/rounds/RoundStart.h"
+#include "core/shell/Announcement.h"
+#include "core/shell/Numbers.h"
+#include "core/shell/Waits.h"
+#include "core/text/Trim.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

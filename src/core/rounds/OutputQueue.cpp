@@ -1,11 +1,13 @@
-#include "rounds/OutputQueue.h"
+#include "core/rounds/OutputQueue.h"
 
 #include <string>
 #include <string_view>
 
-#include "rounds/WordChoice.h"
-#include "shell/TextFile.h"
-#include "worldlink/Global.h"
+#include "core/rounds/WordChoice.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Trim.h"
+#include "core/text/Utf8.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 
@@ -17,24 +19,9 @@ const char* const kAcceptedHeading = "The following words were accepted ...";
 
 constexpr std::size_t kLongest = kLongText - 1;
 
-bool continuation(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-// The byte length of the first n characters of text (all of it when shorter).
-std::size_t bytesOf(std::string_view text, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t chars = 0; i < text.size() && chars < n; ++chars) {
-        ++i;
-        while (i < text.size() && continuation(text[i]))
-            ++i;
-    }
-    return i;
-}
-
 // 250 characters or more: something follows the first 249.
 bool isLong(std::string_view text) {
-    return bytesOf(text, kLongest) < text.size();
+    return CharacterBytes(text, kLongest) < text.size();
 }
 
 void say(Card& card, Ports& ports, std::string_view text) {
@@ -42,34 +29,27 @@ void say(Card& card, Ports& ports, std::string_view text) {
     SayInWorld(card, ports, spoken);
 }
 
-std::string_view trimmed(std::string_view text) {
-    const std::size_t begin = text.find_first_not_of(" \t");
-    if (begin == std::string_view::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
-}
-
 // Cuts a long text into pieces as the card always did, walking a view over it so that a
 // very long text costs no more than its length.
 void speakCut(Card& card, Ports& ports, std::string_view text) {
     while (isLong(text)) {
-        text = trimmed(text);
+        text = Trimmed(text);
         // Nothing but blanks: nothing to say, and an empty text must not reach the world.
         if (text.empty())
             return;
-        const std::size_t window = bytesOf(text, kLongText);
+        const std::size_t window = CharacterBytes(text, kLongText);
         const std::size_t space = text.substr(0, window).rfind(' ');
         if (space == std::string_view::npos) {
             // One "word" longer than a chat message: it cannot be cut at a space.
-            const std::size_t cut = bytesOf(text, kLongest);
+            const std::size_t cut = CharacterBytes(text, kLongest);
             say(card, ports, text.substr(0, cut));
-            text = trimmed(text.substr(cut));
+            text = Trimmed(text.substr(cut));
         } else {
-            say(card, ports, trimmed(text.substr(0, space + 1)));
-            text = trimmed(text.substr(space));
+            say(card, ports, Trimmed(text.substr(0, space + 1)));
+            text = Trimmed(text.substr(space));
         }
     }
-    if (!trimmed(text).empty())
+    if (!Trimmed(text).empty())
         say(card, ports, text);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/Card.h"
-#include "shell/Ports.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile {
 

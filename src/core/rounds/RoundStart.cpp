@@ -1,18 +1,20 @@
-#include "rounds/RoundStart.h"
+#include "core/rounds/RoundStart.h"
 
 #include <cmath>
 #include <string>
 
-#include "rounds/AnswerCapture.h"
-#include "rounds/WordChoice.h"
-#include "shell/Addresses.h"
-#include "shell/Announcement.h"
-#include "shell/Numbers.h"
-#include "shell/TextFile.h"
-#include "shell/Waits.h"
-#include "wordlists/DefaultWordList.h"
-#include "wordlists/WordText.h"
-#include "worldlink/Global.h"
+#include "core/rounds/AnswerCapture.h"
+#include "core/rounds/WordChoice.h"
+#include "core/shell/Addresses.h"
+#include "core/shell/Announcement.h"
+#include "core/shell/Numbers.h"
+#include "core/shell/TextFile.h"
+#include "core/shell/Waits.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Trim.h"
+#include "core/text/Utf8.h"
+#include "core/wordlists/DefaultWordList.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

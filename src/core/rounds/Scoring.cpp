@@ -1,4 +1,4 @@
-#include "rounds/Scoring.h"
+#include "core/rounds/Scoring.h"
 
 #include <algorithm>
 #include <string>
@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "rounds/CheckAnswers.h"
-#include "rounds/OutputQueue.h"
-#include "shell/Announcement.h"
-#include "shell/TextFile.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/rounds/OutputQueue.h"
+#include "core/shell/Announcement.h"
+#include "core/text/Trim.h"
 
 namespace lexitile {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "shell/Card.h"
-#include "shell/Ports.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile {
 

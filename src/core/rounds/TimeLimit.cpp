@@ -1,8 +1,8 @@
-#include "rounds/TimeLimit.h"
+#include "core/rounds/TimeLimit.h"
 
 #include <algorithm>
 
-#include "shell/TextFile.h"
+#include "core/text/Trim.h"
 
 namespace lexitile {
 

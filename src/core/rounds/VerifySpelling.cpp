@@ -1,4 +1,4 @@
-#include "rounds/VerifySpelling.h"
+#include "core/rounds/VerifySpelling.h"
 
 #include <string>
 #include <string_view>
@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "rounds/CheckAnswers.h"
-#include "spelling/SpellCheckText.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/spelling/SpellCheckText.h"
+#include "core/text/LetterCase.h"
 
 namespace lexitile {
 

@@ -1,4 +1,6 @@
-#include "rounds/WordChoice.h"
+#include "core/rounds/WordChoice.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Utf8.h"
 
 #include <array>
 #include <cmath>
@@ -46,47 +48,10 @@ std::array<int, kCells> drawJumble(Random& random) {
     return p;
 }
 
-// The word's characters: one UTF-8 sequence each, as the grid shows one letter per cell.
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t end = i + 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-            ++end;
-        }
-        out.push_back(text.substr(i, end - i));
-        i = end;
-    }
-    return out;
-}
-
 void seedFromClock(Ports& ports) {
     ports.random.seed(ports.clock.timeOfDay());
 }
 }  // namespace
-
-std::string ToCapitals(std::string_view text) {
-    std::string out(text);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        auto c = static_cast<unsigned char>(out[i]);
-        if (c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 'a' + 'A');
-            continue;
-        }
-        if (i + 1 >= out.size())
-            break;
-        const auto next = static_cast<unsigned char>(out[i + 1]);
-        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7) {
-            out[i + 1] = static_cast<char>(next - 0x20);  // à..þ, not the division sign
-        } else if (c == 0xC3 && next == 0xBF) {
-            out[i] = static_cast<char>(0xC5);  // ÿ becomes U+0178
-            out[i + 1] = static_cast<char>(0xB8);
-        } else if (c == 0xC5 && (next == 0xA1 || next == 0x93 || next == 0xBE)) {
-            out[i + 1] = static_cast<char>(next - 1);  // š œ ž
-        }
-    }
-    return out;
-}
 
 void ThisWordChange(Card& card) {
     if (card.RoundInProgress == 1)
@@ -104,7 +69,7 @@ void WordListClick(Card& card, Ports& ports) {
     ThisWordChange(card);
     seedFromClock(ports);
     const auto p = drawJumble(ports.random);
-    const auto letters = characters(card.ThisWord);
+    const auto letters = SplitCharacters(card.ThisWord);
     for (std::size_t i = 0; i < p.size(); ++i) {
         const auto at = static_cast<std::size_t>(p[i]);
         card.letter[i].caption = at < letters.size() ? letters[at] : std::string();

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/Card.h"
-#include "shell/Ports.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile {
 
@@ -24,9 +24,5 @@ void REjumbleClick(Card& card, Ports& ports);
 // entry in capitals, except while a round runs, when it keeps the round's word (the entry
 // has left WordList by then, and the scoring still needs the word).
 void ThisWordChange(Card& card);
-
-// Upper case as the card shows words: ASCII letters and the Windows-1252 letters of the
-// UTF-8 text; everything else is kept as it is.
-std::string ToCapitals(std::string_view text);
 
 }  // namespace lexitile

@@ -1,4 +1,4 @@
-#include "Announcement.h"
+#include "core/shell/Announcement.h"
 
 namespace lexitile {
 

@@ -1,6 +1,6 @@
-#include "BanListFile.h"
+#include "core/shell/BanListFile.h"
 
-#include "TextFile.h"
+#include "core/text/Fields.h"
 
 namespace lexitile {
 

@@ -1,10 +1,10 @@
-#include "CorvanePage.h"
+#include "core/shell/CorvanePage.h"
 
 #include <string>
 
-#include "Addresses.h"
-#include "Announcement.h"
-#include "worldlink/Global.h"
+#include "core/shell/Addresses.h"
+#include "core/shell/Announcement.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

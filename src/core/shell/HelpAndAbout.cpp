@@ -1,4 +1,5 @@
-#include "HelpAndAbout.h"
+#include "core/shell/HelpAndAbout.h"
+#include "core/text/Lines.h"
 
 #include <utility>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Card.h"
-#include "Ports.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile {
 

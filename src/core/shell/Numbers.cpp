@@ -1,4 +1,4 @@
-#include "Numbers.h"
+#include "core/shell/Numbers.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Clock.h"
-#include "Dialogs.h"
-#include "EventPump.h"
-#include "Random.h"
+#include "core/shell/Clock.h"
+#include "core/shell/Dialogs.h"
+#include "core/shell/EventPump.h"
+#include "core/shell/Random.h"
 
 namespace lexitile {
 

@@ -1,24 +1,20 @@
-#include "Settings.h"
+#include "core/shell/Settings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
 
-#include "Numbers.h"
-#include "TextFile.h"
+#include "core/shell/Numbers.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Lines.h"
+#include "core/text/Trim.h"
 
 namespace lexitile {
 
 namespace {
 const char* const kHeader = "[Corvane Lexitile]";
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 }  // namespace
 
 Settings ParseSettings(std::string_view text) {
@@ -42,7 +38,7 @@ std::string SettingsText(double top, double left, double timeLimit, bool tooltip
 }
 
 bool TruthValue(std::string_view text) {
-    const std::string t = lower(Trim(text));
+    const std::string t = LowerCase(Trim(text));
     if (t == "false") return false;
     if (t == "true") return true;
     if (const auto n = LeadingNumber(t); n && Trim(t).find_first_not_of("+-.0123456789eE") ==

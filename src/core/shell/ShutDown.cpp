@@ -1,13 +1,14 @@
-#include "ShutDown.h"
+#include "core/shell/ShutDown.h"
 
-#include "BanListFile.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "Tables.h"
-#include "TextFile.h"
-#include "Waits.h"
-#include "wordlists/DefaultWordList.h"
-#include "worldlink/Global.h"
+#include "core/shell/BanListFile.h"
+#include "core/shell/Numbers.h"
+#include "core/shell/Settings.h"
+#include "core/shell/Tables.h"
+#include "core/shell/TextFile.h"
+#include "core/shell/Waits.h"
+#include "core/text/Fields.h"
+#include "core/wordlists/DefaultWordList.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

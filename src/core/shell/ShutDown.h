@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Card.h"
-#include "Ports.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile {
 

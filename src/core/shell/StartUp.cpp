@@ -1,17 +1,18 @@
-#include "StartUp.h"
+#include "core/shell/StartUp.h"
 
 #include <cmath>
 #include <system_error>
 
-#include "Announcement.h"
-#include "Numbers.h"
-#include "Settings.h"
-#include "Tables.h"
-#include "TextFile.h"
-#include "Tooltips.h"
-#include "rounds/TimeLimit.h"
-#include "wordlists/DefaultWordList.h"
-#include "worldlink/Global.h"
+#include "core/rounds/TimeLimit.h"
+#include "core/shell/Announcement.h"
+#include "core/shell/Numbers.h"
+#include "core/shell/Settings.h"
+#include "core/shell/Tables.h"
+#include "core/shell/TextFile.h"
+#include "core/shell/Tooltips.h"
+#include "core/text/Fields.h"
+#include "core/wordlists/DefaultWordList.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

@@ -1,4 +1,4 @@
-#include "StdRandom.h"
+#include "core/shell/StdRandom.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "Random.h"
+#include "core/shell/Random.h"
 
 namespace lexitile {
 

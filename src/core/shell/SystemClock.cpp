@@ -1,4 +1,4 @@
-#include "SystemClock.h"
+#include "core/shell/SystemClock.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clock.h"
+#include "core/shell/Clock.h"
 
 namespace lexitile {
 

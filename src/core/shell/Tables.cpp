@@ -1,6 +1,7 @@
-#include "Tables.h"
+#include "core/shell/Tables.h"
 
-#include "TextFile.h"
+#include "core/shell/TextFile.h"
+#include "core/text/Fields.h"
 
 namespace lexitile {
 

@@ -1,4 +1,5 @@
-#include "TextFile.h"
+// Reading and writing the card's text files (Windows-1252 on disk, UTF-8 inside).
+#include "core/shell/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,13 +12,11 @@
 #include <fstream>
 #include <random>
 
-#include "CodePage.h"
+#include "core/text/CodePage.h"
 
 namespace lexitile {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string errnoText(int err) { return std::strerror(err); }
 
@@ -72,103 +71,6 @@ FileRead ReadTextFile(const std::filesystem::path& path) {
     result.status = FileRead::Status::Ok;
     result.text = Cp1252ToUtf8(bytes);
     return result;
-}
-
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
-}
-
-namespace {
-std::string_view trimmed(std::string_view text) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && isBlank(text[b])) ++b;
-    while (e > b && isBlank(text[e - 1])) --e;
-    return text.substr(b, e - b);
-}
-}  // namespace
-
-std::string Trim(std::string_view text) { return std::string(trimmed(text)); }
-
-std::vector<std::string> ReadFields(std::string_view text) {
-    std::vector<std::string> fields;
-    fields.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    auto atEnd = [&](std::size_t k) {
-        return k >= n || text[k] == ',' || text[k] == '\r' || text[k] == '\n';
-    };
-    while (i < n) {
-        while (i < n && isBlank(text[i])) ++i;
-        std::string_view field;
-        if (i < n && text[i] == '"') {
-            const std::size_t open = i + 1;
-            std::size_t close = open;
-            while (close < n && text[close] != '"' && text[close] != '\r' && text[close] != '\n') {
-                ++close;
-            }
-            field = text.substr(open, close - open);
-            i = close < n && text[close] == '"' ? close + 1 : close;
-            while (!atEnd(i)) ++i;  // what follows the closing quote is dropped
-        } else {
-            const std::size_t start = i;
-            while (!atEnd(i)) ++i;
-            field = trimmed(text.substr(start, i - start));
-        }
-        if (i < n) {
-            if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-            ++i;
-        }
-        if (!trimmed(field).empty()) fields.emplace_back(field);
-    }
-    return fields;
-}
-
-std::string JoinCrLf(const std::vector<std::string>& lines) {
-    std::size_t size = 0;
-    for (const auto& l : lines) size += l.size() + 2;
-    std::string out;
-    out.reserve(size);
-    for (const auto& l : lines) {
-        out += l;
-        out += "\r\n";
-    }
-    return out;
-}
-
-std::string OneLine(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\0') continue;
-        out += (c == '\r' || c == '\n') ? ' ' : c;
-    }
-    return out;
-}
-
-std::string FieldLines(const std::vector<std::string>& fields) {
-    std::vector<std::string> lines;
-    lines.reserve(fields.size());
-    for (const auto& field : fields) {
-        const bool quoted = field.find(',') != std::string::npos ||
-                            (!field.empty() && (isBlank(field.front()) || isBlank(field.back())));
-        lines.push_back(quoted ? "\"" + field + "\"" : field);
-    }
-    return JoinCrLf(lines);
 }
 
 namespace {

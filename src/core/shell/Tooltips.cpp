@@ -1,4 +1,4 @@
-#include "Tooltips.h"
+#include "core/shell/Tooltips.h"
 
 #include <utility>
 

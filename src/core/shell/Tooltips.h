@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Card.h"
+#include "core/shell/Card.h"
 
 namespace lexitile {
 

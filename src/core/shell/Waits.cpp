@@ -1,4 +1,4 @@
-#include "Waits.h"
+#include "core/shell/Waits.h"
 
 namespace lexitile {
 

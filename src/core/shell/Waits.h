@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ports.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile {
 

@@ -1,4 +1,5 @@
-#include "WorkingList.h"
+#include "core/shell/WorkingList.h"
+#include "core/text/LetterCase.h"
 
 #include <algorithm>
 
@@ -7,16 +8,13 @@ namespace lexitile {
 namespace {
 const std::string kEmpty;
 
-unsigned char fold(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
 }  // namespace
 
 int WorkingList::compareNoCase(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = fold(static_cast<unsigned char>(a[i]));
-        const unsigned char y = fold(static_cast<unsigned char>(b[i]));
+        const auto x = static_cast<unsigned char>(SmallAsciiLetter(a[i]));
+        const auto y = static_cast<unsigned char>(SmallAsciiLetter(b[i]));
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+// The lists the card keeps: sorted, or in the order their entries came.
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,12 +9,15 @@
 
 namespace lexitile {
 
+// Whether a WorkingList keeps its entries in order or as they were added.
+enum class Order { Unsorted, Sorted };
+
 // An ordered list of texts as the card keeps it. A sorted list keeps case-insensitive order;
 // texts equal but for case are ordered by their exact text, so duplicates always stand side
 // by side and a "remove neighbouring duplicates" pass removes every one of them.
 class WorkingList {
 public:
-    explicit WorkingList(bool sorted = false) : sorted_(sorted) {}
+    explicit WorkingList(Order order = Order::Unsorted) : sorted_(order == Order::Sorted) {}
 
     bool sorted() const { return sorted_; }
     int count() const { return static_cast<int>(items_.size()); }

@@ -1,11 +1,12 @@
-#include "spelling/SpellCheckText.h"
+#include "core/spelling/SpellCheckText.h"
 
 #include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
 
-#include "spelling/SpellEngine.h"
+#include "core/spelling/SpellEngine.h"
+#include "core/text/Utf8.h"
 
 namespace lexitile {
 
@@ -79,29 +80,12 @@ Kind kindOf(char32_t c) {
 // overlong forms and surrogates) reads as one replacement character per byte, which separates
 // words, so the engine is only ever given well-formed text.
 char32_t decode(std::string_view text, std::size_t pos, std::size_t& length) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char b0 = byte(0);
-    length = 1;
-    if (b0 < 0x80)
-        return b0;
-    const std::size_t n = (b0 & 0xE0) == 0xC0   ? 2
-                          : (b0 & 0xF0) == 0xE0 ? 3
-                          : (b0 & 0xF8) == 0xF0 ? 4
-                                                : 0;
-    if (n == 0)
+    char32_t c = 0;
+    length = DecodeUtf8(text, pos, c);
+    if (length == 0) {
+        length = 1;
         return 0xFFFD;
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    char32_t c = b0 & (0x7F >> n);
-    if (pos + n > text.size())
-        return 0xFFFD;
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0xFFFD;
-        c = (c << 6) | (byte(i) & 0x3F);
     }
-    if (c < kSmallest[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0xFFFD;
-    length = n;
     return c;
 }
 

@@ -1,12 +1,14 @@
-#include "spelling/SpellTools.h"
+#include "core/spelling/SpellTools.h"
 
 #include <string>
 #include <vector>
 
-#include "shell/TextFile.h"
-#include "spelling/SpellCheckText.h"
-#include "wordlists/WordText.h"
-#include "worldlink/Global.h"
+#include "core/spelling/SpellCheckText.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Lines.h"
+#include "core/text/Trim.h"
+#include "core/text/Utf8.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 

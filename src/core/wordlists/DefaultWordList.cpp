@@ -1,10 +1,11 @@
-#include "wordlists/DefaultWordList.h"
+#include "core/wordlists/DefaultWordList.h"
 
 #include <string>
 #include <vector>
 
-#include "DefaultWords.h"
-#include "shell/TextFile.h"
+#include "core/shell/TextFile.h"
+#include "core/text/Lines.h"
+#include "data/DefaultWords.h"
 
 namespace lexitile {
 

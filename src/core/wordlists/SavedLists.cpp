@@ -1,4 +1,4 @@
-#include "wordlists/SavedLists.h"
+#include "core/wordlists/SavedLists.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,9 +7,12 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/TextFile.h"
-#include "wordlists/DefaultWordList.h"
-#include "wordlists/WordText.h"
+#include "core/shell/TextFile.h"
+#include "core/text/Fields.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Trim.h"
+#include "core/text/Utf8.h"
+#include "core/wordlists/DefaultWordList.h"
 
 namespace lexitile {
 

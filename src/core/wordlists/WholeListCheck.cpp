@@ -1,15 +1,16 @@
-#include "wordlists/WholeListCheck.h"
+#include "core/wordlists/WholeListCheck.h"
 
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "shell/TextFile.h"
-#include "spelling/SpellCheckText.h"
-#include "wordlists/DefaultWordList.h"
-#include "wordlists/WordListEditing.h"
-#include "wordlists/WordText.h"
+#include "core/shell/TextFile.h"
+#include "core/spelling/SpellCheckText.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Lines.h"
+#include "core/wordlists/DefaultWordList.h"
+#include "core/wordlists/WordListEditing.h"
 
 namespace lexitile {
 

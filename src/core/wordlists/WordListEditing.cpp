@@ -1,13 +1,14 @@
-#include "wordlists/WordListEditing.h"
+#include "core/wordlists/WordListEditing.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "rounds/WordChoice.h"
-#include "shell/TextFile.h"
-#include "spelling/SpellCheckText.h"
-#include "wordlists/DefaultWordList.h"
-#include "wordlists/WordText.h"
+#include "core/rounds/WordChoice.h"
+#include "core/spelling/SpellCheckText.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Trim.h"
+#include "core/text/Utf8.h"
+#include "core/wordlists/DefaultWordList.h"
 
 namespace lexitile {
 

@@ -1,8 +1,8 @@
-#include "worldlink/Global.h"
+#include "core/worldlink/Global.h"
 
-#include "shell/CodePage.h"
-#include "shell/Numbers.h"
-#include "worldlink/WorldClient.h"
+#include "core/shell/Numbers.h"
+#include "core/text/CodePage.h"
+#include "core/worldlink/WorldClient.h"
 
 namespace lexitile {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Card.h"
-#include "shell/Ports.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
 
 namespace lexitile {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/text/CodePage.h"
+#include "core/text/Lines.h"
 #include "engines/irc/IrcText.h"
-#include "shell/CodePage.h"
-#include "shell/TextFile.h"
 
 namespace lexitile {
 
@@ -272,17 +272,7 @@ void IrcSession::append(std::string line) {
     if (onLine) onLine(lines_.back());
 }
 
-std::string IrcSession::allText() const {
-    std::size_t size = 0;
-    for (const auto& line : lines_) size += line.size() + 2;
-    std::string all;
-    all.reserve(size);
-    for (const auto& line : lines_) {
-        all += line;
-        all += "\r\n";
-    }
-    return all;
-}
+std::string IrcSession::allText() const { return JoinCrLf(lines_); }
 
 std::string IrcSession::statusText() const {
     std::string text;

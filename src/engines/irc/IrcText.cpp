@@ -1,7 +1,8 @@
 #include "engines/irc/IrcText.h"
 
-#include "shell/CodePage.h"
-#include "shell/TextFile.h"
+#include "core/text/CodePage.h"
+#include "core/text/Lines.h"
+#include "core/text/Utf8.h"
 
 namespace lexitile {
 
@@ -83,7 +84,7 @@ std::vector<std::string> SplitForWire(std::string_view text, std::size_t maxByte
     if (maxBytes < 4) maxBytes = 4;  // room for the longest character
     while (text.size() > maxBytes) {
         std::size_t cut = maxBytes;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        while (cut > 0 && IsContinuationByte(text[cut])) --cut;
         if (cut == 0) cut = maxBytes;  // no character starts here: not UTF-8, cut anywhere
         const std::size_t blank = text.rfind(' ', cut - 1);
         if (blank != std::string_view::npos && blank > maxBytes / 2) cut = blank;

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "core/worldlink/WorldClient.h"
 #include "engines/irc/IrcSession.h"
-#include "worldlink/WorldClient.h"
 
 class QSslSocket;
 

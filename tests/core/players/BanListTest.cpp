@@ -1,4 +1,4 @@
-#include "players/BanList.h"
+#include "core/players/BanList.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "core/players/BanPanel.h"
+#include "core/rounds/AnswerCapture.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/shell/ShutDown.h"
+#include "core/shell/StartUp.h"
+#include "core/shell/Tables.h"
+#include "core/spelling/SpellEngine.h"
+#include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "players/BanPanel.h"
-#include "rounds/AnswerCapture.h"
-#include "rounds/CheckAnswers.h"
-#include "shell/CodePage.h"
-#include "shell/ShutDown.h"
-#include "shell/StartUp.h"
-#include "shell/Tables.h"
-#include "spelling/SpellEngine.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "players/BanPanel.h"
+#include "core/players/BanPanel.h"
 
 #include <gtest/gtest.h>
 

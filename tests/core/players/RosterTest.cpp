@@ -1,4 +1,4 @@
-#include "players/Roster.h"
+#include "core/players/Roster.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/players/BanList.h"
+#include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
 #include "fakes/FakePorts.h"
-#include "players/BanList.h"
-#include "shell/CodePage.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using Texts = std::vector<std::string>;

@@ -1,4 +1,4 @@
-#include "players/SpotPrize.h"
+#include "core/players/SpotPrize.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/players/BanList.h"
+#include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
 #include "fakes/FakePorts.h"
-#include "players/BanList.h"
-#include "shell/CodePage.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,17 +1,17 @@
-#include "rounds/AnswerCapture.h"
+#include "core/rounds/AnswerCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "core/shell/StartUp.h"
+#include "core/text/CodePage.h"
+#include "core/text/Trim.h"
+#include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "shell/CodePage.h"
-#include "shell/StartUp.h"
-#include "shell/TextFile.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -209,7 +209,7 @@ TEST_F(Capture, SortsAsTheListSortsAndDropsEveryExactDuplicate) {
     }
     chat(lines);
     grab();
-    WorkingList expected(true);
+    WorkingList expected(Order::Sorted);
     for (const auto& message : messages)
         expected.add(message);
     EXPECT_THAT(esp(), ElementsAreArray(expected.items()));

@@ -1,4 +1,4 @@
-#include "rounds/CheckAnswers.h"
+#include "core/rounds/CheckAnswers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/rounds/VerifySpelling.h"
+#include "core/shell/Tables.h"
+#include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "rounds/VerifySpelling.h"
-#include "shell/Tables.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

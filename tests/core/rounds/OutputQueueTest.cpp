@@ -1,11 +1,11 @@
-#include "rounds/OutputQueue.h"
+#include "core/rounds/OutputQueue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
 #include "fakes/FakePorts.h"
-#include "shell/CodePage.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

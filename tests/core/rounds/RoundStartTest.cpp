@@ -1,16 +1,16 @@
-#include "rounds/RoundStart.h"
+#include "core/rounds/RoundStart.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/rounds/TimeLimit.h"
+#include "core/rounds/WordChoice.h"
+#include "core/shell/Announcement.h"
+#include "core/shell/Tables.h"
+#include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "rounds/TimeLimit.h"
-#include "rounds/WordChoice.h"
-#include "shell/Announcement.h"
-#include "shell/CodePage.h"
-#include "shell/Tables.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "rounds/Scoring.h"
+#include "core/rounds/Scoring.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/rounds/CheckAnswers.h"
+#include "core/shell/Tables.h"
+#include "core/worldlink/Global.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "rounds/CheckAnswers.h"
-#include "shell/Tables.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

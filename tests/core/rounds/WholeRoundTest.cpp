@@ -2,18 +2,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/rounds/Countdown.h"
+#include "core/rounds/RoundStart.h"
+#include "core/rounds/WordChoice.h"
+#include "core/shell/Announcement.h"
+#include "core/shell/StartUp.h"
+#include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "rounds/Countdown.h"
-#include "rounds/RoundStart.h"
-#include "rounds/WordChoice.h"
-#include "shell/Announcement.h"
-#include "shell/StartUp.h"
-#include "shell/TextFile.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "rounds/WordChoice.h"
+#include "core/rounds/WordChoice.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <set>
 
+#include "core/shell/StdRandom.h"
+#include "core/text/LetterCase.h"
 #include "fakes/FakePorts.h"
-#include "shell/StdRandom.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,13 +1,13 @@
-#include "shell/CorvanePage.h"
+#include "core/shell/CorvanePage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/shell/Addresses.h"
+#include "core/worldlink/Global.h"
 #include "fakes/FakePorts.h"
-#include "shell/Addresses.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,10 +1,10 @@
-#include "shell/HelpAndAbout.h"
+#include "core/shell/HelpAndAbout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/text/Lines.h"
 #include "fakes/FakePorts.h"
-#include "shell/TextFile.h"
 
 using namespace lexitile;
 

@@ -1,4 +1,4 @@
-#include "shell/Numbers.h"
+#include "core/shell/Numbers.h"
 
 #include <gtest/gtest.h>
 

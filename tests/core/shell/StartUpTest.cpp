@@ -1,15 +1,14 @@
-#include "shell/StartUp.h"
+#include "core/shell/StartUp.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "DefaultWords.h"
+#include "core/shell/ShutDown.h"
+#include "core/shell/Waits.h"
+#include "core/wordlists/DefaultWordList.h"
+#include "data/DefaultWords.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "shell/ShutDown.h"
-#include "shell/TextFile.h"
-#include "shell/Waits.h"
-#include "wordlists/DefaultWordList.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

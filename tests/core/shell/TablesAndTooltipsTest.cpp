@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/shell/Tables.h"
+#include "core/shell/Tooltips.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "shell/Tables.h"
-#include "shell/Tooltips.h"
 
 using namespace lexitile;
 

@@ -1,13 +1,15 @@
-#include "shell/TextFile.h"
+#include "core/shell/TextFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 
+#include "core/shell/BanListFile.h"
+#include "core/text/CodePage.h"
+#include "core/text/Fields.h"
+#include "core/text/Lines.h"
 #include "fakes/TempFolder.h"
-#include "shell/BanListFile.h"
-#include "shell/CodePage.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,35 +1,36 @@
-#include "shell/WorkingList.h"
+#include "core/shell/WorkingList.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using lexitile::Order;
 using lexitile::WorkingList;
 using testing::ElementsAre;
 
 TEST(WorkingList, SortedListInsertsWithoutRegardToCase) {
-    WorkingList list(true);
+    WorkingList list(Order::Sorted);
     for (const char* s : {"Banana", "apple", "Cherry"}) list.add(s);
     EXPECT_THAT(list.items(), ElementsAre("apple", "Banana", "Cherry"));
 }
 
 TEST(WorkingList, EntriesEqualButForCaseStandSideBySide) {
-    WorkingList list(true);
+    WorkingList list(Order::Sorted);
     for (const char* s : {"Bob", "Ann", "bob", "Bobby", "Bob"}) list.add(s);
     EXPECT_THAT(list.items(), ElementsAre("Ann", "Bob", "Bob", "bob", "Bobby"));
 
-    WorkingList bulk(true);
+    WorkingList bulk(Order::Sorted);
     bulk.assign({"bob", "Bobby", "Bob", "Ann", "Bob"});
     EXPECT_EQ(bulk.items(), list.items());
 }
 
 TEST(WorkingList, UnsortedListAppends) {
-    WorkingList list(false);
+    WorkingList list(Order::Unsorted);
     for (const char* s : {"Banana", "apple", "Cherry"}) list.add(s);
     EXPECT_THAT(list.items(), ElementsAre("Banana", "apple", "Cherry"));
 }
 
 TEST(WorkingList, ReadingOutsideTheListGivesAnEmptyText) {
-    WorkingList list(false);
+    WorkingList list(Order::Unsorted);
     list.add("one");
     EXPECT_EQ(list.at(0), "one");
     EXPECT_EQ(list.at(1), "");
@@ -37,7 +38,7 @@ TEST(WorkingList, ReadingOutsideTheListGivesAnEmptyText) {
 }
 
 TEST(WorkingList, SelectionFollowsItsEntryAndIsDroppedWithIt) {
-    WorkingList list(true);
+    WorkingList list(Order::Sorted);
     list.assign({"b", "d", "f"});
     EXPECT_EQ(list.selectedIndex(), -1);
     list.setSelectedIndex(1);  // "d"
@@ -52,7 +53,7 @@ TEST(WorkingList, SelectionFollowsItsEntryAndIsDroppedWithIt) {
 }
 
 TEST(WorkingList, EveryChangeGrowsTheRevision) {
-    WorkingList list(false);
+    WorkingList list(Order::Unsorted);
     auto r = list.revision();
     list.add("x");
     EXPECT_GT(list.revision(), r);

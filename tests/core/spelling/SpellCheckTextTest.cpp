@@ -1,4 +1,4 @@
-#include "spelling/SpellCheckText.h"
+#include "core/spelling/SpellCheckText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "spelling/SpellTools.h"
+#include "core/spelling/SpellTools.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/Tables.h"
+#include "core/text/Lines.h"
+#include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "shell/Tables.h"
-#include "worldlink/Global.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

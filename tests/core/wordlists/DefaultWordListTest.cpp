@@ -1,11 +1,11 @@
-#include "wordlists/DefaultWordList.h"
+#include "core/wordlists/DefaultWordList.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "DefaultWords.h"
+#include "data/DefaultWords.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
 

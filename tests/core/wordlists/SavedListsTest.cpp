@@ -1,4 +1,4 @@
-#include "wordlists/SavedLists.h"
+#include "core/wordlists/SavedLists.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "wordlists/WholeListCheck.h"
+#include "core/wordlists/WholeListCheck.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "DefaultWords.h"
+#include "core/rounds/WordChoice.h"
+#include "data/DefaultWords.h"
 #include "engines/NuspellEngine.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "rounds/WordChoice.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,4 +1,4 @@
-#include "wordlists/WordListEditing.h"
+#include "core/wordlists/WordListEditing.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/rounds/WordChoice.h"
 #include "engines/NuspellEngine.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "rounds/WordChoice.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -1,12 +1,12 @@
-#include "worldlink/Global.h"
+#include "core/worldlink/Global.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/shell/ShutDown.h"
+#include "core/shell/StartUp.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
-#include "shell/ShutDown.h"
-#include "shell/StartUp.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/text/Utf8.h"
 #include "engines/irc/IrcMessage.h"
 
 using namespace lexitile;
@@ -68,7 +69,7 @@ TEST(IrcSplit, PiecesFitAndNeverCutACharacter) {
         for (const auto& piece : pieces) {
             EXPECT_LE(piece.size(), limit);
             EXPECT_FALSE(piece.empty());
-            EXPECT_NE(static_cast<unsigned char>(piece.front()) & 0xC0, 0x80) << limit;
+            EXPECT_FALSE(IsContinuationByte(piece.front())) << limit;
             joined += piece;
         }
         EXPECT_EQ(joined, text) << limit;

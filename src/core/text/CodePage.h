@@ -1,5 +1,7 @@
 #pragma once
 
+// Windows-1252, the code page of the card's files and of the world client.
+
 #include <string>
 #include <string_view>
 
@@ -10,9 +12,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 byte (and broken UTF-8) become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
-// The length of the UTF-8 sequence at text[i] (its character in out), or 0 when it is broken:
-// overlong, a surrogate, beyond U+10FFFF or cut short.
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& out);
-void AppendUtf8(std::string& out, char32_t c);
+// The character a Windows-1252 byte stands for; the five bytes the code page leaves
+// undefined stand for the C1 controls of the same value.
+char32_t Cp1252Character(unsigned char byte);
+// The Windows-1252 byte of a character, or -1 when it has none.
+int Cp1252Byte(char32_t c);
 
 }  // namespace lexitile

@@ -1,0 +1,95 @@
+// The Windows-1252 case table and the case functions over UTF-8 text.
+#include "core/text/LetterCase.h"
+
+#include <array>
+
+#include "core/text/CodePage.h"
+#include "core/text/Utf8.h"
+
+namespace lexitile {
+
+namespace {
+
+using CaseTable = std::array<unsigned char, 256>;
+
+struct CaseTables {
+    CaseTable upper{};  // byte -> its capital, or itself
+    CaseTable lower{};  // byte -> its small letter, or itself
+};
+
+// Windows-1252 bytes, small letter first.
+constexpr CaseTables kCase = [] {
+    CaseTables t;
+    for (int b = 0; b < 256; ++b) {
+        t.upper[b] = static_cast<unsigned char>(b);
+        t.lower[b] = static_cast<unsigned char>(b);
+    }
+    const auto pair = [&t](int small, int capital) {
+        t.upper[small] = static_cast<unsigned char>(capital);
+        t.lower[capital] = static_cast<unsigned char>(small);
+    };
+    for (int b = 'a'; b <= 'z'; ++b) pair(b, b - 0x20);
+    for (int b = 0xE0; b <= 0xFE; ++b) {
+        if (b != 0xF7) pair(b, b - 0x20);  // à..þ, not the division sign
+    }
+    pair(0x9A, 0x8A);  // š Š
+    pair(0x9C, 0x8C);  // œ Œ
+    pair(0x9E, 0x8E);  // ž Ž
+    pair(0xFF, 0x9F);  // ÿ Ÿ
+    return t;
+}();
+
+// Each character with a Windows-1252 byte goes through the table; the rest, and broken
+// UTF-8, is copied as it stands.
+std::string mapCase(std::string_view text, const CaseTable& table) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            out += static_cast<char>(table[b]);
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, i, c);
+        if (length == 0) {
+            out += text[i++];
+            continue;
+        }
+        const int byte = Cp1252Byte(c);
+        if (byte < 0 || table[static_cast<std::size_t>(byte)] == byte) {
+            out.append(text.substr(i, length));
+        } else {
+            AppendUtf8(out, Cp1252Character(table[static_cast<std::size_t>(byte)]));
+        }
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ToCapitals(std::string_view text) { return mapCase(text, kCase.upper); }
+
+std::string ToSmallLetters(std::string_view text) { return mapCase(text, kCase.lower); }
+
+std::string CapitalisedFirst(std::string_view text) {
+    const std::size_t first = FirstCharacterLength(text);
+    std::string out = ToCapitals(text.substr(0, first));
+    out.append(text.substr(first));
+    return out;
+}
+
+char SmallAsciiLetter(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x80 ? static_cast<char>(kCase.lower[b]) : c;
+}
+
+std::string LowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = SmallAsciiLetter(c);
+    return out;
+}
+
+}  // namespace lexitile
