@@ -9,6 +9,10 @@
 
 #include "core/shell/Ports.h"
 #include "core/worldlink/WorldClient.h"
+#include "support/HalfRandom.h"
+#include "support/IdlePump.h"
+#include "support/RecordingWorld.h"
+#include "support/SteadyDialogs.h"
 
 namespace lexitile::bench {
 
@@ -28,52 +32,7 @@ private:
     double skipped_ = 0;
 };
 
-class SilentDialogs : public Dialogs {
-public:
-    void information(const std::string&, const std::string&) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return false; }
-};
-
-class FixedRandom : public Random {
-public:
-    void seed(double) override {}
-    double next() override { return 0.5; }
-};
-
-class NoEvents : public EventPump {
-public:
-    void runPending(double) override {}
-    void repaint() override {}
-};
-
-// A world whose chat window holds a fixed text, delivered as a client delivers it; what the
-// host says is taken and dropped.
-class TranscriptWorld : public WorldClient {
-public:
-    explicit TranscriptWorld(std::string bytes = {}) : transcript(std::move(bytes)) {}
-    void InitDDE(const std::string&, ResultCallback result, NoticeCallback,
-                 TextCallback text) override {
-        result_ = std::move(result);
-        text_ = std::move(text);
-    }
-    void DapiRegister(const std::string&) override {}
-    void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string&) override {
-        if (result_)
-            result_("0");
-    }
-    void DapiGetAllText(const std::string&) override {
-        if (text_)
-            text_(transcript);
-    }
-    void DapiUnregister(const std::string&) override {}
-    void KillDDE() override {}
-
-    std::string transcript;  // Windows-1252, CR LF line ends
-
-private:
-    ResultCallback result_;
-    TextCallback text_;
-};
+using TranscriptWorld = test::RecordingWorld;
 
 // A fresh folder of its own for one benchmark's files.
 inline std::filesystem::path MakeFolder() {
@@ -85,10 +44,10 @@ inline std::filesystem::path MakeFolder() {
 }
 
 struct BenchPorts {
-    SilentDialogs dialogs;
+    test::SteadyDialogs dialogs{false};
     NoWaitClock clock;
-    FixedRandom random;
-    NoEvents pump;
+    test::HalfRandom random;
+    test::IdlePump pump{clock};
     Ports ports{dialogs, clock, random, pump};
 };
 

@@ -22,6 +22,7 @@
 #include "core/shell/StartUp.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;
@@ -133,8 +134,7 @@ std::vector<std::string> honestLines() {
 class Round {
 public:
     explicit Round(const std::vector<std::string>& hostile)
-        : folder_(bench::MakeFolder()),
-          engine_({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"}) {
+        : folder_(bench::MakeFolder()) {
         card.workingDir = folder_;
         card.settingsDir = folder_.string() + "/";
         StartUp(card, ports);
@@ -173,7 +173,7 @@ public:
 
 private:
     fs::path folder_;
-    NuspellEngine engine_;
+    NuspellEngine& engine_ = test::AmericanDictionary();
     bench::TranscriptWorld world_;
     bench::BenchPorts base_;
 

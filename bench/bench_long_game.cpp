@@ -21,6 +21,7 @@
 #include "core/shell/StartUp.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;
@@ -114,12 +115,12 @@ struct Memory {
 // breaking the rules) in one to three messages, at any second of the minute.
 Memory playLongGame() {
     const fs::path folder = bench::MakeFolder();
-    bench::SilentDialogs dialogs;
+    test::SteadyDialogs dialogs{false};
     GameClock clock;
     GamePump pump(clock);
-    bench::FixedRandom random;
+    test::HalfRandom random;
     Crowd crowd;
-    NuspellEngine speller({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
+    NuspellEngine& speller = test::AmericanDictionary();
     Ports ports{dialogs, clock, random, pump, &crowd, &speller};
     Memory memory;
     {

@@ -20,6 +20,7 @@
 #include "core/worldlink/Global.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;
@@ -102,7 +103,6 @@ class Setup {
 public:
     explicit Setup(int players)
         : folder_(bench::MakeFolder()),
-          engine_({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"}),
           messages_(makeMessages(players)) {
         card.workingDir = folder_;
         BuildTables(card, ports);
@@ -133,7 +133,7 @@ public:
 
 private:
     fs::path folder_;
-    NuspellEngine engine_;
+    NuspellEngine& engine_ = test::AmericanDictionary();
     std::vector<std::string> messages_;
     InstantWorld world_;
     bench::BenchPorts base_;

@@ -27,16 +27,14 @@
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 
 using namespace lexitile;
 
 namespace {
 
 // Nuspell is fast enough to check every word of every run (the dictionary loads once).
-NuspellEngine& speller() {
-    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
-}
+NuspellEngine& speller() { return test::AmericanDictionary(); }
 
 std::string lower(std::string_view text) {
     std::string out(text);

@@ -1,16 +1,22 @@
 #pragma once
 
-#include "HalfRandom.h"
-#include "IdlePump.h"
-#include "RecordingWorld.h"
-#include "SteadyDialogs.h"
-#include "StillClock.h"
 #include "core/shell/Ports.h"
+#include "support/HalfRandom.h"
+#include "support/IdlePump.h"
+#include "support/RecordingWorld.h"
+#include "support/SteadyDialogs.h"
+#include "support/StillClock.h"
 
 namespace lexitile::fuzz {
 
 // Deterministic ports for one run; the world is attached only where a target speaks to it.
 struct FuzzPorts {
+    using SteadyDialogs = test::SteadyDialogs;
+    using StillClock = test::StillClock;
+    using HalfRandom = test::HalfRandom;
+    using IdlePump = test::IdlePump;
+    using RecordingWorld = test::RecordingWorld;
+
     SteadyDialogs dialogs;
     StillClock clock;
     HalfRandom random;

@@ -8,7 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "fakes/TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/Dictionaries.h"
 
 using namespace lexitile;
 namespace fs = std::filesystem;
@@ -19,9 +20,7 @@ const fs::path kSystemDictionaries = "/usr/share/hunspell";
 
 // Loaded once for the whole suite from the system's folders, as the program loads them.
 NuspellEngine& systemEngine(const std::string& variant) {
-    static NuspellEngine american({.folders = {kSystemDictionaries}, .preferred = "en_US"});
-    static NuspellEngine british({.folders = {kSystemDictionaries}, .preferred = "en_GB"});
-    return variant == "en_GB" ? british : american;
+    return variant == "en_GB" ? test::BritishDictionary() : test::AmericanDictionary();
 }
 
 void copyDictionary(const std::string& name, const test::TempFolder& to) {

@@ -19,8 +19,9 @@
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/Dictionaries.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 
@@ -318,8 +319,7 @@ TEST(PracticePlayersWordList, TheSystemListIsInstalled) {
 // A whole round through the core: the players' answers are captured, checked, spell-checked
 // and scored like anybody's.
 TEST_F(PlayersFixture, AWholeRoundScoresAndReportsThePracticePlayers) {
-    NuspellEngine speller{{.folders = {}, .preferred = "en_US"}};
-    world.ports.spell = &speller;
+    world.ports.spell = &test::AmericanDictionary();
     makePlayers(3, 2024);
     choose("startling");
     ShowWordClick(card, world.ports);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "fakes/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace lexitile::test {
 

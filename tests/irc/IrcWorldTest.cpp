@@ -19,8 +19,8 @@
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/irc/IrcText.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 #include "irc/IrcServer.h"
 #include "irc/ScriptedPlayer.h"
 

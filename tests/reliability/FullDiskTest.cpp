@@ -15,7 +15,7 @@
 #include <sstream>
 
 #include "ProgramRun.h"
-#include "fakes/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using lexitile::test::ProgramRun;

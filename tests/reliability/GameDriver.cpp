@@ -4,6 +4,7 @@
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/StartUp.h"
+#include "support/Dictionaries.h"
 
 namespace lexitile::test {
 
@@ -17,8 +18,7 @@ GameDriver::GameDriver(std::size_t worldLines) : world(worldLines) {
 }
 
 NuspellEngine& GameDriver::speller() {
-    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
+    return test::AmericanDictionary();
 }
 
 void GameDriver::choose(const std::string& word) {

@@ -6,8 +6,8 @@
 #include "CrowdWorld.h"
 #include "core/shell/Card.h"
 #include "engines/NuspellEngine.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 namespace lexitile::test {
 

@@ -13,7 +13,7 @@
 
 #include "ProgramRun.h"
 #include "WriteWatch.h"
-#include "fakes/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using lexitile::test::ProgramRun;

@@ -24,7 +24,7 @@
 #include "core/rounds/WordChoice.h"
 #include "core/text/LetterCase.h"
 #include "engines/PracticeWorld.h"
-#include "fakes/FakePorts.h"
+#include "support/FakePorts.h"
 #include "ui/LThelp.h"
 #include "ui/Lexitile.h"
 #include "ui/QtEventPump.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "fakes/FakePorts.h"
+#include "support/FakePorts.h"
 #include "ui/Lexitile.h"
 
 // Window tests share one executable: each test file registers its test class.

@@ -10,17 +10,13 @@
 
 #include "LoadedCard.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 #include "ui/Lexitile.h"
 
 int registerUiTest(QObject* (*make)());
 
 namespace {
 
-lexitile::NuspellEngine& american() {
-    static lexitile::NuspellEngine engine(
-        {.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
-}
 
 void writeFile(const LoadedCard& loaded, const char* name, const char* bytes) {
     std::ofstream(loaded.card.workingDir / name, std::ios::binary) << bytes;
@@ -43,7 +39,7 @@ private slots:
 
 void WordListsTest::addWordReachesTheCore() {
     LoadedCard loaded;
-    loaded.window->ports().spell = &american();
+    loaded.window->ports().spell = &lexitile::test::AmericanDictionary();
     auto* toAdd = loaded.find<QLineEdit>("WordToAdd");
     auto* add = loaded.find<QPushButton>("AddWord");
 

@@ -10,7 +10,7 @@
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
 #include "engines/network/IrcWorld.h"
-#include "fakes/TempFolder.h"
+#include "support/TempFolder.h"
 #include "ui/WorldClientWindow.h"
 
 int registerUiTest(QObject* (*make)());

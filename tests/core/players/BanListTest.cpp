@@ -17,8 +17,9 @@
 #include "core/spelling/SpellEngine.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -26,6 +27,8 @@ using testing::IsEmpty;
 using Texts = std::vector<std::string>;
 
 namespace {
+
+using test::PrintTo;
 
 const char* const kBanTitle = "Ban a Player";
 const char* const kUnbanTitle = "Un-Ban a Player";
@@ -69,10 +72,6 @@ struct AnswerCase {
     std::string question;
     std::string title;
 };
-
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BanListAnswer : public BanList, public testing::WithParamInterface<AnswerCase> {};
 
@@ -226,10 +225,6 @@ struct RoundCase {
     const char* name;
     bool banFirst;
 };
-
-void PrintTo(const RoundCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BanDuringARound : public testing::TestWithParam<RoundCase> {
 protected:

@@ -1,4 +1,5 @@
 #include "core/players/BanPanel.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ using namespace lexitile;
 
 namespace {
 
+using test::PrintTo;
+
 struct LayoutCase {
     const char* name;
     void (*open)(Card&);
@@ -30,10 +33,6 @@ struct LayoutCase {
     PanelGeometry banned;
     PanelGeometry finished;
 };
-
-void PrintTo(const LayoutCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class BanPanelLayout : public testing::TestWithParam<LayoutCase> {};
 

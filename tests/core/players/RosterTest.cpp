@@ -9,12 +9,15 @@
 #include "core/players/BanList.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
-#include "fakes/FakePorts.h"
+#include "support/FakePorts.h"
+#include "support/CaseName.h"
 
 using namespace lexitile;
 using Texts = std::vector<std::string>;
 
 namespace {
+
+using test::PrintTo;
 
 // The two lists of names the host can have spoken: the roster and the banned avatars.
 struct NamesCase {
@@ -24,10 +27,6 @@ struct NamesCase {
     Texts names;
     Texts spoken;
 };
-
-void PrintTo(const NamesCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class RosterSpeaksNames : public testing::TestWithParam<NamesCase> {};
 

@@ -10,7 +10,8 @@
 #include "core/players/BanList.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
-#include "fakes/FakePorts.h"
+#include "support/FakePorts.h"
+#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -18,6 +19,8 @@ using testing::IsEmpty;
 using Texts = std::vector<std::string>;
 
 namespace {
+
+using test::PrintTo;
 
 class SpotPrize : public testing::Test {
 protected:
@@ -81,10 +84,6 @@ struct CycleCase {
     std::vector<Draw> draws;
     Texts winnersAfter;
 };
-
-void PrintTo(const CycleCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SpotPrizeCycles : public SpotPrize, public testing::WithParamInterface<CycleCase> {};
 

@@ -10,8 +10,9 @@
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -19,6 +20,8 @@ using testing::ElementsAreArray;
 using Lines = std::vector<std::string>;
 
 namespace {
+
+using test::PrintTo;
 
 const std::string kBanner = MakeBanner();
 const std::string kHostBanner = "Corvane: " + kBanner;
@@ -55,10 +58,6 @@ struct CutCase {
     Lines answers;      // ESPList afterwards
     std::string first;  // WAList's first entry afterwards
 };
-
-void PrintTo(const CutCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class CaptureCut : public Capture, public testing::WithParamInterface<CutCase> {};
 

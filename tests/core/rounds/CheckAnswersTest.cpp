@@ -11,8 +11,9 @@
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -24,10 +25,6 @@ namespace {
 
 // The real checker, loaded once as in the program; American, so that the results do not
 // depend on the locale of the machine running the tests.
-NuspellEngine& american() {
-    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
-}
 
 // Notes the status text whenever a handler has the card shown while it blocks.
 class StatusRecorder : public EventPump {
@@ -80,7 +77,7 @@ protected:
     test::FakeWorld world;
     Card card;
     StatusRecorder recorder{card};
-    Ports ports{world.dialogs, world.clock, world.random, recorder, &world.client, &american()};
+    Ports ports{world.dialogs, world.clock, world.random, recorder, &world.client, &test::AmericanDictionary()};
 };
 
 using CheckAnswersTest = Round;
@@ -325,7 +322,7 @@ TEST_F(ValidationSteps, SenderIsTheNameBeforeTheFirstColon) {
 using SpellingVerification = Round;
 
 TEST_F(SpellingVerification, NineLetterWordIsNeverSentAndAlwaysStays) {
-    ASSERT_FALSE(american().check("tralsting"));  // the checker would refuse it
+    ASSERT_FALSE(test::AmericanDictionary().check("tralsting"));  // the checker would refuse it
     deal("TRALSTING");
     card.GoodWords.assign({"start", "tralsting"});
     card.BadSpells.add("old");
@@ -386,7 +383,7 @@ TEST_P(SpellingVerificationChecker, DecidesWhatScores) {
     NuspellEngine noDictionary({.folders = {empty.path()}, .preferred = "en_US"});
     switch (GetParam().checker) {
         case Checker::Real:
-            ports.spell = &american();
+            ports.spell = &test::AmericanDictionary();
             break;
         case Checker::None:
             ports.spell = nullptr;

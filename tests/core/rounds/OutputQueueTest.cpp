@@ -5,7 +5,7 @@
 
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
-#include "fakes/FakePorts.h"
+#include "support/FakePorts.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

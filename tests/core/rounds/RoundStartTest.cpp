@@ -9,8 +9,8 @@
 #include "core/shell/Tables.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

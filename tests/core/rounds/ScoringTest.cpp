@@ -11,8 +11,8 @@
 #include "core/rounds/CheckAnswers.h"
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

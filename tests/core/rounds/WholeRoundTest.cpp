@@ -11,8 +11,9 @@
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/Dictionaries.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -72,7 +73,7 @@ protected:
     test::TempFolder work;
     test::FakeWorld world;
     PracticeWorld practice;
-    NuspellEngine speller{{.folders = {}, .preferred = "en_US"}};
+    NuspellEngine& speller = test::AmericanDictionary();
     Card card;
     std::size_t seen = 0;
     std::map<int, std::string> shown;

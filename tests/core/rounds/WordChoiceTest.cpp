@@ -8,7 +8,7 @@
 
 #include "core/shell/StdRandom.h"
 #include "core/text/LetterCase.h"
-#include "fakes/FakePorts.h"
+#include "support/FakePorts.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

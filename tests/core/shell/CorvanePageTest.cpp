@@ -7,7 +7,7 @@
 
 #include "core/shell/Addresses.h"
 #include "core/worldlink/Global.h"
-#include "fakes/FakePorts.h"
+#include "support/FakePorts.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

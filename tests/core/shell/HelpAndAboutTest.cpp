@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text/Lines.h"
-#include "fakes/FakePorts.h"
+#include "support/FakePorts.h"
 
 using namespace lexitile;
 

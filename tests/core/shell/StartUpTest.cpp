@@ -7,13 +7,16 @@
 #include "core/shell/Waits.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "data/DefaultWords.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
 
 namespace {
+
+using test::PrintTo;
 
 class StartUpTest : public testing::Test {
 protected:
@@ -103,8 +106,6 @@ struct SettingsCase {
     std::string limit;
     bool tooltips;
 };
-
-void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsLimits : public StartUpTest, public testing::WithParamInterface<SettingsCase> {};
 

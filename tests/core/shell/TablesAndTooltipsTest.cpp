@@ -3,8 +3,8 @@
 
 #include "core/shell/Tables.h"
 #include "core/shell/Tooltips.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 

@@ -9,9 +9,11 @@
 #include "core/text/CodePage.h"
 #include "core/text/Fields.h"
 #include "core/text/Lines.h"
-#include "fakes/TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/CaseName.h"
 
 using namespace lexitile;
+using test::PrintTo;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -20,8 +22,6 @@ struct FieldsCase {
     std::string text;
     std::vector<std::string> fields;
 };
-
-void PrintTo(const FieldsCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadFieldsTest : public testing::TestWithParam<FieldsCase> {};
 

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "engines/NuspellEngine.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -22,14 +23,10 @@ namespace {
 
 // One real engine for the suite, loaded once as in the program; American, so the results do
 // not depend on the locale of the machine running the tests.
-NuspellEngine& american() {
-    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
-}
 
 class SpellCheckTextTest : public testing::Test {
 protected:
-    void SetUp() override { world.ports.spell = &american(); }
+    void SetUp() override { world.ports.spell = &test::AmericanDictionary(); }
 
     void check(const std::string& text) {
         card.txtSubmitted = text;
@@ -123,7 +120,7 @@ class SpellCheckTextSplit : public testing::TestWithParam<Split> {};
 // Made-up words show where the text was cut: a wrong cut flags a different piece.
 TEST_P(SpellCheckTextSplit, SplitsAsAWordProcessorDoes) {
     test::FakeWorld world;
-    world.ports.spell = &american();
+    world.ports.spell = &test::AmericanDictionary();
     Card card;
     card.txtSubmitted = GetParam().text;
     SpellCheckText(card, world.ports);

@@ -11,8 +11,10 @@
 #include "core/text/Lines.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+#include "support/Dictionaries.h"
+#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -21,19 +23,11 @@ using testing::IsEmpty;
 
 namespace {
 
-// Cases are shown by name when a test fails.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.name;
-}
+using test::PrintTo;
 
 NuspellEngine& dictionary(const std::string& variant) {
-    static NuspellEngine american({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    static NuspellEngine british({.folders = {"/usr/share/hunspell"}, .preferred = "en_GB"});
-    NuspellEngine& engine = variant == "en_GB" ? british : american;
+    NuspellEngine& engine =
+        variant == "en_GB" ? test::BritishDictionary() : test::AmericanDictionary();
     EXPECT_TRUE(engine.load());
     EXPECT_EQ(engine.variant(), variant);
     return engine;

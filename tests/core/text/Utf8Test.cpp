@@ -1,5 +1,6 @@
 // Walking UTF-8 a character at a time, broken sequences included.
 #include "core/text/Utf8.h"
+#include "support/CaseName.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,14 +13,14 @@ using testing::ElementsAreArray;
 
 namespace {
 
+using test::PrintTo;
+
 struct SteppingCase {
     const char* name;
     std::string text;
     std::vector<std::string> characters;  // as SplitCharacters cuts them
     std::size_t count;                    // as CharacterCount counts them
 };
-
-void PrintTo(const SteppingCase& c, std::ostream* os) { *os << c.name; }
 
 class Stepping : public testing::TestWithParam<SteppingCase> {};
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "data/DefaultWords.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 

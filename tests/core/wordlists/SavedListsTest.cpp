@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

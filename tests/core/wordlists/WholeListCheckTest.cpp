@@ -13,8 +13,9 @@
 #include "core/rounds/WordChoice.h"
 #include "data/DefaultWords.h"
 #include "engines/NuspellEngine.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -34,10 +35,6 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-NuspellEngine& american() {
-    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
-}
 
 // The spell checker shows the card before it blocks: the text it is about to check is the
 // batch.
@@ -71,7 +68,7 @@ protected:
     test::FakeWorld world;
     Card card;
     BatchRecorder recorder{card};
-    Ports ports{world.dialogs, world.clock, world.random, recorder, &world.client, &american()};
+    Ports ports{world.dialogs, world.clock, world.random, recorder, &world.client, &test::AmericanDictionary()};
 };
 
 struct Batches {

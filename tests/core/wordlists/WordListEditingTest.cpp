@@ -9,8 +9,9 @@
 
 #include "core/rounds/WordChoice.h"
 #include "engines/NuspellEngine.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -28,10 +29,6 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
 
-NuspellEngine& american() {
-    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
-}
 
 const char* const kLength = "The word does not have nine letters|Can't you count???";
 const char* const kLetters =
@@ -68,7 +65,7 @@ class WordListEditingAdd : public testing::TestWithParam<AddCase> {};
 TEST_P(WordListEditingAdd, ChecksInOrderAndAddsInLowerCase) {
     const AddCase& c = GetParam();
     test::FakeWorld world;
-    world.ports.spell = &american();
+    world.ports.spell = &test::AmericanDictionary();
     world.dialogs.answers.assign(c.answers.begin(), c.answers.end());
     Card card;
     card.WordList.assign(c.list);
@@ -135,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WordListEditing, TheCheckerIsAskedAboutTheLowerCaseWordAndItsRejectStays) {
     test::FakeWorld world;
-    world.ports.spell = &american();
+    world.ports.spell = &test::AmericanDictionary();
     world.dialogs.answers = {false};
     Card card;
     card.BadSpells.add("earlier");
@@ -162,7 +159,7 @@ TEST(WordListEditing, WithoutAReachableCheckerTheWordIsAddedUnasked) {
 // The round start takes the chosen entry out by its index: an added word must not move it.
 TEST(WordListEditing, AddingKeepsTheChosenEntry) {
     test::FakeWorld world;
-    world.ports.spell = &american();
+    world.ports.spell = &test::AmericanDictionary();
     Card card;
     card.WordList.assign({"abandoner", "zygospore"});
     card.WordList.setSelectedIndex(1);

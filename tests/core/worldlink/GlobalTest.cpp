@@ -5,8 +5,8 @@
 
 #include "core/shell/ShutDown.h"
 #include "core/shell/StartUp.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

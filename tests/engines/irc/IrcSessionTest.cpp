@@ -3,10 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engines/SwitchableWorld.h"
-#include "engines/WorldClientSettings.h"
 #include "engines/irc/FloodGate.h"
-#include "fakes/TempFolder.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -182,75 +179,6 @@ TEST(FloodGateTest, BurstOfFourThenOneEveryTwoSeconds) {
         }
     }
     EXPECT_EQ(sent, 4 + 10);
-}
-
-TEST(WorldClientSettingsTest, ReadsWhatItWritesAndSurvivesABrokenFile) {
-    test::TempFolder folder;
-    EXPECT_EQ(WorldClientSettings::Read(folder.path().string()).effectivePort(), 6667);
-    WorldClientSettings s;
-    s.client = WorldClientSettings::Client::Irc;
-    s.server = "irc.example.org";
-    s.tls = true;
-    s.nick = "Quizmaster";
-    s.channel = "#words";
-    s.players = 0;
-    ASSERT_EQ(s.Write(folder.path().string()), "");
-    const auto back = WorldClientSettings::Read(folder.path().string());
-    EXPECT_EQ(back.client, WorldClientSettings::Client::Irc);
-    EXPECT_EQ(back.server, "irc.example.org");
-    EXPECT_EQ(back.effectivePort(), 6697);
-    EXPECT_EQ(back.nick, "Quizmaster");
-    EXPECT_EQ(back.channel, "#words");
-    EXPECT_EQ(back.players, 0);
-    EXPECT_EQ(folder.read(WorldClientSettings::kFileName).find("password"), std::string::npos);
-
-    folder.write(WorldClientSettings::kFileName,
-                 "\xFF\xFE garbage\r\nclient=irc\r\nport=99999\r\nplayers=9\r\nnick=bad nick\r\n"
-                 "channel=nohash\r\ntls=maybe\r\ncolour=blue\r\nport=7000\r\n=\r\n");
-    const auto broken = WorldClientSettings::Read(folder.path().string());
-    EXPECT_EQ(broken.client, WorldClientSettings::Client::Irc);
-    EXPECT_EQ(broken.port, 7000);
-    EXPECT_EQ(broken.players, 3);
-    EXPECT_EQ(broken.nick, "Host");
-    EXPECT_EQ(broken.channel, "#lexitile");
-    EXPECT_FALSE(broken.tls);
-}
-
-// Records what reaches it, to see the switch carry the card's link across.
-class Recorder : public WorldClient {
-public:
-    void InitDDE(const std::string& app, ResultCallback r, NoticeCallback, TextCallback) override {
-        calls.push_back("init " + app);
-        result = std::move(r);
-    }
-    void DapiRegister(const std::string&) override { calls.push_back("register"); }
-    void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string& s) override {
-        calls.push_back("say " + s);
-        if (result) result("0");
-    }
-    void DapiGetAllText(const std::string&) override { calls.push_back("text"); }
-    void DapiUnregister(const std::string&) override { calls.push_back("unregister"); }
-    void KillDDE() override {
-        calls.push_back("kill");
-        result = nullptr;
-    }
-    std::vector<std::string> calls;
-    ResultCallback result;
-};
-
-TEST(SwitchableWorldTest, TheCardsLinkMovesToTheChosenWorld) {
-    Recorder a, b;
-    SwitchableWorld world(a);
-    std::string results;
-    world.InitDDE("app", [&](const std::string& c) { results += c; }, nullptr, nullptr);
-    world.DapiRegister("app");
-    world.switchTo(b);
-    std::string first, second = "hi";
-    world.DapiCommunicate("app", 0, first, second);
-    world.DapiGetAllText("app");
-    EXPECT_THAT(a.calls, ElementsAre("init app", "register", "unregister", "kill"));
-    EXPECT_THAT(b.calls, ElementsAre("init app", "register", "say hi", "text"));
-    EXPECT_EQ(results, "0");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "core/shell/Clock.h"
 
-namespace lexitile::fuzz {
+namespace lexitile::test {
 
 // Time moves only when the code waits, and then at once: no run ever sleeps.
 class StillClock : public Clock {
@@ -13,4 +13,4 @@ public:
     double now = 1000;
 };
 
-}  // namespace lexitile::fuzz
+}  // namespace lexitile::test

@@ -5,12 +5,14 @@
 
 #include "core/worldlink/WorldClient.h"
 
-namespace lexitile::fuzz {
+namespace lexitile::test {
 
 // A world that accepts every text (result "0"), keeps what the host said, and hands out a
 // transcript the target sets. Texts are Windows-1252 bytes, as the interface carries them.
 class RecordingWorld : public WorldClient {
 public:
+    RecordingWorld() = default;
+    explicit RecordingWorld(std::string bytes) : transcript(std::move(bytes)) {}
     void InitDDE(const std::string&, ResultCallback result, NoticeCallback,
                  TextCallback text) override {
         result_ = std::move(result);
@@ -36,4 +38,4 @@ private:
     TextCallback text_;
 };
 
-}  // namespace lexitile::fuzz
+}  // namespace lexitile::test

@@ -2,7 +2,7 @@
 
 #include "core/shell/Random.h"
 
-namespace lexitile::fuzz {
+namespace lexitile::test {
 
 // Always the middle of the range, so every run of an input goes the same way.
 class HalfRandom : public Random {
@@ -11,4 +11,4 @@ public:
     double next() override { return 0.5; }
 };
 
-}  // namespace lexitile::fuzz
+}  // namespace lexitile::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeWorldClient.h"
+#include "support/FakeWorldClient.h"
 #include "core/shell/Ports.h"
 
 namespace lexitile::test {

@@ -4,11 +4,12 @@
 
 #include "core/shell/Dialogs.h"
 
-namespace lexitile::fuzz {
+namespace lexitile::test {
 
 // Counts the boxes; every question gets the same answer.
 class SteadyDialogs : public Dialogs {
 public:
+    explicit SteadyDialogs(bool answer = true) : yes(answer) {}
     void information(const std::string&, const std::string&) override { ++boxes; }
     bool askYesNo(const std::string&, const std::string&) override {
         ++boxes;
@@ -18,4 +19,4 @@ public:
     bool yes = true;
 };
 
-}  // namespace lexitile::fuzz
+}  // namespace lexitile::test

@@ -1,0 +1,49 @@
+// The world the host chooses while the card runs: the card's link moves with the choice.
+#include "engines/SwitchableWorld.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace lexitile;
+using testing::ElementsAre;
+
+namespace {
+
+// Records what reaches it, to see the switch carry the card's link across.
+class Recorder : public WorldClient {
+public:
+    void InitDDE(const std::string& app, ResultCallback r, NoticeCallback, TextCallback) override {
+        calls.push_back("init " + app);
+        result = std::move(r);
+    }
+    void DapiRegister(const std::string&) override { calls.push_back("register"); }
+    void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string& s) override {
+        calls.push_back("say " + s);
+        if (result) result("0");
+    }
+    void DapiGetAllText(const std::string&) override { calls.push_back("text"); }
+    void DapiUnregister(const std::string&) override { calls.push_back("unregister"); }
+    void KillDDE() override {
+        calls.push_back("kill");
+        result = nullptr;
+    }
+    std::vector<std::string> calls;
+    ResultCallback result;
+};
+
+TEST(SwitchableWorldTest, TheCardsLinkMovesToTheChosenWorld) {
+    Recorder a, b;
+    SwitchableWorld world(a);
+    std::string results;
+    world.InitDDE("app", [&](const std::string& c) { results += c; }, nullptr, nullptr);
+    world.DapiRegister("app");
+    world.switchTo(b);
+    std::string first, second = "hi";
+    world.DapiCommunicate("app", 0, first, second);
+    world.DapiGetAllText("app");
+    EXPECT_THAT(a.calls, ElementsAre("init app", "register", "unregister", "kill"));
+    EXPECT_THAT(b.calls, ElementsAre("init app", "register", "say hi", "text"));
+    EXPECT_EQ(results, "0");
+}
+
+}  // namespace
