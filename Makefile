@@ -4,7 +4,7 @@ TEST_BUILD_DIR ?= build-test
 RUN_DIR ?= run
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench fuzz package clean
+.PHONY: all deps build run test bench fuzz package format format-check clean
 
 all: build
 
@@ -58,6 +58,16 @@ fuzz: deps
 	done; \
 	if [ -n "$$failed" ]; then echo "Findings in:$$failed (inputs in build-fuzz/findings/)"; exit 1; fi; \
 	echo "No findings."
+
+# The tree as .clang-format wants it: `make format` rewrites, `make format-check` (run by CI)
+# names every file that differs.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+format: deps
+	clang-format -i $(FORMAT_FILES)
+
+format-check: deps
+	clang-format --dry-run --Werror $(FORMAT_FILES)
+	@echo "Every source file is formatted."
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) build-bench

@@ -18,6 +18,8 @@ packages=(
     wamerican
     # the fuzzers (libFuzzer and its sanitizer runtimes)
     clang libclang-rt-14-dev
+    # make format-check
+    clang-format
     # the package and its checks
     dpkg-dev desktop-file-utils appstream
 )
