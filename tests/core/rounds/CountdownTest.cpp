@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
@@ -27,6 +28,8 @@ struct EndCase {
     bool lateAnswerCounts;  // the answer sent on seeing the ten-second warning
     double minEnd, maxEnd;  // seconds from "Time is up" said to the last capture done
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class RoundEnd : public testing::TestWithParam<EndCase> {
 protected:

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "fakes/FakePorts.h"
 #include "fakes/TempFolder.h"
 #include "rounds/Countdown.h"
@@ -86,6 +88,8 @@ struct SendingCase {
     double minWait, maxWait;
     const char* status;
 };
+
+void PrintTo(const SendingCase& c, std::ostream* os) { *os << c.name; }
 
 class RoundStartSending : public RoundStartTest, public testing::WithParamInterface<SendingCase> {};
 
