@@ -24,7 +24,8 @@ const char* const kNoWordTitle = "What an I supposed to do - guess?";
 const char* const kShowWordAgain = "Show Word Again";
 const char* const kCountingDown = "Counting Down ...";
 const char* const kSendingLetters = "Sending the letters ...";
-const char* const kStartedLate = "The chat network is slow: the round started late";
+// Short: the card's status line is narrow.
+const char* const kStartedLate = "Slow network: round started late";
 const char* const kDownloadNote = "This host program may be downloaded from ";
 constexpr int kHostLooks = 3;
 

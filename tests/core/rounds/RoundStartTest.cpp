@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SendingCase{"SentAtOnce", false, false, 0, 0, "Counting Down ..."},
                     SendingCase{"Paced", true, false, 0.01, 5, "Counting Down ..."},
                     SendingCase{"Stalled", true, true, 30, 30.25,
-                                "The chat network is slow: the round started late"}),
+                                "Slow network: round started late"}),
     [](const testing::TestParamInfo<SendingCase>& info) { return info.param.name; });
 
 TEST_F(RoundStartTest, RoundsAfterTheHundredthAreNamedInDigits) {
