@@ -111,9 +111,9 @@ void sameWidgets() {
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
     for (int i = 0; i < 9; ++i) new QLabel("A", client);  // the grid
-    for (int i = 0; i < 4; ++i) new QLabel("Label", client)->setFont(font(13.5, true));
-    for (int i = 0; i < 6; ++i) new QLabel("Label", client)->setFont(font(9.75, false));
-    for (int i = 0; i < 6; ++i) new QLabel("Label", client)->setFont(font(8.25, false));
+    for (int i = 0; i < 4; ++i) (new QLabel("Label", client))->setFont(font(13.5, true));
+    for (int i = 0; i < 6; ++i) (new QLabel("Label", client))->setFont(font(9.75, false));
+    for (int i = 0; i < 6; ++i) (new QLabel("Label", client))->setFont(font(8.25, false));
     for (int i = 0; i < 12; ++i) new QPushButton("Button", client);
     for (int i = 0; i < 3; ++i) new QLineEdit(client);
     auto* combo = new QComboBox(client);

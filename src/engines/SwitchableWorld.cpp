@@ -48,4 +48,6 @@ void SwitchableWorld::KillDDE() {
 
 std::string SwitchableWorld::OwnAvatarName() const { return current_->OwnAvatarName(); }
 
+std::size_t SwitchableWorld::LinesWaiting() const { return current_->LinesWaiting(); }
+
 }  // namespace lexitile

@@ -279,21 +279,26 @@ void WorldClientWindow::showWorld() {
 }
 
 void WorldClientWindow::showState() {
+    QString text;
     if (onNetwork()) {
         const auto state = network_->irc.session().state();
         using State = lexitile::IrcSession::State;
-        state_->setText(fromUtf8(network_->irc.session().statusText()));
+        text = fromUtf8(network_->irc.session().statusText());
         const bool idle = state == State::Offline || state == State::Failed;
         connect_->setText(idle ? "&Connect" : "Re&connect");
         disconnect_->setEnabled(!idle);
         dropWaiting_->setEnabled(network_->irc.session().queued() > 0);
     } else if (!playersProblem_.isEmpty() || !players_) {
-        state_->setText(playersProblem_);
+        text = playersProblem_;
     } else if (players_->value() == 0) {
-        state_->setText(kNoPlayers);
+        text = kNoPlayers;
     } else {
-        state_->setText(QString(kPlayersPlay).arg(players_->value()));
+        text = QString(kPlayersPlay).arg(players_->value());
     }
+    state_->setText(text);
+    // The label's name says what it is; a screen reader reads where things stand from its
+    // description, and hears it change.
+    state_->setAccessibleDescription(text);
 }
 
 void WorldClientWindow::showLine(const std::string& line) {

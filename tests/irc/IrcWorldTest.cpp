@@ -3,18 +3,23 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSslCertificate>
 #include <QThread>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/StartUp.h"
+#include "core/shell/SystemClock.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
@@ -23,6 +28,7 @@
 #include "support/TempFolder.h"
 #include "irc/IrcServer.h"
 #include "irc/ScriptedPlayer.h"
+#include "irc/WatchingPlayer.h"
 
 using namespace lexitile;
 using test::ScriptedPlayer;
@@ -34,6 +40,20 @@ using testing::HasSubstr;
 namespace {
 
 using State = IrcSession::State;
+
+// Lets Qt's events run for about this long, as the card's own waits do.
+void runEventsFor(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The card's way of letting events run, on the real clock.
+class LoopPump : public EventPump {
+public:
+    void runPending(double maxSeconds) override { runEventsFor(maxSeconds); }
+    void repaint() override {}
+};
 
 class IrcWorldTest : public testing::Test {
 protected:
@@ -64,8 +84,9 @@ protected:
         IrcWorldTest::SetUp();
         ports.ports.world = &irc;
         ports.ports.spell = &speller;
-        // The card's waits let the sockets work.
-        ports.pump.onPump = [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 5); };
+        // The card's waits let the sockets work, for about as long as they take on the fake
+        // clock, so that a wait for the world to send ends as it would in the program.
+        ports.pump.onPump = [] { runEventsFor(0.05); };
         card.workingDir = work.path();
         card.settingsDir = work.path().string() + "/";
         StartUp(card, ports.ports);
@@ -136,6 +157,50 @@ TEST_F(IrcRound, AWholeRoundInTheChannel) {
     EXPECT_EQ(bob.heard(), all);
     EXPECT_THAT(bob.heard(), Contains("13 points  Ann"));
     EXPECT_THAT(bob.heard(), Contains("24 points  Bob"));
+}
+
+// On the real clock, with the host's lines paced as on any network: the players get the
+// whole limit from the moment the last letter row reaches them, and "Time is up" two
+// seconds after it, so an answer to the ten-second warning still counts.
+TEST_F(IrcRound, ThePlayersGetTheWholeLimitFromTheLettersTheySee) {
+    const std::string tenSeconds = Framed(" Ten seconds left ");
+    test::WatchingPlayer ann("Ann", server.port(), {tenSeconds, "Host", "tart"});
+    ASSERT_TRUE(ann.join());
+    SystemClock clock;
+    LoopPump pump;
+    Ports real{ports.dialogs, clock, ports.random, pump, &irc, &speller};
+    card.TimeLimitText = "1";
+    choose("startling");
+
+    ShowWordClick(card, real);
+    ASSERT_EQ(card.RoundInProgress, 1);
+    EXPECT_EQ(card.statusText, "Counting Down ...");
+    EXPECT_EQ(irc.session().queued(), 0u);
+    // The card's timer: each tick handles the seconds that have passed, once.
+    QElapsedTimer guard;
+    guard.start();
+    while (card.RoundInProgress == 1 && guard.elapsed() < 150000) {
+        runEventsFor(0.1);
+        MyTimerTick(card, real);
+    }
+    ASSERT_EQ(card.RoundInProgress, -1);
+    const std::string timeIsUp = Framed(" Time is up ");
+    auto heardAt = [&](const std::string& text) {
+        const auto heard = ann.heard();
+        const auto it = std::find_if(heard.begin(), heard.end(),
+                                     [&](const auto& h) { return h.text == text; });
+        return it == heard.end() ? std::optional<test::WatchingPlayer::Moment>() : it->at;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return heardAt(timeIsUp).has_value(); }));
+    const auto lastRow = heardAt(LetterRow("I", "N", "G"));
+    const auto warning = heardAt(tenSeconds);
+    ASSERT_TRUE(lastRow && warning);
+    auto secondsFromLetters = [&](test::WatchingPlayer::Moment at) {
+        return std::chrono::duration<double>(at - *lastRow).count();
+    };
+    EXPECT_NEAR(secondsFromLetters(*warning), 50, 1);
+    EXPECT_NEAR(secondsFromLetters(*heardAt(timeIsUp)), 62, 1);
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000004:Ann"));
 }
 
 TEST_F(IrcRound, TheRoundGoesOnThroughAServerRestart) {

@@ -70,12 +70,14 @@ public:
     void runPending(double maxSeconds) override {
         ++pumps;
         if (onPump) onPump();
+        if (world) world->sendOneWaiting();
         clock_.advance(maxSeconds < 0.25 ? maxSeconds : 0.25);
     }
     void repaint() override { ++repaints; }
     int pumps = 0;
     int repaints = 0;
     std::function<void()> onPump;
+    FakeWorldClient* world = nullptr;  // sends a waiting line of it each time events run
 
 private:
     FakeClock& clock_;
@@ -89,6 +91,7 @@ struct FakeWorld {
     FakeEventPump pump{clock};
     FakeWorldClient client;
     Ports ports{dialogs, clock, random, pump, &client};
+    FakeWorld() { pump.world = &client; }
 };
 
 }  // namespace lexitile::test

@@ -23,6 +23,7 @@ public:
                          std::string& second) override {
         calls.push_back("DapiCommunicate " + app + " " + std::to_string(mode));
         sent.push_back(second);
+        if (holdEachLine) ++waiting;
         firsts.push_back(first);
         if (endlessSix) {
             result("6");
@@ -42,6 +43,13 @@ public:
         calls.push_back("DapiUnregister " + app);
     }
     void KillDDE() override { calls.push_back("KillDDE"); }
+    std::size_t LinesWaiting() const override { return waiting; }
+
+    // Lets one held line go out, as a paced link does while events run; the fake pump calls
+    // it each time it runs (see FakeWorld). A stalled link lets nothing go.
+    void sendOneWaiting() {
+        if (!stalled && waiting > 0) --waiting;
+    }
 
     std::vector<std::string> calls;
     std::vector<std::string> sent;    // second texts, as bytes
@@ -50,6 +58,9 @@ public:
     bool endlessSix = false;
     bool answer = true;
     std::string transcript;  // delivered by DapiGetAllText, as bytes
+    std::size_t waiting = 0;     // the host's lines not yet gone out
+    bool holdEachLine = false;   // every line said waits to go out
+    bool stalled = false;        // a lost or jammed connection: nothing waiting goes out
     ResultCallback result;
     NoticeCallback notice;
     TextCallback text;

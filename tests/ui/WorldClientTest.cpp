@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,28 @@ private slots:
         QVERIFY(!drop->isEnabled());
         s.find<QPushButton>("Disconnect")->click();
         QCOMPARE(s.state(), QString("Not connected"));
+    }
+
+    void aScreenReaderHearsWhereTheConnectionStands() {
+        Setup s;
+        s.open();
+        QAccessibleInterface* state = QAccessible::queryAccessibleInterface(s.find<QLabel>("State"));
+        QVERIFY(state);
+        auto check = [&](const QString& shown) {
+            QCOMPARE(s.state(), shown);
+            QCOMPARE(state->text(QAccessible::Name), QString("Connection state"));
+            QCOMPARE(state->text(QAccessible::Description), shown);
+        };
+        check("3 computer players answer each round by ESP.");
+        s.find<QSpinBox>("Players")->setValue(0);
+        check("No computer players: the players are whoever types below.");
+        s.find<QComboBox>("Client")->setCurrentIndex(1);
+        check("Not connected");
+        s.find<QLineEdit>("Server")->setText("127.0.0.1");
+        s.find<QSpinBox>("Port")->setValue(1);  // nothing listens there
+        s.find<QPushButton>("Connect")->click();
+        QTRY_VERIFY(s.state().startsWith("Connection lost"));
+        check(s.state());
     }
 
     void thePlayersSpinSetsTheComputerPlayers() {

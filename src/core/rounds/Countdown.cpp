@@ -58,6 +58,9 @@ void endRound(Card& card, Ports& ports) {
     say(card, ports, Framed(" Round " + RoundName(card) + " "));
     say(card, ports, Framed(" Time is up "));
     ports.pump.repaint();
+    // The last answers count from when the players can see that time is up; with the timer
+    // off, ShowWord disabled and the round still in progress, nothing can start or leave.
+    WaitUntilSent(ports);
     TwoSecondWait(ports);
     GrabAnswers(card, ports);
     card.statusText = kCheckingAnswers;

@@ -25,6 +25,9 @@ const char* const kNoWord = "You need to select a word first then I'll be happy 
 const char* const kNoWordTitle = "What an I supposed to do - guess?";
 const char* const kShowWordAgain = "Show Word Again";
 const char* const kCountingDown = "Counting Down ...";
+const char* const kSendingLetters = "Sending the letters ...";
+// Short: the card's status line is narrow.
+const char* const kStartedLate = "Slow network: round started late";
 const char* const kDownloadNote = "This host program may be downloaded from ";
 constexpr int kHostLooks = 3;
 
@@ -106,12 +109,21 @@ void startRound(Card& card, Ports& ports) {
     sayRound(card, ports);
     SayLetterRows(card, ports);
     card.ShowWord.caption = kShowWordAgain;
+    card.Countdown.caption = std::to_string(limit) + ":00";
+    // A paced chat network sends the rows seconds after they are said; the players get
+    // the full limit from the moment they can see the letters.
+    bool sent = true;
+    if (LinesWaiting(ports) > 0) {
+        card.Countdown.visible = true;
+        card.statusText = kSendingLetters;
+        sent = WaitUntilSent(ports);
+    }
     // The countdown starts once the letters are out; the timer restarts with it.
     card.RoundStart = ports.clock.monotonic();
     card.lastSecondHandled = -1;
     ++card.timerStarts;
     card.Countdown.visible = true;
-    card.statusText = kCountingDown;
+    card.statusText = sent ? kCountingDown : kStartedLate;
     card.roundStarting = false;
 }
 

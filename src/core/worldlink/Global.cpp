@@ -1,5 +1,7 @@
 #include "core/worldlink/Global.h"
 
+#include <algorithm>
+
 #include "core/shell/Numbers.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/WorldClient.h"
@@ -12,6 +14,8 @@ namespace {
 constexpr double kGiveUpSeconds = 5.0;
 constexpr int kGiveUpSends = 1000;
 const char* const kNotAccepted = "The world did not accept the text";
+// How often the wait for sending looks again: a round's clock then starts at most this late.
+constexpr double kSendingLookSeconds = 0.05;
 
 void communicate(Card& card, Ports& ports, std::int16_t mode, std::string& first,
                  std::string& second) {
@@ -59,6 +63,18 @@ void CommunicateMode2(Card& card, Ports& ports, const std::string& first,
 
 std::string OwnAvatarName(Ports& ports) {
     return ports.world ? Cp1252ToUtf8(ports.world->OwnAvatarName()) : std::string();
+}
+
+std::size_t LinesWaiting(Ports& ports) { return ports.world ? ports.world->LinesWaiting() : 0; }
+
+bool WaitUntilSent(Ports& ports) {
+    if (LinesWaiting(ports) == 0) return true;
+    const double end = ports.clock.monotonic() + kSendingBoundSeconds;
+    for (double now = ports.clock.monotonic(); now < end; now = ports.clock.monotonic()) {
+        ports.pump.runPending(std::min(end - now, kSendingLookSeconds));
+        if (LinesWaiting(ports) == 0) return true;
+    }
+    return false;
 }
 
 void ResultCallback(Card& card, const std::string& code) {

@@ -4,6 +4,7 @@
 // stopping the link. It keeps its old name, Global, on purpose, as do the Dapi* calls:
 // docs/glossary.md.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,12 @@ void CommunicateMode2(Card& card, Ports& ports, const std::string& first, const 
 
 // The name the world shows before the host's own lines (UTF-8), empty when it cannot tell.
 std::string OwnAvatarName(Ports& ports);
+// How many of the host's lines have not yet gone out to the world.
+std::size_t LinesWaiting(Ports& ports);
+// Lets events run until the world has sent every line the host said, for at most
+// kSendingBoundSeconds; false when lines still wait then (a lost or stalled connection).
+inline constexpr double kSendingBoundSeconds = 30.0;
+bool WaitUntilSent(Ports& ports);
 
 // The callbacks handed to the world client.
 void ResultCallback(Card& card, const std::string& code);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     // Questions a client may answer beyond the six operations; the defaults say it cannot tell.
     // The name the world shows before the host's own lines, empty when unknown.
     virtual std::string OwnAvatarName() const { return {}; }
+    // How many of the host's lines the client holds back, paced or waiting for a connection:
+    // said is not yet seen. A client that sends at once has none.
+    virtual std::size_t LinesWaiting() const { return 0; }
 };
 
 }  // namespace lexitile

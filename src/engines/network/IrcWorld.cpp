@@ -179,4 +179,6 @@ void IrcWorld::KillDDE() {
 // As the transcript shows the host's own lines.
 std::string IrcWorld::OwnAvatarName() const { return IncomingText(session_.nick()); }
 
+std::size_t IrcWorld::LinesWaiting() const { return session_.queued(); }
+
 }  // namespace lexitile

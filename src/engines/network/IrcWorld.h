@@ -32,6 +32,8 @@ public:
     void DapiUnregister(const std::string& app) override;
     void KillDDE() override;
     std::string OwnAvatarName() const override;
+    // The lines the flood gate or a lost connection holds back.
+    std::size_t LinesWaiting() const override;
 
     // Connects (again) with these settings; the password is used for this connection only.
     void connectTo(const IrcConfig& config);

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "core/rounds/Countdown.h"
 #include "core/rounds/TimeLimit.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
@@ -75,6 +78,69 @@ TEST_F(RoundStartTest, AClickWhileTheHostIsLookedForStartsNoSecondRound) {
     const auto texts = said();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), card.Banner), 1);
 }
+
+// The round's clock starts when the world has sent the letters, however long that takes,
+// but a link that sends nothing holds the round back half a minute at most.
+struct SendingCase {
+    const char* name;
+    bool paced;    // every line said waits; one goes out each time events run
+    bool stalled;  // nothing goes out
+    double minWait, maxWait;
+    const char* status;
+};
+
+void PrintTo(const SendingCase& c, std::ostream* os) { *os << c.name; }
+
+class RoundStartSending : public RoundStartTest, public testing::WithParamInterface<SendingCase> {};
+
+TEST_P(RoundStartSending, TheClockStartsWhenTheLettersHaveGoneOut) {
+    const SendingCase& c = GetParam();
+    card.Countdown.caption = "0:00";  // as the last round left it
+    world.client.holdEachLine = c.paced;
+    world.client.stalled = c.stalled;
+    int ticksDuringWait = 0;
+    std::size_t readsDuringWait = 0;
+    world.pump.onPump = [&] {
+        EXPECT_EQ(card.Countdown.caption, "3:00");
+        EXPECT_TRUE(card.Countdown.visible);
+        EXPECT_EQ(card.statusText, "Sending the letters ...");
+        EXPECT_EQ(card.RoundInProgress, 1);
+        const std::size_t calls = world.client.calls.size();
+        MyTimerTick(card, world.ports);  // a tick of the timer the start switched on
+        ++ticksDuringWait;
+        readsDuringWait += world.client.calls.size() - calls;
+    };
+    choose(1);
+    const double clicked = world.clock.mono;
+    ShowWordClick(card, world.ports);
+
+    const double waited = card.RoundStart - clicked;
+    EXPECT_GE(waited, c.minWait);
+    EXPECT_LE(waited, c.maxWait);
+    EXPECT_EQ(card.RoundStart, world.clock.mono);
+    EXPECT_EQ(world.client.waiting, c.stalled ? said().size() : 0u);
+    EXPECT_EQ(ticksDuringWait, world.pump.pumps);
+    EXPECT_EQ(ticksDuringWait > 0, c.paced);
+    EXPECT_EQ(readsDuringWait, 0u);
+    EXPECT_EQ(card.statusText, c.status);
+    EXPECT_EQ(card.Countdown.caption, "3:00");
+    EXPECT_TRUE(card.Countdown.visible);
+    EXPECT_FALSE(card.roundStarting);
+    EXPECT_EQ(card.RoundInProgress, 1);
+
+    // The countdown runs from there.
+    world.clock.advance(5.5);
+    MyTimerTick(card, world.ports);
+    EXPECT_EQ(card.Countdown.caption, "2:55");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, RoundStartSending,
+    testing::Values(SendingCase{"SentAtOnce", false, false, 0, 0, "Counting Down ..."},
+                    SendingCase{"Paced", true, false, 0.01, 5, "Counting Down ..."},
+                    SendingCase{"Stalled", true, true, 30, 30.25,
+                                "Slow network: round started late"}),
+    [](const testing::TestParamInfo<SendingCase>& info) { return info.param.name; });
 
 TEST_F(RoundStartTest, RoundsAfterTheHundredthAreNamedInDigits) {
     card.RoundNumber = 100;
