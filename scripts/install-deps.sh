@@ -16,6 +16,8 @@ packages=(
     ngircd openssl
     # the practice players' words
     wamerican
+    # the candidate words for counting what a grid holds
+    wamerican-large wbritish-large
     # the fuzzers (libFuzzer and its sanitizer runtimes)
     clang libclang-rt-14-dev
     # make format-check

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <memory>
 
+#include "core/possible/PossibleWords.h"
 #include "core/shell/Card.h"
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
@@ -42,10 +43,16 @@ int main(int argc, char* argv[]) {
     lexitile::IrcWorld irc;
     lexitile::SwitchableWorld world(practice);
     lexitile::WorldClientSettings worldSettings = lexitile::WorldClientSettings::Read(card.settingsDir);
+    // Read off the window's thread from the start, so the first chosen word finds it ready.
+    lexitile::PossibleWords possible({{"/usr/share/dict/american-english-large",
+                                       "/usr/share/dict/british-english-large"},
+                                      card.workingDir / "learnedwords.txt"});
+    possible.start();
     Lexitile window(card, clock, random);
     window.ports().world = &world;
     lexitile::NuspellEngine speller;
     window.ports().spell = &speller;
+    window.ports().possible = &possible;
     std::unique_ptr<PracticePlayersDriver> players;
     auto setPlayers = [&players, &practice](int count) {
         players.reset();

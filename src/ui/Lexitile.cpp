@@ -21,6 +21,7 @@
 #include "ui/CardLook.h"
 #include "ui/LThelp.h"
 #include "ui/PlayersView.h"
+#include "ui/PossibleView.h"
 #include "ui/QtDialogs.h"
 #include "ui/RoundView.h"
 #include "ui/SavedListsView.h"
@@ -97,6 +98,7 @@ void Lexitile::buildPanels() {
     round_->buildTimeAndScorePanels(client);
     savedLists_ = std::make_unique<SavedListsView>(card_, dispatcher_, controls_, client);
     players_ = std::make_unique<PlayersView>(card_, dispatcher_, controls_, client);
+    possible_ = std::make_unique<PossibleView>(card_, dispatcher_, controls_);
 }
 
 void Lexitile::buildStatusBar() {
@@ -108,6 +110,7 @@ void Lexitile::buildStatusBar() {
     statusPanel_->setObjectName("Panel1");
     statusPanel_->setFont(cardlook::cardFont(cardlook::kSmall));
     bar->addWidget(statusPanel_, 1);
+    possible_->addStatusField(bar);
 }
 
 void Lexitile::buildMenus() {
@@ -135,8 +138,10 @@ void Lexitile::buildMenus() {
     QMenu* show = menu(options, "showsumpin", "Show");
     round_->addShowItems(show);
     players_->addShowItems(show);
+    possible_->addShowItems(show);
     wordLists_->addSpellItems(menu(options, "TestStuff", "Spell"));
     players_->addAvatarItems(menu(options, "Avies", "Avies"));
+    possible_->addRandomItems(options);
     QMenu* tooltips = menu(options, "ttips", "Tooltips");
     controls_.checkItem(tooltips, "showtt",
                         "Enabled (show text boxes explaining each function on the card)",
@@ -209,6 +214,7 @@ void Lexitile::sync() {
         syncPointerAndVisibility();
         syncHelp();
         wordLists_->sync();
+        possible_->sync();
         dispatcher_.syncTimer();
     });
 }

@@ -17,6 +17,7 @@
 
 class LThelp;
 class PlayersView;
+class PossibleView;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<WordListsView> wordLists_;
     std::unique_ptr<SavedListsView> savedLists_;
     std::unique_ptr<PlayersView> players_;
+    std::unique_ptr<PossibleView> possible_;
 
     QLabel* statusPanel_ = nullptr;
     QPointer<LThelp> help_;

@@ -242,12 +242,19 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
     QTest::newRow("Help") << "Help" << QStringList{"hosthelp|Host help|item", "about|About|item"};
     QTest::newRow("Options") << "otheropts"
                              << QStringList{"showsumpin|Show|menu", "TestStuff|Spell|menu",
-                                            "Avies|Avies|menu", "ttips|Tooltips|menu"};
+                                            "Avies|Avies|menu", "randomkind|Random Word|menu",
+                                            "ttips|Tooltips|menu"};
     QTest::newRow("Show") << "showsumpin"
                           << QStringList{"showrules|Rules|item", "showrej|Rejected words|item",
                                          "showgood|Accepted words|item",
                                          "spotprize|Spot Prize Result|item",
-                                         "cvpage|Corvane Page|item"};
+                                         "cvpage|Corvane Page|item",
+                                         "showpossible|What was possible|item",
+                                         "saypossible|Say what was possible after the scores|check"};
+    QTest::newRow("Random Word") << "randomkind"
+                                 << QStringList{"randomany|Any word|check",
+                                                "randomrich|At least 30 possible words|check",
+                                                "randomlean|At most 15 possible words|check"};
     QTest::newRow("Spell")
         << "TestStuff"
         << QStringList{"testsc|Test Spell Checker|item", "amer|Say 'Using American'|item",

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/possible/WhatWasPossible.h"
 #include "core/rounds/Scoring.h"
 #include "core/rounds/VerifySpelling.h"
 #include "core/text/LetterCase.h"
@@ -285,6 +286,7 @@ void CheckAnswers(Card& card, Ports& ports) {
         ScoreRound(card);
         showStatus(card, ports, kShowing);
         ShowRoundScoreClick(card, ports);
+        AfterScores(card, ports);
         showStatus(card, ports, kReady);
     } else {
         std::string text = kNobodyAnswered;

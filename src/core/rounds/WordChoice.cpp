@@ -1,4 +1,5 @@
 #include "core/rounds/WordChoice.h"
+#include "core/possible/Richness.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Utf8.h"
 
@@ -64,10 +65,16 @@ void WordListClick(Card& card, Ports& ports) {
         ports.dialogs.information(kChoiceRefusal, kChoiceRefusalTitle);
         return;
     }
+    ChooseSelected(card, ports, true);
+    ShowRichness(card, ports);
+}
+
+void ChooseSelected(Card& card, Ports& ports, bool seed) {
     card.RoundInProgress = 0;
     card.ChosenIndex = card.WordList.selectedIndex();
     ThisWordChange(card);
-    seedFromClock(ports);
+    if (seed)
+        seedFromClock(ports);
     const auto p = drawJumble(ports.random);
     const auto letters = SplitCharacters(card.ThisWord);
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -76,12 +83,18 @@ void WordListClick(Card& card, Ports& ports) {
     }
 }
 
+int DrawBelow(Random& random, int n) {
+    return drawBelow(random, n);
+}
+
 void RandomWordClick(Card& card, Ports& ports) {
     if (card.RoundInProgress == 1) {
         ports.dialogs.information(kRandomRefusal, kRandomRefusalTitle);
         return;
     }
     if (card.WordList.count() == 0)
+        return;
+    if (card.randomWordKind != RandomWordKind::AnyWord && ChooseFittingRandomWord(card, ports))
         return;
     seedFromClock(ports);
     card.WordList.setSelectedIndex(drawBelow(ports.random, card.WordList.count()));

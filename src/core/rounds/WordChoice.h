@@ -20,6 +20,13 @@ void RandomWordClick(Card& card, Ports& ports);
 // moves the keyboard focus to ThisWord before calling it.
 void REjumbleClick(Card& card, Ports& ports);
 
+// Chooses the selected entry: ThisWord, the round state and a fresh jumble from ports.random,
+// seeded from the clock first when seed is set. The richness is left to the caller.
+void ChooseSelected(Card& card, Ports& ports, bool seed);
+
+// A whole number below n drawn from the generator, as Random Word draws its entry.
+int DrawBelow(Random& random, int n);
+
 // Called by the window whenever the text of ThisWord changes: it always shows the selected
 // entry in capitals, except while a round runs, when it keeps the round's word (the entry
 // has left WordList by then, and the scoring still needs the word).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/possible/ExtrasSettings.h"
 #include "core/rounds/TimeLimit.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"
@@ -83,6 +84,7 @@ void StartUp(Card& card, Ports& ports) {
         tooltips = s.tooltips;
     }
 
+    ReadExtras(card);
     loadWordList(card, ports);
     RefreshWordCount(card);
     card.filePict.left = 0;

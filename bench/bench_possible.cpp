@@ -1,0 +1,143 @@
+// What a grid holds: solving grids through the candidate index beside a plain scan of the
+// same candidate list that counts letters word by word, in the same run; the index's memory;
+// and every grid of the 9000 default words solved and confirmed by the real spell checker,
+// as rating the word list does.
+#include <malloc.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BenchTiming.h"
+#include "core/possible/CandidateIndex.h"
+#include "core/possible/PossibleWords.h"
+#include "data/DefaultWords.h"
+#include "engines/NuspellEngine.h"
+
+using namespace lexitile;
+using Steady = std::chrono::steady_clock;
+
+namespace {
+
+const char* const kLists[] = {"/usr/share/dict/american-english-large",
+                              "/usr/share/dict/british-english-large"};
+
+double since(Steady::time_point from) {
+    return std::chrono::duration<double>(Steady::now() - from).count();
+}
+
+std::size_t heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The reference: every candidate's letters counted against the grid, one word after another.
+std::size_t plainScan(const std::vector<std::string>& words, const TileSupply& supply) {
+    std::size_t found = 0;
+    for (const std::string& word : words) {
+        if (word.size() < 3 || word.size() > 9)
+            continue;
+        std::array<int, 26> used{};
+        bool fits = true;
+        bool middle = false;
+        for (const char c : word) {
+            const int letter = TileSupply::LetterIndex(c);
+            if (letter < 0 || ++used[static_cast<std::size_t>(letter)] >
+                                  supply.count[static_cast<std::size_t>(letter)]) {
+                fits = false;
+                break;
+            }
+            middle = middle || letter == supply.middle;
+        }
+        found += fits && middle;
+    }
+    return found;
+}
+
+}  // namespace
+
+int main() {
+    std::vector<std::string> candidates;
+    for (const char* list : kLists) {
+        std::ifstream in(list);
+        for (std::string line; std::getline(in, line);) {
+            bool letters = !line.empty();
+            for (char& c : line) {
+                const int letter = TileSupply::LetterIndex(c);
+                letters = letters && letter >= 0;
+                if (letter >= 0)
+                    c = static_cast<char>('a' + letter);
+            }
+            if (letters)
+                candidates.push_back(line);
+        }
+    }
+    if (candidates.empty()) {
+        std::printf("no word lists installed (wamerican-large, wbritish-large)\n");
+        return 1;
+    }
+
+    const std::size_t heapBefore = heapInUse();
+    const auto built = Steady::now();
+    CandidateIndex index;
+    for (const std::string& word : candidates)
+        index.add(word);
+    index.build();
+    const double buildSeconds = since(built);
+    malloc_trim(0);
+    const std::size_t heapAfter = heapInUse();
+    std::printf("index: %zu words from %zu list entries, built in %.3f s\n", index.size(),
+                candidates.size(), buildSeconds);
+    std::printf("index memory: %.1f MB counted, %.1f MB heap growth (goal at most 30 MB)\n",
+                static_cast<double>(index.memoryBytes()) / 1e6,
+                static_cast<double>(heapAfter - heapBefore) / 1e6);
+
+    // The grids of the default words, each word's letters in order (its fifth in the middle).
+    std::vector<TileSupply> grids;
+    for (const char* word : DefaultWords())
+        grids.push_back(TileSupply::FromTiles(word));
+    const std::size_t sample = 500;
+    std::size_t viaIndex = 0;
+    std::size_t viaScan = 0;
+    const bench::Cost indexed = bench::Fastest(3, RUSAGE_SELF, [&] {
+        viaIndex = 0;
+        for (std::size_t i = 0; i < sample; ++i)
+            index.forEachFitting(grids[i], [&](std::string_view) { ++viaIndex; });
+    });
+    const bench::Cost scanned = bench::Fastest(3, RUSAGE_SELF, [&] {
+        viaScan = 0;
+        for (std::size_t i = 0; i < sample; ++i)
+            viaScan += plainScan(candidates, grids[i]);
+    });
+    std::printf("solving %zu grids: index %.3f ms a grid, plain scan %.3f ms a grid "
+                "(processor time): %.0f times faster (goal at least 20); "
+                "%zu fitting words by the index, %zu by the scan (repeats included)\n",
+                sample, indexed.cpu * 1e3 / sample, scanned.cpu * 1e3 / sample,
+                scanned.cpu / indexed.cpu, viaIndex, viaScan);
+
+    NuspellEngine speller({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
+    if (!speller.load()) {
+        std::printf("no en_US dictionary: the confirmed figures are left out\n");
+        return 0;
+    }
+    PossibleWords possible({{kLists[0], kLists[1]}, {}});
+    const auto waited = Steady::now();
+    possible.waitReady();
+    std::printf("candidate words read and indexed off the window's thread in %.3f s\n",
+                since(waited));
+    const auto rated = Steady::now();
+    std::size_t words = 0;
+    for (const char* word : DefaultWords()) {
+        if (const auto solution = possible.solve(word, word, &speller))
+            words += solution->words.size();
+    }
+    std::printf("every grid of the %zu default words solved and confirmed by the spell "
+                "checker: %.2f s (goal at most 3 s), %.1f possible words a grid\n",
+                DefaultWords().size(), since(rated),
+                static_cast<double>(words) / static_cast<double>(DefaultWords().size()));
+    return 0;
+}

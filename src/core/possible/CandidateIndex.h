@@ -1,0 +1,83 @@
+#pragma once
+
+// Every word that might be possible on some grid, indexed by the set of letters it uses, so
+// that a grid is solved by looking up the letter sets its tiles can make (at most 2^9 of
+// them) instead of reading the whole list.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/possible/TileSupply.h"
+
+namespace lexitile {
+
+class CandidateIndex {
+public:
+    // Adds the lower-case form of a word of 3 to 9 ASCII letters; anything else (possessives,
+    // accents, longer words) can never be an answer and is left out. Call build() afterwards.
+    void add(std::string_view word);
+    // Sorts the words into their letter-set groups and drops repeats.
+    void build();
+
+    std::size_t size() const { return offsets_.size(); }
+    bool contains(std::string_view word) const;
+    // Calls visit(word) for each word that fits the tiles, group by group.
+    template <typename Visit>
+    void forEachFitting(const TileSupply& supply, Visit visit) const;
+    // The bytes the index holds on the heap, roughly.
+    std::size_t memoryBytes() const;
+
+    // The letter set of a lower-case word: bit 0 for 'a' .. bit 25 for 'z'.
+    static std::uint32_t LetterSet(std::string_view word);
+
+private:
+    std::string_view wordAt(std::size_t i) const {
+        return std::string_view(chars_).substr(offsets_[i], lengths_[i]);
+    }
+    bool fitsCounts(std::string_view word, const TileSupply& supply) const;
+
+    std::vector<std::string> pending_;
+    std::string chars_;                  // the words one after another
+    std::vector<std::uint32_t> offsets_; // where each word starts in chars_
+    std::vector<std::uint8_t> lengths_;
+    struct Group {
+        std::uint32_t first;
+        std::uint32_t end;
+    };
+    std::unordered_map<std::uint32_t, Group> groups_;  // by letter set
+};
+
+template <typename Visit>
+void CandidateIndex::forEachFitting(const TileSupply& supply, Visit visit) const {
+    if (supply.middle < 0)
+        return;
+    std::uint32_t letters[26];
+    int distinct = 0;
+    for (std::uint32_t i = 0; i < 26; ++i) {
+        if (supply.count[i] > 0 && static_cast<int>(i) != supply.middle)
+            letters[distinct++] = i;
+    }
+    // Every letter set made of the grid's letters that holds the middle one.
+    const std::uint32_t middle = 1u << supply.middle;
+    for (std::uint32_t pick = 0; pick < (1u << distinct); ++pick) {
+        std::uint32_t set = middle;
+        for (int b = 0; b < distinct; ++b) {
+            if (pick & (1u << b))
+                set |= 1u << letters[b];
+        }
+        const auto it = groups_.find(set);
+        if (it == groups_.end())
+            continue;
+        for (std::uint32_t i = it->second.first; i < it->second.end; ++i) {
+            const std::string_view word = wordAt(i);
+            if (fitsCounts(word, supply))
+                visit(word);
+        }
+    }
+}
+
+}  // namespace lexitile

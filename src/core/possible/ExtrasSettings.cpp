@@ -1,0 +1,91 @@
+// The card's own settings beyond the five-line file: see ExtrasSettings.h.
+#include "core/possible/ExtrasSettings.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/shell/TextFile.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Lines.h"
+#include "core/text/Trim.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kRandomKey = "randomword";
+const char* const kSayKey = "saypossible";
+
+const char* kindName(RandomWordKind kind) {
+    switch (kind) {
+        case RandomWordKind::Rich:
+            return "rich";
+        case RandomWordKind::Lean:
+            return "lean";
+        case RandomWordKind::AnyWord:
+            break;
+    }
+    return "any";
+}
+
+void setKind(Card& card, RandomWordKind kind) {
+    card.randomWordKind = kind;
+    card.randomAny = kind == RandomWordKind::AnyWord;
+    card.randomRich = kind == RandomWordKind::Rich;
+    card.randomLean = kind == RandomWordKind::Lean;
+}
+
+// A choice the host made is kept even if the file cannot be written; the next run then
+// starts with the defaults, which is all that is lost.
+void choose(Card& card, RandomWordKind kind) {
+    setKind(card, kind);
+    WriteExtras(card);
+}
+}  // namespace
+
+void ReadExtras(Card& card) {
+    const FileRead file = ReadTextFile(card.settingsDir + kExtrasFile);
+    if (file.status != FileRead::Status::Ok)
+        return;
+    for (const std::string& line : SplitLines(file.text)) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = LowerCase(Trimmed(std::string_view(line).substr(0, equals)));
+        const std::string value = LowerCase(Trimmed(std::string_view(line).substr(equals + 1)));
+        if (key == kRandomKey) {
+            for (const RandomWordKind kind :
+                 {RandomWordKind::AnyWord, RandomWordKind::Rich, RandomWordKind::Lean}) {
+                if (value == kindName(kind))
+                    setKind(card, kind);
+            }
+        } else if (key == kSayKey) {
+            if (value == "yes" || value == "no")
+                card.saypossible = value == "yes";
+        }
+    }
+}
+
+std::string WriteExtras(const Card& card) {
+    return ReplaceFile(card.settingsDir + kExtrasFile,
+                       JoinCrLf({std::string(kRandomKey) + "=" + kindName(card.randomWordKind),
+                                 std::string(kSayKey) + "=" + (card.saypossible ? "yes" : "no")}));
+}
+
+void RandomAnyClick(Card& card) {
+    choose(card, RandomWordKind::AnyWord);
+}
+
+void RandomRichClick(Card& card) {
+    choose(card, RandomWordKind::Rich);
+}
+
+void RandomLeanClick(Card& card) {
+    choose(card, RandomWordKind::Lean);
+}
+
+void SaypossibleClick(Card& card) {
+    card.saypossible = !card.saypossible;
+    WriteExtras(card);
+}
+
+}  // namespace lexitile

@@ -1,0 +1,147 @@
+// What a grid holds: see PossibleWords.h.
+#include "core/possible/PossibleWords.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <fstream>
+#include <utility>
+
+#include "core/shell/TextFile.h"
+#include "core/spelling/SpellEngine.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Lines.h"
+#include "core/text/Trim.h"
+
+namespace lexitile {
+
+namespace {
+constexpr int kNineLetterPoints = 20;
+}  // namespace
+
+PossibleWords::PossibleWords(Sources sources) : sources_(std::move(sources)) {}
+
+PossibleWords::~PossibleWords() {
+    if (building_.valid())
+        building_.wait();
+}
+
+void PossibleWords::start() {
+    if (state_ != State::NotStarted)
+        return;
+    state_ = State::Building;
+    building_ = std::async(std::launch::async, [sources = sources_] { return Build(sources); });
+}
+
+PossibleWords::State PossibleWords::state() {
+    start();
+    if (state_ == State::Building &&
+        building_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        index_ = building_.get();
+        state_ = index_ ? State::Ready : State::NoLists;
+    }
+    return state_;
+}
+
+PossibleWords::State PossibleWords::waitReady() {
+    start();
+    if (state_ == State::Building)
+        building_.wait();
+    return state();
+}
+
+const CandidateIndex* PossibleWords::index() {
+    return state() == State::Ready ? index_.get() : nullptr;
+}
+
+std::unique_ptr<CandidateIndex> PossibleWords::Build(const Sources& sources) {
+    auto index = std::make_unique<CandidateIndex>();
+    bool anyList = false;
+    for (const std::filesystem::path& path : sources.lists) {
+        std::ifstream in(path);
+        if (!in)
+            continue;
+        anyList = true;
+        std::string line;
+        while (std::getline(in, line))
+            index->add(Trimmed(line));
+    }
+    // Learned words alone are too few to say what a grid holds.
+    if (!anyList)
+        return nullptr;
+    const FileRead learned = ReadTextFile(sources.learned);
+    if (learned.status == FileRead::Status::Ok) {
+        for (const std::string& line : SplitLines(learned.text))
+            index->add(Trimmed(line));
+    }
+    index->build();
+    return index;
+}
+
+int PossibleWords::Points(std::string_view word, std::string_view nineLetterWord) {
+    if (LowerCase(word) == LowerCase(nineLetterWord))
+        return kNineLetterPoints;
+    return static_cast<int>(word.size());
+}
+
+bool PossibleWords::accepted(std::string_view word, SpellEngine& engine) {
+    const auto it = verdicts_.find(std::string(word));
+    if (it != verdicts_.end())
+        return it->second;
+    bool verdict = false;
+    try {
+        verdict = engine.check(word);
+    } catch (const std::exception&) {
+        verdict = false;  // not confirmed: never shown as possible
+    }
+    verdicts_.emplace(word, verdict);
+    return verdict;
+}
+
+std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view tiles,
+                                                            std::string_view nineLetterWord,
+                                                            SpellEngine* engine) {
+    const CandidateIndex* candidates = index();
+    if (!candidates || !engine || !engine->load())
+        return std::nullopt;
+    const TileSupply supply = TileSupply::FromTiles(tiles);
+    const std::string nine = LowerCase(nineLetterWord);
+    std::vector<std::string> words;
+    const auto consider = [&](std::string_view word) {
+        if (word == nine || accepted(word, *engine))
+            words.emplace_back(word);
+    };
+    candidates->forEachFitting(supply, consider);
+    for (const std::string& word : learned_) {
+        if (supply.fits(word) && !candidates->contains(word))
+            consider(word);
+    }
+    if (supply.fits(nine))
+        words.push_back(nine);
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    Solution solution;
+    for (const std::string& word : words)
+        solution.points += Points(word, nine);
+    solution.words = std::move(words);
+    return solution;
+}
+
+void PossibleWords::learn(const std::vector<std::string>& words) {
+    const CandidateIndex* candidates = index();
+    std::vector<std::string> fresh;
+    for (const std::string& word : words) {
+        const std::string lower = LowerCase(word);
+        if (lower.size() < 3 || lower.size() > 9 ||
+            std::any_of(lower.begin(), lower.end(), [](char c) { return c < 'a' || c > 'z'; }))
+            continue;
+        if ((candidates && candidates->contains(lower)) || learned_.contains(lower))
+            continue;
+        learned_.insert(lower);
+        fresh.push_back(lower);
+    }
+    if (!fresh.empty() && !sources_.learned.empty())
+        AppendToFile(sources_.learned, JoinCrLf(fresh));
+}
+
+}  // namespace lexitile

@@ -1,0 +1,118 @@
+// How rich the chosen word's grid is: see Richness.h.
+#include "core/possible/Richness.h"
+
+#include "core/rounds/WordChoice.h"
+#include "core/spelling/SpellEngine.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kCounting = "Counting words ...";
+const char* const kNoLists = "No word lists to count from";
+const char* const kNoSpeller = "No spell checker to count with";
+const char* const kNoneFits = "None fits: ";
+
+// Random Word gives up after this many draws and keeps the last: a list with no fitting word
+// must not hold the card.
+constexpr int kMostDraws = 300;
+
+bool fits(RandomWordKind kind, const PossibleWords::Solution& solution) {
+    const auto count = static_cast<int>(solution.words.size());
+    switch (kind) {
+        case RandomWordKind::Rich:
+            return count >= kRichWords;
+        case RandomWordKind::Lean:
+            return count <= kLeanWords;
+        case RandomWordKind::AnyWord:
+            break;
+    }
+    return true;
+}
+}  // namespace
+
+std::string GridTiles(const Card& card) {
+    std::string tiles;
+    for (const LabelState& tile : card.letter)
+        tiles += tile.caption.size() == 1 ? tile.caption[0] : '?';
+    return tiles;
+}
+
+std::string RichnessText(const PossibleWords::Solution& solution) {
+    const std::size_t count = solution.words.size();
+    return std::to_string(count) + (count == 1 ? " word, " : " words, ") +
+           std::to_string(solution.points) + (solution.points == 1 ? " point" : " points") +
+           " possible";
+}
+
+std::optional<PossibleWords::Solution> SolveGrid(Card& card, Ports& ports) {
+    card.richnessPending = false;
+    if (!ports.possible) {
+        card.richnessText.clear();
+        return std::nullopt;
+    }
+    switch (ports.possible->state()) {
+        case PossibleWords::State::NotStarted:
+        case PossibleWords::State::Building:
+            card.richnessText = kCounting;
+            card.richnessPending = true;
+            return std::nullopt;
+        case PossibleWords::State::NoLists:
+            card.richnessText = kNoLists;
+            return std::nullopt;
+        case PossibleWords::State::Ready:
+            break;
+    }
+    auto solution = ports.possible->solve(GridTiles(card), card.ThisWord, ports.spell);
+    if (!solution)
+        card.richnessText = kNoSpeller;
+    return solution;
+}
+
+void ShowRichness(Card& card, Ports& ports) {
+    if (card.ThisWord.empty()) {
+        card.richnessText.clear();
+        card.richnessPending = false;
+        return;
+    }
+    if (const auto solution = SolveGrid(card, ports))
+        card.richnessText = RichnessText(*solution);
+}
+
+void RichnessReady(Card& card, Ports& ports) {
+    if (!card.richnessPending)
+        return;
+    // A round shown meanwhile keeps its grid to itself until it is over.
+    if (card.RoundInProgress == 1) {
+        card.richnessPending = false;
+        card.richnessText.clear();
+        return;
+    }
+    ShowRichness(card, ports);
+}
+
+bool ChooseFittingRandomWord(Card& card, Ports& ports) {
+    if (!ports.possible || ports.possible->state() != PossibleWords::State::Ready ||
+        !ports.spell || !ports.spell->load())
+        return false;
+    ports.random.seed(ports.clock.timeOfDay());
+    std::optional<PossibleWords::Solution> solution;
+    for (int draw = 0; draw < kMostDraws; ++draw) {
+        card.WordList.setSelectedIndex(DrawBelow(ports.random, card.WordList.count()));
+        ChooseSelected(card, ports, false);
+        solution = ports.possible->solve(GridTiles(card), card.ThisWord, ports.spell);
+        if (!solution) {
+            card.richnessText = kNoSpeller;
+            return true;
+        }
+        if (fits(card.randomWordKind, *solution)) {
+            card.richnessText = RichnessText(*solution);
+            card.richnessPending = false;
+            return true;
+        }
+    }
+    card.richnessText = kNoneFits + RichnessText(*solution);
+    card.richnessPending = false;
+    return true;
+}
+
+}  // namespace lexitile

@@ -1,0 +1,40 @@
+#pragma once
+
+// How rich the chosen word's grid is, shown beside the status text before the word is shown,
+// and Random Word's search for a word as rich (or as lean) as the host asked for.
+
+#include <optional>
+#include <string>
+
+#include "core/possible/PossibleWords.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
+
+namespace lexitile {
+
+// At least this many possible words make a word rich; at most this many, lean.
+inline constexpr int kRichWords = 30;
+inline constexpr int kLeanWords = 15;
+
+// The grid's nine tiles as one text, a '?' for a tile that holds no single letter.
+std::string GridTiles(const Card& card);
+
+// What the grid holds, or nothing; then richnessText says why (and richnessPending is set
+// while the candidate words are still being read).
+std::optional<PossibleWords::Solution> SolveGrid(Card& card, Ports& ports);
+
+// Fills richnessText for the chosen word's grid.
+void ShowRichness(Card& card, Ports& ports);
+
+// Runs when the window sees richnessPending: shows the richness once the words are read.
+void RichnessReady(Card& card, Ports& ports);
+
+// Random Word when the host asked for a rich or a lean word: draws words (and jumbles) until
+// one fits, or gives the last one drawn. False when the card cannot tell how rich a word is:
+// Random Word then draws as it always has.
+bool ChooseFittingRandomWord(Card& card, Ports& ports);
+
+// "43 words, 212 points possible".
+std::string RichnessText(const PossibleWords::Solution& solution);
+
+}  // namespace lexitile

@@ -1,0 +1,122 @@
+// What was possible after a round: see WhatWasPossible.h.
+#include "core/possible/WhatWasPossible.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/possible/PossibleWords.h"
+#include "core/possible/Richness.h"
+#include "core/rounds/OutputQueue.h"
+#include "core/shell/Announcement.h"
+#include "core/spelling/SpellEngine.h"
+#include "core/text/LetterCase.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kLongest = "Longest after the nine letter word:";
+const char* const kNobodyFound = "Nobody found these ...";
+const char* const kShareOfPoints = "% of the points";
+
+std::string countLine(const PossibleWords::Solution& solution) {
+    const std::size_t count = solution.words.size();
+    return Framed(" " + std::to_string(count) + (count == 1 ? " word was" : " words were") +
+                  " possible, worth " + std::to_string(solution.points) + " points ");
+}
+
+// Upper case, each word after one blank, as the game's word reports write them.
+std::string wordLine(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) {
+        line += ' ';
+        line += ToCapitals(word);
+    }
+    return line;
+}
+
+void queueHeadline(Card& card, const PossibleWords::Solution& solution) {
+    card.WAOutput.add(countLine(solution));
+    const std::string nine = LowerCase(card.ThisWord);
+    std::vector<std::string> longest;
+    std::size_t length = 0;
+    for (const std::string& word : solution.words) {
+        if (word == nine)
+            continue;
+        if (word.size() > length) {
+            longest.clear();
+            length = word.size();
+        }
+        if (word.size() == length)
+            longest.push_back(word);
+    }
+    if (!longest.empty())
+        card.WAOutput.add(kLongest + wordLine(longest));
+}
+
+// The points after the entry's last colon: "Ann: 13".
+int pointsOf(const std::string& entry) {
+    const std::size_t colon = entry.rfind(':');
+    return colon == std::string::npos ? 0 : std::atoi(entry.c_str() + colon + 1);
+}
+
+void queueRest(Card& card, const PossibleWords::Solution& solution) {
+    const std::unordered_set<std::string> found(card.GoodWords.items().begin(),
+                                                card.GoodWords.items().end());
+    std::vector<std::string> missed;
+    for (const std::string& word : solution.words) {
+        if (!found.contains(word))
+            missed.push_back(word);
+    }
+    if (!missed.empty()) {
+        card.WAOutput.add(kNobodyFound);
+        card.WAOutput.add(wordLine(missed));
+    }
+    if (solution.points <= 0)
+        return;
+    const auto& players = card.AvyList.items();
+    const auto& scores = card.RoundScore.items();
+    for (std::size_t i = 0; i < players.size() && i < scores.size(); ++i) {
+        const long share = std::lround(100.0 * pointsOf(scores[i]) / solution.points);
+        card.WAOutput.add(players[i] + " found " + std::to_string(share) + kShareOfPoints);
+    }
+}
+}  // namespace
+
+void WhatWasPossibleClick(Card& card, Ports& ports) {
+    // Only the grid of a round that is over: during one it would give the answers away, and
+    // after the next word is chosen the grid is no longer the round's.
+    if (card.RoundInProgress != -1)
+        return;
+    const auto solution = SolveGrid(card, ports);
+    if (!solution)
+        return;
+    queueHeadline(card, *solution);
+    queueRest(card, *solution);
+    FlushWAOutput(card, ports);
+}
+
+void AfterScores(Card& card, Ports& ports) {
+    if (!ports.possible)
+        return;
+    // The nine-letter word is never spell-checked, so it teaches nothing.
+    std::vector<std::string> learned;
+    const std::string nine = LowerCase(card.ThisWord);
+    for (const std::string& word : card.GoodWords.items()) {
+        if (word != nine)
+            learned.push_back(word);
+    }
+    if (ports.spell && ports.spell->load())
+        ports.possible->learn(learned);
+    if (!card.saypossible)
+        return;
+    const auto solution = SolveGrid(card, ports);
+    if (!solution)
+        return;
+    queueHeadline(card, *solution);
+    FlushWAOutput(card, ports);
+}
+
+}  // namespace lexitile

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/shell/Card.h"
+
+class CardControls;
+class CardDispatcher;
+class QLabel;
+class QMenu;
+class QStatusBar;
+class QTimer;
+
+// The card's part for what a grid holds: the chosen word's richness in the status bar's
+// second field, Random Word's kind under Options, and What was possible under Show.
+class PossibleView {
+public:
+    PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls);
+
+    void addStatusField(QStatusBar* bar);
+    void addRandomItems(QMenu* options);
+    void addShowItems(QMenu* show);
+    // Shows the richness, and looks again for it while the candidate words are being read.
+    void sync();
+
+private:
+    void poll();
+
+    lexitile::Card& card_;
+    CardDispatcher& dispatcher_;
+    CardControls& controls_;
+    QLabel* field_ = nullptr;
+    QTimer* poll_ = nullptr;
+};

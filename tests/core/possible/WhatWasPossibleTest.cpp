@@ -1,0 +1,228 @@
+// What was possible on the card: the richness of a chosen word, Random Word's rich and lean
+// choice, the report after a round, and the card without word lists.
+#include "core/possible/WhatWasPossible.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/possible/ExtrasSettings.h"
+#include "core/possible/PossibleWords.h"
+#include "core/possible/Richness.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/rounds/WordChoice.h"
+#include "core/shell/StdRandom.h"
+#include "core/shell/Tables.h"
+#include "core/worldlink/Global.h"
+#include "engines/NuspellEngine.h"
+#include "fakes/FakePorts.h"
+#include "fakes/TempFolder.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+NuspellEngine& american() {
+    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
+    return engine;
+}
+
+// Seven words of STARTLING (middle T) are possible with this list: trast is no word, latin
+// only a name, and tatt, rain and stairs break the tile rules.
+const char* const kList =
+    "rant\nstart\ntart\ntint\nstint\nstarling\ntrast\nlatin\ntatt\nrain\nstairs\n";
+
+class AfterTheRound : public testing::Test {
+protected:
+    void SetUp() override {
+        folder.write("list.txt", kList);
+        card.workingDir = folder.path();
+        card.settingsDir = folder.path().string() + "/";
+        BuildTables(card, world.ports);
+        StartWorldLink(card, ports);
+        ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    }
+
+    // STARTLING shown with its letters in order, and answered by Ann and Bob.
+    void playStartling() {
+        card.ThisWord = "STARTLING";
+        for (std::size_t i = 0; i < card.letter.size(); ++i)
+            card.letter[i].caption = card.ThisWord.substr(i, 1);
+        card.RoundNumber = 1;
+        card.RoundInProgress = 1;
+        card.ESPList.add("Ann: start, tart tint");
+        card.ESPList.add("Bob: rant at startling xyzzy");
+        CheckAnswers(card, ports);
+        card.RoundInProgress = -1;  // as the countdown leaves it
+    }
+
+    test::TempFolder folder;
+    test::FakeWorld world;
+    Card card;
+    PossibleWords possible{{{folder / "list.txt"}, folder / "learnedwords.txt"}};
+    Ports ports{world.dialogs, world.clock, world.random, world.pump,
+                &world.client, &american(), &possible};
+};
+
+const std::vector<std::string> kScores = {
+    "\xA5\xA5\xA5 The nine letter word was STARTLING \xA5\xA5\xA5",
+    "\xA5\xA5\xA5 Scores for Round 1 \xA5\xA5\xA5", "13 points  Ann", "24 points  Bob"};
+
+TEST_F(AfterTheRound, WhatWasPossibleWithTwoPlayers) {
+    playStartling();
+    world.client.sent.clear();
+    WhatWasPossibleClick(card, ports);
+    // 4 + 5 + 8 + 20 + 5 + 4 + 4 = 50 points; Ann has 13 of them, Bob 24.
+    EXPECT_THAT(world.client.sent,
+                ElementsAre("\xA5\xA5\xA5 7 words were possible, worth 50 points \xA5\xA5\xA5",
+                            "Longest after the nine letter word: STARLING",
+                            "Nobody found these ...", " STARLING STINT",
+                            "Ann found 26% of the points", "Bob found 48% of the points"));
+}
+
+TEST_F(AfterTheRound, SaysTheFirstTwoLinesAfterTheScoresWhenAsked) {
+    SaypossibleClick(card);
+    playStartling();
+    std::vector<std::string> expected = kScores;
+    expected.push_back("\xA5\xA5\xA5 7 words were possible, worth 50 points \xA5\xA5\xA5");
+    expected.push_back("Longest after the nine letter word: STARLING");
+    EXPECT_EQ(world.client.sent, expected);
+    EXPECT_EQ(folder.read("lexitile-extras.ini"), "randomword=any\r\nsaypossible=yes\r\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "corvanelexitile.ini"));
+}
+
+TEST_F(AfterTheRound, SaysNothingByItselfUnlessAskedAndNothingWhileARoundRuns) {
+    playStartling();
+    EXPECT_EQ(world.client.sent, kScores);
+    world.client.sent.clear();
+    card.RoundInProgress = 1;
+    WhatWasPossibleClick(card, ports);
+    card.RoundInProgress = 0;  // another word chosen: the grid is no longer the round's
+    WhatWasPossibleClick(card, ports);
+    EXPECT_THAT(world.client.sent, IsEmpty());
+}
+
+TEST_F(AfterTheRound, TheRoundsAcceptedWordsAreLearned) {
+    folder.write("list.txt", "rant\n");
+    PossibleWords fewer({{folder / "list.txt"}, folder / "learnedwords.txt"});
+    ASSERT_EQ(fewer.waitReady(), PossibleWords::State::Ready);
+    ports.possible = &fewer;
+    playStartling();
+    // The nine-letter word was never checked, and rant was on the list.
+    EXPECT_EQ(folder.read("learnedwords.txt"), "start\r\ntart\r\ntint\r\n");
+}
+
+TEST_F(AfterTheRound, RichnessOfAChosenWord) {
+    card.WordList.assign({"startling"});
+    card.WordList.setSelectedIndex(0);
+    // The letters stay in their order: T in the middle.
+    for (int i = 0; i < 9; ++i)
+        world.random.values.push_back((i + 0.5) / 9);
+    WordListClick(card, ports);
+    EXPECT_EQ(card.richnessText, "7 words, 50 points possible");
+    // With G in the middle only STARLING and the nine-letter word hold it.
+    card.letter[4].caption = "G";
+    card.letter[8].caption = "T";
+    ShowRichness(card, ports);
+    EXPECT_EQ(card.richnessText, "2 words, 28 points possible");
+}
+
+TEST(Richness, NoWordListsSaySoAndTheGamePlaysAsBefore) {
+    test::TempFolder folder;
+    test::FakeWorld world;
+    PossibleWords none({{folder / "no-such-list"}, folder / "learnedwords.txt"});
+    ASSERT_EQ(none.waitReady(), PossibleWords::State::NoLists);
+    Card card;
+    card.workingDir = folder.path();
+    card.settingsDir = folder.path().string() + "/";
+    BuildTables(card, world.ports);
+    Ports ports{world.dialogs, world.clock, world.random, world.pump,
+                &world.client, &american(), &none};
+    StartWorldLink(card, ports);
+    card.saypossible = true;
+    card.randomWordKind = RandomWordKind::Rich;
+    card.WordList.assign({"startling"});
+    RandomWordClick(card, ports);
+    EXPECT_EQ(card.ThisWord, "STARTLING");
+    EXPECT_EQ(card.richnessText, "No word lists to count from");
+    for (std::size_t i = 0; i < card.letter.size(); ++i)
+        card.letter[i].caption = card.ThisWord.substr(i, 1);
+
+    card.RoundNumber = 1;
+    card.RoundInProgress = 1;
+    card.ESPList.add("Ann: start, tart tint");
+    card.ESPList.add("Bob: rant at startling xyzzy");
+    CheckAnswers(card, ports);
+    EXPECT_EQ(world.client.sent, kScores);
+    card.RoundInProgress = -1;
+    WhatWasPossibleClick(card, ports);
+    EXPECT_EQ(world.client.sent, kScores);
+    EXPECT_EQ(card.richnessText, "No word lists to count from");
+}
+
+// Random Word on words of the default list, with the real lists and checker.
+class RandomKind : public testing::TestWithParam<RandomWordKind> {};
+
+TEST_P(RandomKind, NeverOffersAWordOfTheOtherKind) {
+    if (!std::filesystem::exists("/usr/share/dict/american-english-large"))
+        GTEST_SKIP() << "wamerican-large is not installed";
+    static PossibleWords possible({{"/usr/share/dict/american-english-large",
+                                    "/usr/share/dict/british-english-large"},
+                                   {}});
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    test::FakeWorld world;
+    StdRandom random;
+    Ports ports{world.dialogs, world.clock, random, world.pump, nullptr, &american(), &possible};
+    Card card;
+    card.WordList.assign({"abandoned", "abduction", "abilities", "aborigine", "absorbent",
+                          "absurdity", "academics", "accessory", "accompany", "according",
+                          "startling", "rhythmics", "strengths", "zucchinis"});
+    card.randomWordKind = GetParam();
+    for (int click = 0; click < 12; ++click) {
+        world.clock.advance(1.37);
+        RandomWordClick(card, ports);
+        const auto solution = possible.solve(GridTiles(card), card.ThisWord, &american());
+        ASSERT_TRUE(solution);
+        const auto count = static_cast<int>(solution->words.size());
+        EXPECT_THAT(card.richnessText, testing::Not(StartsWith("None fits")));
+        EXPECT_EQ(card.richnessText, RichnessText(*solution));
+        if (GetParam() == RandomWordKind::Rich)
+            EXPECT_GE(count, kRichWords) << card.ThisWord;
+        else
+            EXPECT_LE(count, kLeanWords) << card.ThisWord;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RandomKind,
+                         testing::Values(RandomWordKind::Rich, RandomWordKind::Lean));
+
+TEST(Extras, ChoicesAreKeptBetweenRunsInTheirOwnFile) {
+    test::TempFolder folder;
+    Card card;
+    card.settingsDir = folder.path().string() + "/";
+    RandomLeanClick(card);
+    SaypossibleClick(card);
+    EXPECT_EQ(folder.read("lexitile-extras.ini"), "randomword=lean\r\nsaypossible=yes\r\n");
+    Card next;
+    next.settingsDir = card.settingsDir;
+    ReadExtras(next);
+    EXPECT_EQ(next.randomWordKind, RandomWordKind::Lean);
+    EXPECT_TRUE(next.randomLean);
+    EXPECT_FALSE(next.randomAny);
+    EXPECT_TRUE(next.saypossible);
+    folder.write("lexitile-extras.ini", "randomword=plenty\r\nsaypossible=maybe\r\n");
+    Card odd;
+    odd.settingsDir = card.settingsDir;
+    ReadExtras(odd);
+    EXPECT_EQ(odd.randomWordKind, RandomWordKind::AnyWord);
+    EXPECT_FALSE(odd.saypossible);
+    EXPECT_FALSE(std::filesystem::exists(folder / "corvanelexitile.ini"));
+}
+
+}  // namespace
