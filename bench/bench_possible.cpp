@@ -17,6 +17,7 @@
 #include "core/possible/PossibleWords.h"
 #include "data/DefaultWords.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using Steady = std::chrono::steady_clock;
@@ -119,7 +120,7 @@ int main() {
                 sample, indexed.cpu * 1e3 / sample, scanned.cpu * 1e3 / sample,
                 scanned.cpu / indexed.cpu, viaIndex, viaScan);
 
-    NuspellEngine speller({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
+    NuspellEngine& speller = test::AmericanDictionary();
     if (!speller.load()) {
         std::printf("no en_US dictionary: the confirmed figures are left out\n");
         return 0;

@@ -11,6 +11,7 @@
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
+#include "support/Dictionaries.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ struct PossibleCard : LoadedCard {
                           view->visualRect(view->model()->index(row, 0)).center());
     }
     lexitile::PracticeWorld world;
-    lexitile::NuspellEngine speller{{.folders = {"/usr/share/hunspell"}, .preferred = "en_US"}};
+    lexitile::NuspellEngine& speller = lexitile::test::AmericanDictionary();
     lexitile::PossibleWords possible{{{folder.filePath("list.txt").toStdString()},
                                       folder.filePath("learnedwords.txt").toStdString()}};
 };

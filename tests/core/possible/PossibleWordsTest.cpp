@@ -8,7 +8,8 @@
 #include <string>
 
 #include "engines/NuspellEngine.h"
-#include "fakes/TempFolder.h"
+#include "support/Dictionaries.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::Contains;
@@ -16,11 +17,6 @@ using testing::ElementsAre;
 using testing::Not;
 
 namespace {
-
-NuspellEngine& american() {
-    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
-}
 
 const char* const kAmericanLarge = "/usr/share/dict/american-english-large";
 const char* const kBritishLarge = "/usr/share/dict/british-english-large";
@@ -40,7 +36,7 @@ TEST_F(Possible, TheListsOfferAndTheCheckerConfirms) {
     PossibleWords possible(sources(
         "rant\nstart\ntart\ntint\ntrast\nLatin\ntatt\nrain\nstartlings\nat\nstarting\n"));
     ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
-    const auto solution = possible.solve("STARTLING", "STARTLING", &american());
+    const auto solution = possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary());
     ASSERT_TRUE(solution);
     // The nine-letter word is always possible, as the round never checks it.
     EXPECT_THAT(solution->words,
@@ -53,7 +49,7 @@ TEST_F(Possible, EveryWorkedExampleWordOnTheSystemListsAndNothingThatBreaksATile
         GTEST_SKIP() << "wamerican-large is not installed";
     PossibleWords possible({{kAmericanLarge, kBritishLarge}, folder / "learnedwords.txt"});
     ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
-    const auto solution = possible.solve("STARTLING", "STARTLING", &american());
+    const auto solution = possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary());
     ASSERT_TRUE(solution);
     for (const char* word : {"rant", "start", "startling", "tart", "tint"})
         EXPECT_THAT(solution->words, Contains(word));
@@ -62,7 +58,7 @@ TEST_F(Possible, EveryWorkedExampleWordOnTheSystemListsAndNothingThatBreaksATile
     const TileSupply supply = TileSupply::FromTiles("STARTLING");
     for (const std::string& word : solution->words) {
         EXPECT_TRUE(supply.fits(word)) << word;
-        EXPECT_TRUE(word == "startling" || american().check(word)) << word;
+        EXPECT_TRUE(word == "startling" || test::AmericanDictionary().check(word)) << word;
     }
     EXPECT_GT(solution->words.size(), 30u);
 }
@@ -72,23 +68,23 @@ TEST_F(Possible, AWordARoundAcceptedBecomesACandidateNowAndInTheNextRun) {
     {
         PossibleWords possible(from);
         ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
-        EXPECT_THAT(possible.solve("STARTLING", "STARTLING", &american())->words,
+        EXPECT_THAT(possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary())->words,
                     ElementsAre("rant", "start", "startling"));
         possible.learn({"tint", "rant", "Tart"});  // rant is on the list already
-        EXPECT_THAT(possible.solve("STARTLING", "STARTLING", &american())->words,
+        EXPECT_THAT(possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary())->words,
                     ElementsAre("rant", "start", "startling", "tart", "tint"));
     }
     EXPECT_EQ(folder.read("learnedwords.txt"), "tint\r\ntart\r\n");
     PossibleWords nextRun(from);
     ASSERT_EQ(nextRun.waitReady(), PossibleWords::State::Ready);
-    EXPECT_THAT(nextRun.solve("STARTLING", "STARTLING", &american())->words,
+    EXPECT_THAT(nextRun.solve("STARTLING", "STARTLING", &test::AmericanDictionary())->words,
                 ElementsAre("rant", "start", "startling", "tart", "tint"));
 }
 
 TEST_F(Possible, NoListsNoSolution) {
     PossibleWords possible({{folder / "missing.txt"}, folder / "learnedwords.txt"});
     EXPECT_EQ(possible.waitReady(), PossibleWords::State::NoLists);
-    EXPECT_FALSE(possible.solve("STARTLING", "STARTLING", &american()));
+    EXPECT_FALSE(possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary()));
 }
 
 TEST_F(Possible, NoSpellCheckerNoSolution) {

@@ -18,8 +18,9 @@
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
-#include "fakes/FakePorts.h"
-#include "fakes/TempFolder.h"
+#include "support/FakePorts.h"
+#include "support/Dictionaries.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -27,11 +28,6 @@ using testing::IsEmpty;
 using testing::StartsWith;
 
 namespace {
-
-NuspellEngine& american() {
-    static NuspellEngine engine({.folders = {"/usr/share/hunspell"}, .preferred = "en_US"});
-    return engine;
-}
 
 // Seven words of STARTLING (middle T) are possible with this list: trast is no word, latin
 // only a name, and tatt, rain and stairs break the tile rules.
@@ -67,7 +63,7 @@ protected:
     Card card;
     PossibleWords possible{{{folder / "list.txt"}, folder / "learnedwords.txt"}};
     Ports ports{world.dialogs, world.clock, world.random, world.pump,
-                &world.client, &american(), &possible};
+                &world.client, &test::AmericanDictionary(), &possible};
 };
 
 const std::vector<std::string> kScores = {
@@ -143,7 +139,7 @@ TEST(Richness, NoWordListsSaySoAndTheGamePlaysAsBefore) {
     card.settingsDir = folder.path().string() + "/";
     BuildTables(card, world.ports);
     Ports ports{world.dialogs, world.clock, world.random, world.pump,
-                &world.client, &american(), &none};
+                &world.client, &test::AmericanDictionary(), &none};
     StartWorldLink(card, ports);
     card.saypossible = true;
     card.randomWordKind = RandomWordKind::Rich;
@@ -178,7 +174,7 @@ TEST_P(RandomKind, NeverOffersAWordOfTheOtherKind) {
     ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
     test::FakeWorld world;
     StdRandom random;
-    Ports ports{world.dialogs, world.clock, random, world.pump, nullptr, &american(), &possible};
+    Ports ports{world.dialogs, world.clock, random, world.pump, nullptr, &test::AmericanDictionary(), &possible};
     Card card;
     card.WordList.assign({"abandoned", "abduction", "abilities", "aborigine", "absorbent",
                           "absurdity", "academics", "accessory", "accompany", "according",
@@ -187,7 +183,7 @@ TEST_P(RandomKind, NeverOffersAWordOfTheOtherKind) {
     for (int click = 0; click < 12; ++click) {
         world.clock.advance(1.37);
         RandomWordClick(card, ports);
-        const auto solution = possible.solve(GridTiles(card), card.ThisWord, &american());
+        const auto solution = possible.solve(GridTiles(card), card.ThisWord, &test::AmericanDictionary());
         ASSERT_TRUE(solution);
         const auto count = static_cast<int>(solution->words.size());
         EXPECT_THAT(card.richnessText, testing::Not(StartsWith("None fits")));
