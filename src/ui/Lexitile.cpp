@@ -110,7 +110,7 @@ void Lexitile::buildStatusBar() {
     statusPanel_->setObjectName("Panel1");
     statusPanel_->setFont(cardlook::cardFont(cardlook::kSmall));
     bar->addWidget(statusPanel_, 1);
-    possible_->addStatusField(bar);
+    possible_->addStatusField(bar, statusPanel_);
 }
 
 void Lexitile::buildMenus() {

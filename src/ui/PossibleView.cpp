@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/possible/ExtrasSettings.h"
 #include "core/possible/Richness.h"
@@ -12,17 +13,22 @@
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
+#include "ui/Twips.h"
 
 namespace {
 // How often the card looks whether the candidate words are read, while it waits for them.
 constexpr int kPollMilliseconds = 200;
+// Between the status text and the richness: the bar's spacing and the labels' margins.
+constexpr int kGapTwips = 180;
 }  // namespace
 
 PossibleView::PossibleView(lexitile::Card& card, CardDispatcher& dispatcher,
                            CardControls& controls)
     : card_(card), dispatcher_(dispatcher), controls_(controls) {}
 
-void PossibleView::addStatusField(QStatusBar* bar) {
+void PossibleView::addStatusField(QStatusBar* bar, const QLabel* status) {
+    bar_ = bar;
+    status_ = status;
     field_ = new QLabel(bar);
     field_->setObjectName("Panel2");
     field_->setAccessibleName("Words possible");
@@ -52,9 +58,20 @@ void PossibleView::addShowItems(QMenu* show) {
 }
 
 void PossibleView::sync() {
+    // The card is narrow and its status text comes first: the richness gets the room left
+    // beside it and shows what fits ("43 words, 2..."); the whole text is in its tooltip and
+    // for screen readers.
     const QString text = QString::fromStdString(card_.richnessText);
-    if (field_->text() != text)
-        field_->setText(text);
+    const int room = std::max(0, bar_->contentsRect().width() -
+                                     status_->fontMetrics().horizontalAdvance(status_->text()) -
+                                     Twips::toPixels(kGapTwips));
+    const QString shown = field_->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    if (field_->toolTip() != text || field_->text() != shown || field_->width() != room) {
+        field_->setToolTip(text);
+        field_->setAccessibleDescription(text);
+        field_->setFixedWidth(room);
+        field_->setText(shown);
+    }
     if (card_.richnessPending && !poll_->isActive())
         poll_->start();
     else if (!card_.richnessPending && poll_->isActive())

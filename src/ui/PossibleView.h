@@ -15,7 +15,8 @@ class PossibleView {
 public:
     PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls);
 
-    void addStatusField(QStatusBar* bar);
+    // The richness goes beside the status text, in the room that text leaves.
+    void addStatusField(QStatusBar* bar, const QLabel* status);
     void addRandomItems(QMenu* options);
     void addShowItems(QMenu* show);
     // Shows the richness, and looks again for it while the candidate words are being read.
@@ -27,6 +28,8 @@ private:
     lexitile::Card& card_;
     CardDispatcher& dispatcher_;
     CardControls& controls_;
+    QStatusBar* bar_ = nullptr;
+    const QLabel* status_ = nullptr;
     QLabel* field_ = nullptr;
     QTimer* poll_ = nullptr;
 };

@@ -62,8 +62,16 @@ void PossibleTest::theChosenWordsRichnessShowsBesideTheStatus() {
     QCOMPARE(loaded.card.ThisWord, std::string("STARTLING"));
     auto* field = loaded.find<QLabel>("Panel2");
     QVERIFY(field);
-    QTRY_COMPARE(field->text(), QString("7 words, 50 points possible"));
-    QCOMPARE(loaded.find<QLabel>("Panel1")->text(), status);
+    QTRY_COMPARE(field->toolTip(), QString("7 words, 50 points possible"));
+    QCOMPARE(field->accessibleDescription(), field->toolTip());
+    // What fits of it shows beside the status text, which keeps its room and stays whole.
+    QVERIFY(field->toolTip().startsWith(QString(field->text()).remove(QChar(0x2026))));
+    auto* panel = loaded.find<QLabel>("Panel1");
+    QCOMPARE(panel->text(), status);
+    QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(status),
+             qPrintable(QString("status %1 px wide, its text %2 px")
+                            .arg(panel->contentsRect().width())
+                            .arg(panel->fontMetrics().horizontalAdvance(status))));
 }
 
 void PossibleTest::randomWordsKindIsKeptInItsOwnFile() {
