@@ -29,7 +29,6 @@
 #include "ui/Lexitile.h"
 #include "ui/QtEventPump.h"
 #include "ui/Twips.h"
-#include "ui/WorldClientWindow.h"
 
 int registerUiTest(QObject* (*make)());
 
@@ -99,9 +98,6 @@ private slots:
     void labelsStayReadableAndLettersReadRowByRow();
     void hostHelpOpensOneWindowThatFollowsItsSize();
     void helpWindowClosesWithTheCard();
-    void worldClientWindowNamesItsControls_data();
-    void worldClientWindowNamesItsControls();
-    void worldClientWindowSendsAsAPlayer();
 };
 
 void LexitileTest::controlsSitAtTheirPlaces_data() {
@@ -726,46 +722,6 @@ void LexitileTest::helpWindowClosesWithTheCard() {
     loaded.window->close();
     QTRY_VERIFY(!help);
     QVERIFY(loaded.settingsSaved());
-}
-
-void LexitileTest::worldClientWindowNamesItsControls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("transcript") << "Transcript" << "Chat";
-    QTest::newRow("host") << "HostName" << "Host avatar name";
-    QTest::newRow("player") << "PlayerName" << "Player name";
-    QTest::newRow("message") << "Message" << "Message";
-}
-
-void LexitileTest::worldClientWindowNamesItsControls() {
-    QFETCH(QString, name);
-    QFETCH(QString, spoken);
-    lexitile::PracticeWorld world;
-    WorldClientWindow window(world);
-    QWidget* control = window.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), spoken);
-}
-
-void LexitileTest::worldClientWindowSendsAsAPlayer() {
-    lexitile::PracticeWorld world;
-    WorldClientWindow window(world);
-    window.show();
-    auto* name = window.findChild<QLineEdit*>("PlayerName");
-    auto* message = window.findChild<QLineEdit*>("Message");
-    QTest::keyClicks(name, "Ann");
-    QTest::keyClicks(message, "cat dog");
-    QTest::keyClick(message, Qt::Key_Return);
-    window.findChild<QRadioButton*>("InPublic")->setChecked(true);
-    QTest::keyClicks(message, "hello \u00A5");
-    window.findChild<QPushButton*>("Send")->click();
-    name->setText("Bad:name");
-    QTest::keyClicks(message, "sneaky");
-    QTest::keyClick(message, Qt::Key_Return);
-    QCOMPARE(window.transcript()->toPlainText(),
-             QString::fromUtf8("ESP from Ann: cat dog\nAnn: hello \u00A5"));
-    QVERIFY(!window.findChild<QLabel*>("Problem")->text().isEmpty());
-    QCOMPARE(message->text(), QString("sneaky"));
 }
 
 namespace {

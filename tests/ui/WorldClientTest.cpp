@@ -2,7 +2,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -46,6 +48,9 @@ class WorldClientTest : public QObject {
     };
 
 private slots:
+    void practiceWorldNamesItsControls_data();
+    void practiceWorldNamesItsControls();
+    void practiceWorldSendsAsAPlayer();
     void choosingTheNetworkMovesTheCardsLinkAndIsRemembered() {
         Setup s;
         s.open();
@@ -136,6 +141,46 @@ private slots:
         QCOMPARE(lexitile::WorldClientSettings::Read(s.folder.path().string()).players, 6);
     }
 };
+
+void WorldClientTest::practiceWorldNamesItsControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("transcript") << "Transcript" << "Chat";
+    QTest::newRow("host") << "HostName" << "Host avatar name";
+    QTest::newRow("player") << "PlayerName" << "Player name";
+    QTest::newRow("message") << "Message" << "Message";
+}
+
+void WorldClientTest::practiceWorldNamesItsControls() {
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    lexitile::PracticeWorld world;
+    WorldClientWindow window(world);
+    QWidget* control = window.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name), spoken);
+}
+
+void WorldClientTest::practiceWorldSendsAsAPlayer() {
+    lexitile::PracticeWorld world;
+    WorldClientWindow window(world);
+    window.show();
+    auto* name = window.findChild<QLineEdit*>("PlayerName");
+    auto* message = window.findChild<QLineEdit*>("Message");
+    QTest::keyClicks(name, "Ann");
+    QTest::keyClicks(message, "cat dog");
+    QTest::keyClick(message, Qt::Key_Return);
+    window.findChild<QRadioButton*>("InPublic")->setChecked(true);
+    QTest::keyClicks(message, "hello \u00A5");
+    window.findChild<QPushButton*>("Send")->click();
+    name->setText("Bad:name");
+    QTest::keyClicks(message, "sneaky");
+    QTest::keyClick(message, Qt::Key_Return);
+    QCOMPARE(window.transcript()->toPlainText(),
+             QString::fromUtf8("ESP from Ann: cat dog\nAnn: hello \u00A5"));
+    QVERIFY(!window.findChild<QLabel*>("Problem")->text().isEmpty());
+    QCOMPARE(message->text(), QString("sneaky"));
+}
 
 namespace {
 [[maybe_unused]] const int kRegistered =

@@ -1,9 +1,9 @@
-#include "irc/ScriptedPlayer.h"
+#include "integration/ScriptedPlayer.h"
 
 #include <algorithm>
 
 #include "engines/irc/IrcMessage.h"
-#include "irc/IrcServer.h"
+#include "integration/IrcServer.h"
 
 namespace lexitile::test {
 

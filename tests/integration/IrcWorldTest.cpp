@@ -26,9 +26,9 @@
 #include "engines/irc/IrcText.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "irc/IrcServer.h"
-#include "irc/ScriptedPlayer.h"
-#include "irc/WatchingPlayer.h"
+#include "integration/IrcServer.h"
+#include "integration/ScriptedPlayer.h"
+#include "integration/WatchingPlayer.h"
 
 using namespace lexitile;
 using test::ScriptedPlayer;

@@ -1,4 +1,4 @@
-#include "irc/WatchingPlayer.h"
+#include "integration/WatchingPlayer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

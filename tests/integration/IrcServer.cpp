@@ -1,4 +1,4 @@
-#include "irc/IrcServer.h"
+#include "integration/IrcServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
