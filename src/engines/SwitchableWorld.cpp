@@ -48,4 +48,6 @@ void SwitchableWorld::KillDDE() {
 
 std::string SwitchableWorld::OwnAvatarName() const { return current_->OwnAvatarName(); }
 
+std::string SwitchableWorld::WorldName() const { return current_->WorldName(); }
+
 }  // namespace lexitile

@@ -23,6 +23,7 @@ public:
     void DapiUnregister(const std::string& app) override;
     void KillDDE() override;
     std::string OwnAvatarName() const override;
+    std::string WorldName() const override;
 
 private:
     WorldClient* current_;

@@ -11,6 +11,7 @@
 #include "core/shell/BanPanelState.h"
 #include "core/shell/ButtonState.h"
 #include "core/shell/LabelState.h"
+#include "core/shell/ResultsState.h"
 #include "core/shell/RoundState.h"
 #include "core/shell/SavedListsPanelState.h"
 #include "core/shell/SharedTables.h"
@@ -22,7 +23,8 @@ namespace lexitile {
 // The window shows the card and forwards events to the handlers that change it; nothing else
 // holds state of the game. Its named parts are bases, so every field keeps its own name
 // (card.RoundNumber) while a handler can still be given one part alone.
-struct Card : RoundState, BanPanelState, SavedListsPanelState, SharedTables, WindowRequests {
+struct Card : RoundState, BanPanelState, SavedListsPanelState, SharedTables, WindowRequests,
+              ResultsState {
     Card();
 
     // Where files live: lists by bare name in the working folder, settings in the settings

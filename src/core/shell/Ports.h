@@ -9,6 +9,7 @@ namespace lexitile {
 
 class WorldClient;
 class SpellEngine;
+class ResultsStore;
 
 // What the core asks of the outside world; the application passes real ones, tests fakes.
 struct Ports {
@@ -18,6 +19,7 @@ struct Ports {
     EventPump& pump;
     WorldClient* world = nullptr;  // the chat world; none in tests that speak to nobody
     SpellEngine* spell = nullptr;  // the spell checker
+    ResultsStore* results = nullptr;  // where finished rounds are kept; none in most tests
 };
 
 }  // namespace lexitile

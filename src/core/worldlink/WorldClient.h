@@ -32,6 +32,8 @@ public:
     // Questions a client may answer beyond the six operations; the defaults say it cannot tell.
     // The name the world shows before the host's own lines, empty when unknown.
     virtual std::string OwnAvatarName() const { return {}; }
+    // Where the game is played, for the results kept: "practice", "irc://server/#channel".
+    virtual std::string WorldName() const { return {}; }
 };
 
 }  // namespace lexitile

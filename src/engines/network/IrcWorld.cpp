@@ -179,4 +179,9 @@ void IrcWorld::KillDDE() {
 // As the transcript shows the host's own lines.
 std::string IrcWorld::OwnAvatarName() const { return IncomingText(session_.nick()); }
 
+std::string IrcWorld::WorldName() const {
+    const IrcConfig& config = session_.config();
+    return "irc://" + config.server + ":" + std::to_string(config.port) + "/" + config.channel;
+}
+
 }  // namespace lexitile

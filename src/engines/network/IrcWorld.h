@@ -32,6 +32,7 @@ public:
     void DapiUnregister(const std::string& app) override;
     void KillDDE() override;
     std::string OwnAvatarName() const override;
+    std::string WorldName() const override;
 
     // Connects (again) with these settings; the password is used for this connection only.
     void connectTo(const IrcConfig& config);
