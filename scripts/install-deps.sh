@@ -9,7 +9,7 @@ packages=(
     # the program
     qt6-base-dev libqt6gui6 fonts-dejavu-core
     # the results kept beyond the run, and their window's chart
-    libsqlite3-dev sqlite3 qt6-charts-dev
+    libsqlite3-dev sqlite3 qt6-charts-dev libqt6opengl6-dev
     # the spell checker and its dictionaries
     libnuspell-dev hunspell-en-us hunspell-en-gb
     # tests and benchmarks

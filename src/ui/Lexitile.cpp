@@ -22,6 +22,7 @@
 #include "ui/LThelp.h"
 #include "ui/PlayersView.h"
 #include "ui/QtDialogs.h"
+#include "ui/ResultsView.h"
 #include "ui/RoundView.h"
 #include "ui/SavedListsView.h"
 #include "ui/Twips.h"
@@ -97,6 +98,7 @@ void Lexitile::buildPanels() {
     round_->buildTimeAndScorePanels(client);
     savedLists_ = std::make_unique<SavedListsView>(card_, dispatcher_, controls_, client);
     players_ = std::make_unique<PlayersView>(card_, dispatcher_, controls_, client);
+    results_ = std::make_unique<ResultsView>(card_, dispatcher_, controls_, this);
 }
 
 void Lexitile::buildStatusBar() {
@@ -128,6 +130,7 @@ void Lexitile::buildMenus() {
     QMenu* help = menu(file, "Help", "Help");
     controls_.item(help, "hosthelp", "Host help", runs(&lexitile::HosthelpClick));
     controls_.item(help, "about", "About", runs(&lexitile::AboutClick));
+    results_->addFileItems(file);
     controls_.checkItem(file, "ontop", "Stay on Top", &card_.ontop, runs(&lexitile::OntopClick));
     controls_.item(file, "ExitProgram", "Exit", runs(&lexitile::ExitProgramClick));
 
@@ -135,6 +138,8 @@ void Lexitile::buildMenus() {
     QMenu* show = menu(options, "showsumpin", "Show");
     round_->addShowItems(show);
     players_->addShowItems(show);
+    results_->addShowItems(show);
+    results_->addOptionItems(options);
     wordLists_->addSpellItems(menu(options, "TestStuff", "Spell"));
     players_->addAvatarItems(menu(options, "Avies", "Avies"));
     QMenu* tooltips = menu(options, "ttips", "Tooltips");
@@ -209,6 +214,7 @@ void Lexitile::sync() {
         syncPointerAndVisibility();
         syncHelp();
         wordLists_->sync();
+        results_->sync();
         dispatcher_.syncTimer();
     });
 }
