@@ -17,7 +17,7 @@ packages=(
     # the IRC client's tests: a real IRC server, and openssl to make their certificates
     ngircd openssl
     # the results page's test: a real browser, headless
-    chromium
+    chromium python3
     # the practice players' words
     wamerican
     # the fuzzers (libFuzzer and its sanitizer runtimes)
