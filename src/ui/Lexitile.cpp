@@ -139,7 +139,6 @@ void Lexitile::buildMenus() {
     round_->addShowItems(show);
     players_->addShowItems(show);
     results_->addShowItems(show);
-    results_->addOptionItems(options);
     wordLists_->addSpellItems(menu(options, "TestStuff", "Spell"));
     players_->addAvatarItems(menu(options, "Avies", "Avies"));
     QMenu* tooltips = menu(options, "ttips", "Tooltips");
@@ -149,6 +148,7 @@ void Lexitile::buildMenus() {
     controls_.checkItem(tooltips, "hidett",
                         "Disabled (hide text boxes explaining each function on the card)",
                         &card_.hidett, runs(&lexitile::HidettClick));
+    results_->addOptionItems(options);
 }
 
 // --- load and close

@@ -101,6 +101,8 @@ void ResultsWindow::refreshChart() {
                 continue;
             auto* series = new QLineSeries;
             series->setName(QString::fromStdString(line.name));
+            // From nothing before the first round, so that one round already draws a line.
+            series->append(0, 0);
             for (std::size_t r = 0; r < line.totals.size(); ++r)
                 series->append(static_cast<double>(r + 1), static_cast<double>(line.totals[r]));
             highest = std::max(highest, line.totals.back());
@@ -117,8 +119,8 @@ void ResultsWindow::refreshChart() {
                     marker->setVisible(false);
         }
     }
-    rounds->setRange(1, static_cast<double>(std::max<std::size_t>(count, 2)));
-    rounds->setTickCount(static_cast<int>(std::min<std::size_t>(std::max<std::size_t>(count, 2), 10)));
+    rounds->setRange(0, static_cast<double>(count));
+    rounds->setTickCount(static_cast<int>(std::min<std::size_t>(count + 1, 11)));
     points->setRange(0, static_cast<double>(highest));
     QChart* old = chart_->chart();
     chart_->setChart(chart);

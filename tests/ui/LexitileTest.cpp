@@ -233,6 +233,7 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
                               << QStringList{"FileAction|File|menu", "otheropts|Options|menu"};
     QTest::newRow("File") << "FileAction"
                           << QStringList{"wlists|Word lists|menu", "Help|Help|menu",
+                                         "results|Results...|item", "resultspage|Save results page...|item",
                                          "ontop|Stay on Top|check", "ExitProgram|Exit|item"};
     QTest::newRow("Word lists") << "wlists"
                                 << QStringList{"savelist|Save Current Word List|item",
@@ -242,12 +243,14 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
     QTest::newRow("Help") << "Help" << QStringList{"hosthelp|Host help|item", "about|About|item"};
     QTest::newRow("Options") << "otheropts"
                              << QStringList{"showsumpin|Show|menu", "TestStuff|Spell|menu",
-                                            "Avies|Avies|menu", "ttips|Tooltips|menu"};
+                                            "Avies|Avies|menu", "ttips|Tooltips|menu",
+                                            "newseason|New season...|item"};
     QTest::newRow("Show") << "showsumpin"
                           << QStringList{"showrules|Rules|item", "showrej|Rejected words|item",
                                          "showgood|Accepted words|item",
                                          "spotprize|Spot Prize Result|item",
-                                         "cvpage|Corvane Page|item"};
+                                         "cvpage|Corvane Page|item",
+                                         "seasonleaders|Season leaders|item"};
     QTest::newRow("Spell")
         << "TestStuff"
         << QStringList{"testsc|Test Spell Checker|item", "amer|Say 'Using American'|item",

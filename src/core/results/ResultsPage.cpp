@@ -179,7 +179,8 @@ std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
     std::size_t rounds = 0;
     for (const RunningTotal& line : totals) {
         highest = std::max(highest, line.totals.empty() ? 0 : line.totals.back());
-        rounds = std::max(rounds, line.totals.size());
+        // One more place: every line starts from nothing before the first round.
+        rounds = std::max(rounds, line.totals.size() + 1);
     }
     const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
     const auto x = [&](std::size_t r) {
@@ -206,9 +207,9 @@ std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
            "\" text-anchor=\"end\">" + std::to_string(highest) + "</text>";
     svg += "<text x=\"" + std::to_string(kLeft - 4) + "\" y=\"" +
            std::to_string(kHeight - kBottom) + "\" text-anchor=\"end\">0</text>";
-    for (std::size_t r = 0; r < rounds; ++r)
+    for (std::size_t r = 1; r < rounds; ++r)
         svg += "<text x=\"" + fixed1(x(r)) + "\" y=\"" + std::to_string(kHeight - kBottom + 16) +
-               "\" text-anchor=\"middle\">" + std::to_string(r + 1) + "</text>";
+               "\" text-anchor=\"middle\">" + std::to_string(r) + "</text>";
     svg += "</g>\n";
     // The others first, so that the leaders' lines lie on top.
     std::size_t leader = 0;
@@ -216,14 +217,14 @@ std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
     std::string others;
     for (const RunningTotal& line : totals) {
         const char* colour = line.top ? kLeaderColours[leader++ % 3] : kOthersColour;
-        std::string points;
+        std::string points = fixed1(x(0)) + "," + fixed1(y(0));
         for (std::size_t r = 0; r < line.totals.size(); ++r)
-            points += (r ? " " : "") + fixed1(x(r)) + "," + fixed1(y(line.totals[r]));
+            points += " " + fixed1(x(r + 1)) + "," + fixed1(y(line.totals[r]));
         std::string drawn = "<polyline class=\"player\" data-player=\"" + escaped(line.name) +
                             "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" +
                             (line.top ? "3" : "1.5") + "\" points=\"" + points + "\"/>\n";
         if (line.top)
-            drawn += "<text x=\"" + fixed1(x(line.totals.size() - 1) + 6) + "\" y=\"" +
+            drawn += "<text x=\"" + fixed1(x(line.totals.size()) + 6) + "\" y=\"" +
                      fixed1(y(line.totals.back()) + 4) +
                      "\" font-family=\"sans-serif\" font-size=\"12\" fill=\"" + colour + "\">" +
                      escaped(line.name) + " " + std::to_string(line.totals.back()) + "</text>\n";
