@@ -10,6 +10,7 @@
 #include "core/shell/StartUp.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
+#include "engines/results/SqliteResultsStore.h"
 #include "fakes/FakePorts.h"
 #include "fakes/StoredRounds.h"
 #include "fakes/TempFolder.h"
@@ -143,6 +144,26 @@ TEST_F(KeptRound, AFailedWriteIsToldOnceAndTheGameGoesOn) {
     play("abdicates", [](int) {});
     ASSERT_THAT(world.dialogs.boxes, SizeIs(2));
     EXPECT_THAT(world.dialogs.boxes[1].text, testing::HasSubstr("disk I/O error"));
+}
+
+// A damaged results file at start: the host is told it was moved aside, and the game plays
+// on into a new file.
+TEST_F(KeptRound, ADamagedResultsFileIsToldAndTheGamePlaysIntoANewOne) {
+    work.write("lexitile.sqlite", std::string(3000, '\x07'));
+    SqliteResultsStore real(work / "lexitile.sqlite", world.clock.utc);
+    world.ports.results = &real;
+    ReportResultsProblems(world.ports);
+    ASSERT_THAT(world.dialogs.boxes, SizeIs(1));
+    EXPECT_THAT(world.dialogs.boxes[0].text, testing::HasSubstr("moved aside"));
+    EXPECT_EQ(work.read("lexitile-damaged-2024-05-01-200000.sqlite"), std::string(3000, '\x07'));
+    play("startling", [&](int second) {
+        if (second == 5) practice.esp("Ann", "start");
+    });
+    EXPECT_THAT(world.dialogs.boxes, SizeIs(1));
+    const std::vector<RoundRecord> kept = real.tonight();
+    ASSERT_THAT(kept, SizeIs(1));
+    ASSERT_THAT(kept[0].players, SizeIs(1));
+    EXPECT_EQ(kept[0].players[0].points, 5);
 }
 
 // A stranger's flood: a megabyte in ten thousand lines. The words are kept as judged; the
