@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/results/ResultsStore.h"
@@ -53,13 +54,22 @@ int pointsOf(const std::string& entry) {
     return colon == std::string::npos ? 0 : static_cast<int>(NumberOf(entry.substr(colon + 1)));
 }
 
-// The player's messages one a line, cut at a character's start once they pass the limit.
-void keepRaw(PlayerRound& player, const Card& card) {
-    std::string raw;
+// Each sender's messages in the order of ESPList, found in one pass over it.
+std::unordered_map<std::string_view, std::vector<const std::string*>> messagesBySender(
+    const Card& card) {
+    std::unordered_map<std::string_view, std::vector<const std::string*>> bySender;
     for (const std::string& entry : card.ESPList.items()) {
-        const std::optional<std::string_view> sender = SenderOf(entry);
-        if (!sender || *sender != player.name)
-            continue;
+        if (const std::optional<std::string_view> sender = SenderOf(entry))
+            bySender[*sender].push_back(&entry);
+    }
+    return bySender;
+}
+
+// The player's messages one a line, cut at a character's start once they pass the limit.
+void keepRaw(PlayerRound& player, const std::vector<const std::string*>& messages) {
+    std::string raw;
+    for (const std::string* message : messages) {
+        const std::string& entry = *message;
         if (raw.size() > kRawTextPerPlayer) {
             player.rawLeftOut += entry.size() + 1;
             continue;
@@ -114,6 +124,8 @@ RoundRecord RecordOfRound(const Card& card, double startedUtc, double endedUtc,
         misspelled.insert(LowerCase(Trim(word)));
     const std::string nineLetterWord = LowerCase(card.ThisWord);
     const std::vector<std::string>& players = card.AvyList.items();
+    const auto bySender = messagesBySender(card);
+    const std::vector<const std::string*> none;
     for (std::size_t i = 0; i < players.size(); ++i) {
         PlayerRound player;
         player.name = players[i];
@@ -136,7 +148,8 @@ RoundRecord RecordOfRound(const Card& card, double startedUtc, double endedUtc,
             judged.word = std::move(word);
             player.words.push_back(std::move(judged));
         }
-        keepRaw(player, card);
+        const auto messages = bySender.find(player.name);
+        keepRaw(player, messages == bySender.end() ? none : messages->second);
         round.players.push_back(std::move(player));
     }
     return round;

@@ -278,7 +278,10 @@ bool SqliteResultsStore::openNew() {
 bool SqliteResultsStore::migrate() {
     // A committed round survives the program being killed; with the log written ahead, a
     // normal sync loses nothing to a crash of the program, only perhaps to one of the system.
-    if (exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON"))
+    // A round of 2,000 players is a few megabytes of pages: a cache that holds it keeps them
+    // from being spilled half-way through its transaction.
+    if (exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+              "PRAGMA cache_size=-16000"))
         return false;
     SqliteStatement version(db_, "PRAGMA user_version");
     if (version.step() != SQLITE_ROW)

@@ -19,7 +19,8 @@ SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
 }
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
-    sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
+    // The text must outlive the step that uses it, as every caller's does: no copy is made.
+    sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
                         SQLITE_UTF8);
     return *this;
 }

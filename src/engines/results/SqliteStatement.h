@@ -22,6 +22,7 @@ public:
 
     // Parameters count from 1, as SQLite counts them.
     SqliteStatement& bind(int index, std::int64_t value);
+    // The text is not copied: it must stay until the next step or reset.
     SqliteStatement& bind(int index, std::string_view text);
 
     // SQLITE_ROW, SQLITE_DONE, or an error code.
