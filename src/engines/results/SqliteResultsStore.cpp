@@ -151,16 +151,17 @@ LeaderRow leaderRowOf(const SqliteStatement& row) {
 
 SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, Run run)
     : file_(std::move(file)), openedUtc_(UtcText(nowUtc)) {
+    // A file there is is checked now, so the host hears of damage at once; a new one is made
+    // with the first round kept, so a run without rounds leaves nothing behind.
     std::error_code error;
-    if (fs::exists(fs::symlink_status(file_, error))) {
-        if (openExisting() == Opened::Damaged)
-            moveAside();
-    }
-    if (!db_ && !movedAside_ && fs::exists(fs::symlink_status(file_, error)))
-        return;  // kept as it is and reported: unusable but perhaps not damaged
-    if (!db_ && !openNew())
+    if (!fs::exists(fs::symlink_status(file_, error)))
         return;
-    if (run == Run::Last) {
+    const Opened opened = openExisting();
+    if (opened == Opened::Damaged)
+        moveAside();
+    // Kept as it is and reported: unusable, but perhaps not damaged.
+    unusable_ = !db_ && !movedAside_;
+    if (db_ && run == Run::Last) {
         SqliteStatement last(db_, "SELECT COALESCE(MAX(run_id), 0) FROM rounds");
         if (last.step() == SQLITE_ROW)
             runId_ = last.integer(0);
@@ -310,8 +311,21 @@ std::vector<std::string> SqliteResultsStore::takeProblems() {
     return out;
 }
 
+bool SqliteResultsStore::ensureOpen() {
+    if (db_)
+        return true;
+    if (unusable_)
+        return false;
+    if (!openNew()) {
+        // Told with this write's failure; the next round tries again.
+        problems_.clear();
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> SqliteResultsStore::keepRound(const RoundRecord& round) {
-    if (!db_)
+    if (!ensureOpen())
         return std::string(kNotOpen);
     if (auto failure = exec("BEGIN IMMEDIATE"))
         return failure;
@@ -427,6 +441,8 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
 
 std::vector<LeaderRow> SqliteResultsStore::seasonLeaders(std::optional<std::int64_t> season) {
     std::vector<LeaderRow> rows;
+    if (!db_)
+        return rows;
     if (!season) {
         const std::optional<Season> current = currentSeason();
         if (!current)
@@ -494,7 +510,7 @@ std::vector<Season> SqliteResultsStore::seasons() {
 
 std::optional<std::string> SqliteResultsStore::startSeason(const std::string& name,
                                                            const std::string& startedUtc) {
-    if (!db_)
+    if (!ensureOpen())
         return std::string(kNotOpen);
     SqliteStatement insert(db_, "INSERT INTO seasons(name, started_utc) VALUES(?1, ?2)");
     if (insert.bind(1, name).bind(2, startedUtc).step() != SQLITE_DONE)

@@ -31,7 +31,8 @@ public:
     SqliteResultsStore(const SqliteResultsStore&) = delete;
     SqliteResultsStore& operator=(const SqliteResultsStore&) = delete;
 
-    // False when no file could be opened at all: every write then fails.
+    // True once a file is open: at once for a file there was, with the first round kept
+    // for a new one.
     bool isOpen() const { return db_ != nullptr; }
     // Where a damaged file went, when one was moved aside.
     const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
@@ -51,6 +52,8 @@ private:
     enum class Opened { Ok, Damaged, Unusable };
     Opened openExisting();
     bool openNew();
+    // Opens a new file when there is none yet; false when none can be used.
+    bool ensureOpen();
     bool migrate();
     void moveAside();
     void close();
@@ -61,6 +64,7 @@ private:
     std::filesystem::path file_;
     std::string openedUtc_;
     sqlite3* db_ = nullptr;
+    bool unusable_ = false;  // a file is there that must be left as it is
     std::int64_t runId_ = 0;  // 0 until this run keeps its first round
     std::optional<std::filesystem::path> movedAside_;
     std::vector<std::string> problems_;

@@ -80,7 +80,9 @@ protected:
 TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
     {
         SqliteResultsStore store(file(), kMay1);
-        ASSERT_TRUE(store.isOpen());
+        // A run without rounds leaves no file behind.
+        EXPECT_FALSE(store.isOpen());
+        EXPECT_FALSE(fs::exists(file()));
         EXPECT_THAT(store.takeProblems(), SizeIs(0));
         PlayerRound ann = player("Ann", {{"start", "accepted", 5}, {"rain", "middle letter", 0}});
         ann.rawText = "Ann: start rain";
@@ -240,7 +242,7 @@ TEST_F(ResultsFile, ADamagedOrUnreadableFileIsMovedAsideAndANewOneStarted) {
         c.spoil(f);
         const auto before = fs::is_directory(f) ? std::uintmax_t{0} : fs::file_size(f);
         SqliteResultsStore store(f, kMay1);
-        ASSERT_TRUE(store.isOpen());
+        EXPECT_FALSE(fs::exists(f)) << "the new file comes with the first round";
         const std::vector<std::string> problems = store.takeProblems();
         ASSERT_THAT(problems, SizeIs(1));
         EXPECT_THAT(problems[0], HasSubstr("moved"));
@@ -263,7 +265,6 @@ TEST_F(ResultsFile, AnUnreadableFileIsMovedAsideAndASecondOneGetsItsOwnName) {
         std::ofstream(file()) << "x";
         ::chmod(file().c_str(), 0);
         SqliteResultsStore store(file(), kMay1);
-        ASSERT_TRUE(store.isOpen());
         ASSERT_TRUE(store.movedAside().has_value());
         EXPECT_EQ(store.movedAside()->filename(),
                   n == 1 ? "lexitile-damaged-2024-05-01-200000.sqlite"
