@@ -26,6 +26,7 @@ public:
                    .count() +
                skipped_;
     }
+    double utcNow() override { return 1714593600 + monotonic(); }
     void sleepFor(double seconds) override { skipped_ += seconds; }
 
 private:

@@ -37,6 +37,7 @@ class GameClock : public Clock {
 public:
     double timeOfDay() override { return 43200 + now; }
     double monotonic() override { return now; }
+    double utcNow() override { return 1714593600 + now; }
     void sleepFor(double seconds) override { now += seconds > 0 ? seconds : 0; }
     double now = 1000;
 };

@@ -1,6 +1,6 @@
 // The end-of-round chain (validation, spelling with the real checker, scoring, announcing)
 // with 200 and with 2,000 players of 30 words each: the time should grow with the players,
-// not with their square.
+// not with their square. Beside it, keeping the round of 2,000 players in the results file.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "core/results/KeepRound.h"
 #include "core/rounds/CheckAnswers.h"
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"
+#include "engines/results/SqliteResultsStore.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;
@@ -128,6 +130,7 @@ public:
     }
 
     void endRound() { CheckAnswers(card, ports); }
+    const fs::path& folder() const { return folder_; }
 
     Card card;
 
@@ -182,6 +185,23 @@ void printRatio() {
     }
     const double a = median(small);
     const double b = median(large);
+    // Keeping the large round, as the countdown does once its scores are out.
+    SqliteResultsStore store(many.folder() / SqliteResultsStore::kFileName, 1714593600);
+    std::vector<double> keep;
+    std::vector<double> record;
+    for (int i = 0; i < 11; ++i) {
+        timeRound(many);
+        const auto t0 = std::chrono::steady_clock::now();
+        const RoundRecord round = RecordOfRound(many.card, 1714593600, 1714593780, "practice");
+        const auto t1 = std::chrono::steady_clock::now();
+        if (store.keepRound(round)) std::printf("keeping the round failed\n");
+        const auto t2 = std::chrono::steady_clock::now();
+        record.push_back(std::chrono::duration<double>(t1 - t0).count());
+        keep.push_back(std::chrono::duration<double>(t2 - t0).count());
+    }
+    std::printf("Keeping a round of 2000 players x %d words: %.2f ms (goal: at most 100 ms; "
+                "%.2f ms of it making the record), beside the end-of-round chain's %.2f ms\n",
+                kWordsPerPlayer, median(keep) * 1e3, median(record) * 1e3, b * 1e3);
     std::printf(
         "CheckAnswers: 200 players %.2f ms (%d distinct words), 2000 players %.2f ms (%d "
         "distinct words); ratio %.2f for 10 times the players (goal: at most 12)\n",

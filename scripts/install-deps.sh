@@ -8,12 +8,16 @@ packages=(
     cmake ninja-build g++ make pkg-config
     # the program
     qt6-base-dev libqt6gui6 fonts-dejavu-core
+    # the results kept beyond the run, and their window's chart
+    libsqlite3-dev sqlite3 qt6-charts-dev libqt6opengl6-dev
     # the spell checker and its dictionaries
     libnuspell-dev hunspell-en-us hunspell-en-gb
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev hunspell
     # the IRC client's tests: a real IRC server, and openssl to make their certificates
     ngircd openssl
+    # the results page's test: a real browser, headless
+    chromium python3
     # the practice players' words
     wamerican
     # the candidate words for counting what a grid holds

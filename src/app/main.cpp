@@ -1,9 +1,18 @@
 #include <QApplication>
 #include <QDir>
+#include <cstring>
+#include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/possible/PossibleWords.h"
+#include "core/results/KeepRound.h"
+#include "core/results/ResultsPage.h"
 #include "core/shell/Card.h"
+#include "core/shell/Tables.h"
+#include "core/shell/TextFile.h"
+#include "core/text/Fields.h"
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
@@ -11,6 +20,7 @@
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
+#include "engines/results/SqliteResultsStore.h"
 #include "engines/network/IrcWorld.h"
 #include "ui/Lexitile.h"
 #include "ui/PracticePlayersDriver.h"
@@ -25,9 +35,54 @@ void preferXcbOnWayland() {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 }
+
+struct PageRequest {
+    std::string file;
+    std::optional<std::string> season;
+};
+
+// lexitile --results-page FILE.html [--season NAME]
+std::optional<PageRequest> pageRequest(int argc, char* argv[]) {
+    std::optional<PageRequest> request;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--results-page") == 0) {
+            if (!request) request.emplace();
+            request->file = argv[++i];
+        } else if (std::strcmp(argv[i], "--season") == 0) {
+            if (!request) request.emplace();
+            request->season = argv[++i];
+        }
+    }
+    return request;
+}
+
+// The page of the last run and the season's leaderboard, from the results in the working
+// folder, with no window.
+int writeResultsPage(const PageRequest& request) {
+    if (request.file.empty()) {
+        std::cerr << "lexitile: --results-page needs a file name\n";
+        return 2;
+    }
+    const std::filesystem::path folder = std::filesystem::current_path();
+    lexitile::SystemClock clock;
+    lexitile::SqliteResultsStore store(folder / lexitile::SqliteResultsStore::kFileName,
+                                       clock.utcNow(), lexitile::SqliteResultsStore::Run::Last);
+    for (const std::string& problem : store.takeProblems()) std::cerr << "lexitile: " << problem << '\n';
+    lexitile::WorkingList banned(lexitile::Order::Sorted);
+    const lexitile::FileRead bannedFile = lexitile::ReadTextFile(folder / lexitile::kBannedFile);
+    for (auto& name : lexitile::ReadFields(bannedFile.text)) banned.add(std::move(name));
+    if (const auto failure = lexitile::SaveResultsPage(store, request.file, request.season, banned)) {
+        std::cerr << "lexitile: " << *failure << '\n';
+        return 1;
+    }
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<PageRequest> request = pageRequest(argc, argv)) {
+        return writeResultsPage(*request);
+    }
     preferXcbOnWayland();
     QApplication app(argc, argv);
     QApplication::setApplicationName("lexitile");
@@ -53,6 +108,9 @@ int main(int argc, char* argv[]) {
     lexitile::NuspellEngine speller;
     window.ports().spell = &speller;
     window.ports().possible = &possible;
+    lexitile::SqliteResultsStore results(card.workingDir / lexitile::SqliteResultsStore::kFileName,
+                                         clock.utcNow());
+    window.ports().results = &results;
     std::unique_ptr<PracticePlayersDriver> players;
     auto setPlayers = [&players, &practice](int count) {
         players.reset();
@@ -64,6 +122,7 @@ int main(int argc, char* argv[]) {
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();
+    window.run([&window] { lexitile::ReportResultsProblems(window.ports()); });
     worldWindow.placeBeside(window.frameGeometry());
     worldWindow.show();
     if (worldSettings.client == lexitile::WorldClientSettings::Client::Irc &&

@@ -39,6 +39,8 @@ void PracticeWorld::KillDDE() {
 
 std::string PracticeWorld::OwnAvatarName() const { return Utf8ToCp1252(hostName_); }
 
+std::string PracticeWorld::WorldName() const { return "practice"; }
+
 std::string PracticeWorld::nameProblem(const std::string& name) {
     if (Trim(name).empty()) return "A name is needed.";
     if (name.find_first_of(":\r\n") != std::string::npos) {

@@ -24,6 +24,7 @@ public:
     void DapiUnregister(const std::string& app) override;
     void KillDDE() override;
     std::string OwnAvatarName() const override;
+    std::string WorldName() const override;
 
     // The host avatar's name; refused (false) when empty or holding a colon or line break.
     bool setHostName(const std::string& name);

@@ -49,5 +49,6 @@ void SwitchableWorld::KillDDE() {
 std::string SwitchableWorld::OwnAvatarName() const { return current_->OwnAvatarName(); }
 
 std::size_t SwitchableWorld::LinesWaiting() const { return current_->LinesWaiting(); }
+std::string SwitchableWorld::WorldName() const { return current_->WorldName(); }
 
 }  // namespace lexitile

@@ -23,6 +23,7 @@
 #include "ui/PlayersView.h"
 #include "ui/PossibleView.h"
 #include "ui/QtDialogs.h"
+#include "ui/ResultsView.h"
 #include "ui/RoundView.h"
 #include "ui/SavedListsView.h"
 #include "ui/Twips.h"
@@ -99,6 +100,7 @@ void Lexitile::buildPanels() {
     savedLists_ = std::make_unique<SavedListsView>(card_, dispatcher_, controls_, client);
     players_ = std::make_unique<PlayersView>(card_, dispatcher_, controls_, client);
     possible_ = std::make_unique<PossibleView>(card_, dispatcher_, controls_);
+    results_ = std::make_unique<ResultsView>(card_, dispatcher_, controls_, this);
 }
 
 void Lexitile::buildStatusBar() {
@@ -131,6 +133,7 @@ void Lexitile::buildMenus() {
     QMenu* help = menu(file, "Help", "Help");
     controls_.item(help, "hosthelp", "Host help", runs(&lexitile::HosthelpClick));
     controls_.item(help, "about", "About", runs(&lexitile::AboutClick));
+    results_->addFileItems(file);
     controls_.checkItem(file, "ontop", "Stay on Top", &card_.ontop, runs(&lexitile::OntopClick));
     controls_.item(file, "ExitProgram", "Exit", runs(&lexitile::ExitProgramClick));
 
@@ -139,6 +142,7 @@ void Lexitile::buildMenus() {
     round_->addShowItems(show);
     players_->addShowItems(show);
     possible_->addShowItems(show);
+    results_->addShowItems(show);
     wordLists_->addSpellItems(menu(options, "TestStuff", "Spell"));
     players_->addAvatarItems(menu(options, "Avies", "Avies"));
     possible_->addRandomItems(options);
@@ -149,6 +153,7 @@ void Lexitile::buildMenus() {
     controls_.checkItem(tooltips, "hidett",
                         "Disabled (hide text boxes explaining each function on the card)",
                         &card_.hidett, runs(&lexitile::HidettClick));
+    results_->addOptionItems(options);
 }
 
 // --- load and close
@@ -215,6 +220,7 @@ void Lexitile::sync() {
         syncHelp();
         wordLists_->sync();
         possible_->sync();
+        results_->sync();
         dispatcher_.syncTimer();
     });
 }

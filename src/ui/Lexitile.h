@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QtDialogs;
+class ResultsView;
 class RoundView;
 class SavedListsView;
 class WordListsView;
@@ -67,6 +68,8 @@ public:
     QTimer* roundTimer() const { return dispatcher_.timer(); }
     // The help window, while it is open.
     LThelp* helpWindow() const;
+    // The results window and the menu items around it.
+    ResultsView* results() const { return results_.get(); }
     // A box of the core is open.
     bool dialogOpen() const { return dispatcher_.dialogOpen(); }
     // Events handed to the core so far; what the program changes in a view adds nothing.
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<SavedListsView> savedLists_;
     std::unique_ptr<PlayersView> players_;
     std::unique_ptr<PossibleView> possible_;
+    std::unique_ptr<ResultsView> results_;
 
     QLabel* statusPanel_ = nullptr;
     QPointer<LThelp> help_;

@@ -37,6 +37,7 @@ class FakeClock : public Clock {
 public:
     double timeOfDay() override { return tod; }
     double monotonic() override { return mono; }
+    double utcNow() override { return utc; }
     void sleepFor(double seconds) override {
         sleeps.push_back(seconds);
         advance(seconds);
@@ -44,10 +45,12 @@ public:
     void advance(double seconds) {
         mono += seconds;
         tod += seconds;
+        utc += seconds;
         if (tod >= 86400) tod -= 86400;
     }
     double tod = 12 * 3600;
     double mono = 1000;
+    double utc = 1714593600;  // 2024-05-01 20:00:00 UTC
     std::vector<double> sleeps;
 };
 

@@ -229,6 +229,7 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
                               << QStringList{"FileAction|File|menu", "otheropts|Options|menu"};
     QTest::newRow("File") << "FileAction"
                           << QStringList{"wlists|Word lists|menu", "Help|Help|menu",
+                                         "results|Results...|item", "resultspage|Save results page...|item",
                                          "ontop|Stay on Top|check", "ExitProgram|Exit|item"};
     QTest::newRow("Word lists") << "wlists"
                                 << QStringList{"savelist|Save Current Word List|item",
@@ -239,14 +240,16 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
     QTest::newRow("Options") << "otheropts"
                              << QStringList{"showsumpin|Show|menu", "TestStuff|Spell|menu",
                                             "Avies|Avies|menu", "randomkind|Random Word|menu",
-                                            "ttips|Tooltips|menu"};
+                                            "ttips|Tooltips|menu",
+                                            "newseason|New season...|item"};
     QTest::newRow("Show") << "showsumpin"
                           << QStringList{"showrules|Rules|item", "showrej|Rejected words|item",
                                          "showgood|Accepted words|item",
                                          "spotprize|Spot Prize Result|item",
                                          "cvpage|Corvane Page|item",
                                          "showpossible|What was possible|item",
-                                         "saypossible|Say what was possible after the scores|check"};
+                                         "saypossible|Say what was possible after the scores|check",
+                                         "seasonleaders|Season leaders|item"};
     QTest::newRow("Random Word") << "randomkind"
                                  << QStringList{"randomany|Any word|check",
                                                 "randomrich|At least 30 possible words|check",

@@ -5,6 +5,7 @@
 
 #include "core/rounds/AnswerCapture.h"
 #include "core/rounds/CheckAnswers.h"
+#include "core/results/KeepRound.h"
 #include "core/rounds/RoundStart.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"
@@ -67,6 +68,8 @@ void endRound(Card& card, Ports& ports) {
     ports.pump.repaint();
     CheckAnswers(card, ports);
     card.RoundInProgress = -1;
+    // Once the scores are out: a slow or failing disk must not hold up the announcement.
+    KeepRound(card, ports);
 }
 }  // namespace
 

@@ -77,6 +77,7 @@ void startRound(Card& card, Ports& ports) {
     card.roundStarting = true;
     card.ESPList.clear();
     card.RoundStart = ports.clock.monotonic();
+    card.roundStartedUtc = ports.clock.utcNow();
     card.lastSecondHandled = -1;
     card.timerEnabled = true;
     ++card.timerStarts;

@@ -12,6 +12,7 @@
 #include "core/shell/ButtonState.h"
 #include "core/shell/LabelState.h"
 #include "core/shell/PossibleState.h"
+#include "core/shell/ResultsState.h"
 #include "core/shell/RoundState.h"
 #include "core/shell/SavedListsPanelState.h"
 #include "core/shell/SharedTables.h"
@@ -28,7 +29,8 @@ struct Card : RoundState,
               SavedListsPanelState,
               SharedTables,
               WindowRequests,
-              PossibleState {
+              PossibleState,
+              ResultsState {
     Card();
 
     // Where files live: lists by bare name in the working folder, settings in the settings

@@ -10,6 +10,7 @@ namespace lexitile {
 class WorldClient;
 class SpellEngine;
 class PossibleWords;
+class ResultsStore;
 
 // What the core asks of the outside world; the application passes real ones, tests fakes.
 struct Ports {
@@ -20,6 +21,7 @@ struct Ports {
     WorldClient* world = nullptr;  // the chat world; none in tests that speak to nobody
     SpellEngine* spell = nullptr;  // the spell checker
     PossibleWords* possible = nullptr;  // what a grid holds; none: the card cannot tell
+    ResultsStore* results = nullptr;  // where finished rounds are kept; none in most tests
 };
 
 }  // namespace lexitile

@@ -23,6 +23,11 @@ double SystemClock::monotonic() {
         .count();
 }
 
+double SystemClock::utcNow() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 void SystemClock::sleepFor(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }

@@ -8,6 +8,7 @@ class SystemClock : public Clock {
 public:
     double timeOfDay() override;
     double monotonic() override;
+    double utcNow() override;
     void sleepFor(double seconds) override;
 };
 

@@ -36,6 +36,8 @@ public:
     // How many of the host's lines the client holds back, paced or waiting for a connection:
     // said is not yet seen. A client that sends at once has none.
     virtual std::size_t LinesWaiting() const { return 0; }
+    // Where the game is played, for the results kept: "practice", "irc://server/#channel".
+    virtual std::string WorldName() const { return {}; }
 };
 
 }  // namespace lexitile

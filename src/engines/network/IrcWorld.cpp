@@ -180,5 +180,9 @@ void IrcWorld::KillDDE() {
 std::string IrcWorld::OwnAvatarName() const { return IncomingText(session_.nick()); }
 
 std::size_t IrcWorld::LinesWaiting() const { return session_.queued(); }
+std::string IrcWorld::WorldName() const {
+    const IrcConfig& config = session_.config();
+    return "irc://" + config.server + ":" + std::to_string(config.port) + "/" + config.channel;
+}
 
 }  // namespace lexitile

@@ -34,6 +34,7 @@ public:
     std::string OwnAvatarName() const override;
     // The lines the flood gate or a lost connection holds back.
     std::size_t LinesWaiting() const override;
+    std::string WorldName() const override;
 
     // Connects (again) with these settings; the password is used for this connection only.
     void connectTo(const IrcConfig& config);

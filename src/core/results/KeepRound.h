@@ -1,0 +1,34 @@
+#pragma once
+
+// Keeping each finished round beyond the run, through the card's results port.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/results/RoundRecord.h"
+#include "core/shell/Card.h"
+#include "core/shell/Ports.h"
+
+namespace lexitile {
+
+// How much of one player's messages a round keeps word for word; the words are kept as
+// judged whatever their number, so a flood costs the database no more than this.
+inline constexpr std::size_t kRawTextPerPlayer = 4096;
+
+// The round that has just ended, as the card holds it after the end-of-round chain.
+RoundRecord RecordOfRound(const Card& card, double startedUtc, double endedUtc,
+                          const std::string& world);
+
+// The tile rule a word breaks ("length", "middle letter", "letter supply"), checked in the
+// order the round checks them; nothing when it breaks none.
+std::optional<std::string> RuleBroken(const Card& card, const std::string& word);
+
+// Writes the round just ended. A failure is told to the host once (until a round is kept
+// again), and the game goes on.
+void KeepRound(Card& card, Ports& ports);
+
+// Tells the host what went wrong when the results were opened (a damaged file moved aside).
+void ReportResultsProblems(Ports& ports);
+
+}  // namespace lexitile

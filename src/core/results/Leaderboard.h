@@ -1,0 +1,29 @@
+#pragma once
+
+// The leaderboards: tonight, this season, all time, best first, banned players left out.
+
+#include <vector>
+
+#include "core/results/LeaderRow.h"
+#include "core/results/LeaderScope.h"
+#include "core/results/PlayerRound.h"
+#include "core/results/ResultsStore.h"
+#include "core/results/RoundRecord.h"
+#include "core/shell/WorkingList.h"
+
+namespace lexitile {
+
+// One player's line for one round.
+LeaderRow SummaryOf(const PlayerRound& player);
+
+// Every player's line over the given rounds.
+std::vector<LeaderRow> LeadersOf(const std::vector<RoundRecord>& rounds);
+
+// Best first: most points, then fewer rounds, then by name. The banned are left out; their
+// rounds stay kept.
+std::vector<LeaderRow> Ranked(std::vector<LeaderRow> rows, const WorkingList& banned);
+
+std::vector<LeaderRow> Leaderboard(ResultsStore& store, LeaderScope scope,
+                                   const WorkingList& banned);
+
+}  // namespace lexitile

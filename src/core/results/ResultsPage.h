@@ -1,0 +1,38 @@
+#pragma once
+
+// The results page to share: one self-contained HTML file (tonight's rounds, the season's
+// leaderboard, the running totals drawn as inline SVG; nothing fetched from elsewhere), and
+// the rounds as CSV beside it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/results/LeaderRow.h"
+#include "core/results/ResultsStore.h"
+#include "core/results/RoundRecord.h"
+#include "core/results/RunningTotals.h"
+#include "core/results/Season.h"
+#include "core/shell/WorkingList.h"
+
+namespace lexitile {
+
+std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
+                            const std::optional<Season>& season,
+                            const std::vector<LeaderRow>& seasonLeaders,
+                            const std::vector<RunningTotal>& totals);
+
+// One line a player a round: round, started, word, grid, player, points, accepted words.
+std::string RoundsCsv(const std::vector<RoundRecord>& rounds);
+
+// The running totals as an SVG drawing, one polyline a player, the leaders stand out.
+std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals);
+
+// Writes FILE.html and FILE.csv (the CSV beside it, named after it) from the store: the
+// given season by name, or the current one. Returns what went wrong, or nothing.
+std::optional<std::string> SaveResultsPage(ResultsStore& store, const std::filesystem::path& html,
+                                           const std::optional<std::string>& seasonName,
+                                           const WorkingList& banned);
+
+}  // namespace lexitile

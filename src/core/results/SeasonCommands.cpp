@@ -1,0 +1,79 @@
+// The host's commands for seasons: see SeasonCommands.h.
+#include "core/results/SeasonCommands.h"
+
+#include <algorithm>
+
+#include "core/results/Leaderboard.h"
+#include "core/results/ResultsStore.h"
+#include "core/results/UtcText.h"
+#include "core/rounds/OutputQueue.h"
+#include "core/shell/Announcement.h"
+#include "core/worldlink/Global.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kNoLeaders = "No scores this season yet.";
+const char* const kNoResults = "The results could not be opened; no seasons are kept.";
+const char* const kNewSeasonTitle = "New Season";
+const char* const kAskNewSeason =
+    "Start a new season, \"%s\", from today?\rIts leaderboard starts from nothing; every "
+    "round played so far stays kept.";
+const char* const kRefusedTitle = "Oops";
+const char* const kSeasonFailed = "The new season could not be started: ";
+const char* const kSeasonBegun = " has begun";
+
+std::string withName(const char* text, const std::string& name) {
+    std::string out = text;
+    out.replace(out.find("%s"), 2, name);
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> SeasonLeadersTexts(const std::string& seasonName,
+                                            const std::vector<LeaderRow>& ranked) {
+    std::vector<std::string> texts{Framed(" Season leaders: " + seasonName + " ")};
+    const std::size_t shown = std::min(ranked.size(), kSeasonLeadersSpoken);
+    for (std::size_t i = shown; i-- > 0;) {
+        const LeaderRow& row = ranked[i];
+        texts.push_back(std::to_string(i + 1) + ". " + row.name + "  " +
+                        std::to_string(row.points) + (row.points == 1 ? " point" : " points") +
+                        " in " + std::to_string(row.rounds) +
+                        (row.rounds == 1 ? " round" : " rounds"));
+    }
+    return texts;
+}
+
+void SeasonLeadersClick(Card& card, Ports& ports) {
+    if (!ports.results)
+        return;
+    const std::optional<Season> season = ports.results->currentSeason();
+    const std::vector<LeaderRow> ranked = Leaderboard(*ports.results, LeaderScope::Season,
+                                                      card.Banned);
+    if (!season || ranked.empty()) {
+        std::string text = kNoLeaders;
+        SayInWorld(card, ports, text);
+        return;
+    }
+    for (std::string& text : SeasonLeadersTexts(season->name, ranked))
+        card.WAOutput.add(std::move(text));
+    FlushWAOutput(card, ports);
+}
+
+void NewSeasonClick(Card& card, Ports& ports) {
+    if (!ports.results) {
+        ports.dialogs.information(kNoResults, kRefusedTitle);
+        return;
+    }
+    const std::string name = "Season " + std::to_string(ports.results->seasons().size() + 1);
+    if (!ports.dialogs.askYesNo(withName(kAskNewSeason, name), kNewSeasonTitle))
+        return;
+    if (const auto failure = ports.results->startSeason(name, UtcText(ports.clock.utcNow()))) {
+        ports.dialogs.information(kSeasonFailed + *failure, kRefusedTitle);
+        return;
+    }
+    card.statusText = name + kSeasonBegun;
+    ++card.roundsKept;
+}
+
+}  // namespace lexitile

@@ -1,0 +1,521 @@
+// The results kept in SQLite: see SqliteResultsStore.h.
+#include "engines/results/SqliteResultsStore.h"
+
+#include <array>
+#include <map>
+#include <system_error>
+
+#include "core/results/Leaderboard.h"
+#include "core/results/UtcText.h"
+#include "engines/results/SqliteStatement.h"
+
+namespace lexitile {
+
+namespace {
+namespace fs = std::filesystem;
+
+// Each entry takes the schema one version up; a file is never taken down. Version 2 keeps
+// each player's totals per season beside the rounds, so a leaderboard reads a few rows
+// instead of every word ever sent.
+const std::array<const char*, SqliteResultsStore::kSchemaVersion> kMigrations = {
+    R"sql(
+CREATE TABLE seasons(id INTEGER PRIMARY KEY, name TEXT NOT NULL, started_utc TEXT NOT NULL);
+CREATE TABLE runs(id INTEGER PRIMARY KEY, started_utc TEXT NOT NULL);
+CREATE TABLE rounds(
+    id INTEGER PRIMARY KEY,
+    run_id INTEGER NOT NULL REFERENCES runs(id),
+    season_id INTEGER NOT NULL REFERENCES seasons(id),
+    number INTEGER NOT NULL,
+    started_utc TEXT NOT NULL,
+    ended_utc TEXT NOT NULL,
+    word TEXT NOT NULL,
+    grid TEXT NOT NULL,
+    time_limit INTEGER NOT NULL,
+    world TEXT NOT NULL);
+CREATE TABLE round_players(
+    id INTEGER PRIMARY KEY,
+    round_id INTEGER NOT NULL REFERENCES rounds(id),
+    player TEXT NOT NULL,
+    points INTEGER NOT NULL,
+    raw_text TEXT NOT NULL,
+    raw_left_out INTEGER NOT NULL);
+CREATE TABLE words(
+    round_player_id INTEGER NOT NULL REFERENCES round_players(id),
+    word TEXT NOT NULL,
+    verdict TEXT NOT NULL,
+    points INTEGER NOT NULL);
+)sql",
+    R"sql(
+CREATE INDEX rounds_by_run ON rounds(run_id);
+CREATE INDEX round_players_by_round ON round_players(round_id);
+CREATE INDEX words_by_player ON words(round_player_id);
+CREATE TABLE player_totals(
+    season_id INTEGER NOT NULL REFERENCES seasons(id),
+    player TEXT NOT NULL,
+    points INTEGER NOT NULL,
+    rounds INTEGER NOT NULL,
+    words_accepted INTEGER NOT NULL,
+    best_word TEXT,
+    best_points INTEGER,
+    nines INTEGER NOT NULL,
+    PRIMARY KEY(season_id, player)) WITHOUT ROWID;
+INSERT INTO player_totals(season_id, player, points, rounds, words_accepted, nines)
+SELECT r.season_id, rp.player, SUM(rp.points), COUNT(*),
+       SUM((SELECT COUNT(*) FROM words w WHERE w.round_player_id = rp.id
+                                           AND w.verdict = 'accepted')),
+       SUM((SELECT COUNT(*) FROM words w WHERE w.round_player_id = rp.id
+                                           AND w.verdict = 'accepted' AND length(w.word) = 9))
+FROM round_players rp JOIN rounds r ON r.id = rp.round_id
+GROUP BY r.season_id, rp.player;
+UPDATE player_totals SET (best_word, best_points) = (
+    SELECT w.word, w.points FROM words w
+    JOIN round_players rp ON rp.id = w.round_player_id
+    JOIN rounds r ON r.id = rp.round_id
+    WHERE r.season_id = player_totals.season_id AND rp.player = player_totals.player
+      AND w.verdict = 'accepted'
+    ORDER BY length(w.word) DESC, w.points DESC, w.word ASC LIMIT 1);
+)sql",
+};
+
+// A better best word replaces the one held: longer, then more points, then first in the
+// alphabet (as LeaderRow::betterWord decides).
+const char* const kAddTotals = R"sql(
+INSERT INTO player_totals(season_id, player, points, rounds, words_accepted, best_word,
+                          best_points, nines)
+VALUES(?1, ?2, ?3, 1, ?4, NULLIF(?5, ''), ?6, ?7)
+ON CONFLICT(season_id, player) DO UPDATE SET
+    points = points + excluded.points,
+    rounds = rounds + 1,
+    words_accepted = words_accepted + excluded.words_accepted,
+    nines = nines + excluded.nines,
+    best_word = CASE WHEN excluded.best_word IS NOT NULL AND (best_word IS NULL
+        OR length(excluded.best_word) > length(best_word)
+        OR (length(excluded.best_word) = length(best_word)
+            AND (excluded.best_points > best_points
+                 OR (excluded.best_points = best_points AND excluded.best_word < best_word))))
+        THEN excluded.best_word ELSE best_word END,
+    best_points = CASE WHEN excluded.best_word IS NOT NULL AND (best_word IS NULL
+        OR length(excluded.best_word) > length(best_word)
+        OR (length(excluded.best_word) = length(best_word)
+            AND (excluded.best_points > best_points
+                 OR (excluded.best_points = best_points AND excluded.best_word < best_word))))
+        THEN excluded.best_points ELSE best_points END
+)sql";
+
+const char* const kFirstSeason = "Season 1";
+const char* const kDamaged = "The results file %s could not be read (%s). It has been moved "
+                             "aside as %s, and a new one started.";
+const char* const kUnusable = "The results file %s cannot be used (%s); the rounds of this "
+                              "game will not be kept.";
+const char* const kNotOpen = "the results file could not be opened";
+
+std::string filled(std::string text, std::initializer_list<std::string> values) {
+    for (const std::string& value : values)
+        text.replace(text.find("%s"), 2, value);
+    return text;
+}
+
+// The last reason noted by a step below, taken back to be told in a whole sentence.
+std::string takeLast(std::vector<std::string>& notes, const std::string& otherwise) {
+    if (notes.empty())
+        return otherwise;
+    std::string last = std::move(notes.back());
+    notes.pop_back();
+    return last;
+}
+
+// The date of the move, made fit for a file name.
+std::string stampOf(const std::string& utc) {
+    std::string stamp;
+    for (const char c : utc) {
+        if (c == 'T')
+            stamp += '-';
+        else if (c != ':' && c != 'Z')
+            stamp += c;
+    }
+    return stamp;
+}
+
+LeaderRow leaderRowOf(const SqliteStatement& row) {
+    LeaderRow out;
+    out.name = row.text(0);
+    out.points = row.integer(1);
+    out.rounds = row.integer(2);
+    out.wordsAccepted = row.integer(3);
+    out.bestWord = row.text(4);
+    out.bestWordPoints = static_cast<int>(row.integer(5));
+    out.nines = row.integer(6);
+    return out;
+}
+}  // namespace
+
+SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, Run run)
+    : file_(std::move(file)), openedUtc_(UtcText(nowUtc)) {
+    // A file there is is checked now, so the host hears of damage at once; a new one is made
+    // with the first round kept, so a run without rounds leaves nothing behind.
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file_, error)))
+        return;
+    const Opened opened = openExisting();
+    if (opened == Opened::Damaged)
+        moveAside();
+    // Kept as it is and reported: unusable, but perhaps not damaged.
+    unusable_ = !db_ && !movedAside_;
+    if (db_ && run == Run::Last) {
+        SqliteStatement last(db_, "SELECT COALESCE(MAX(run_id), 0) FROM rounds");
+        if (last.step() == SQLITE_ROW)
+            runId_ = last.integer(0);
+    }
+}
+
+SqliteResultsStore::~SqliteResultsStore() { close(); }
+
+void SqliteResultsStore::close() {
+    if (db_)
+        sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+std::string SqliteResultsStore::lastError() const {
+    return db_ ? sqlite3_errmsg(db_) : kNotOpen;
+}
+
+std::optional<std::string> SqliteResultsStore::exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return std::nullopt;
+    std::string error = message ? message : lastError();
+    sqlite3_free(message);
+    return error;
+}
+
+// Opens the file there is, checks it and brings its schema up to date. A file that is no
+// database, is damaged or cannot be read is Damaged; one that is only busy or too new for
+// this program is left alone.
+SqliteResultsStore::Opened SqliteResultsStore::openExisting() {
+    const std::string name = file_.string();
+    int code = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    std::string why;
+    if (code == SQLITE_OK) {
+        sqlite3_busy_timeout(db_, 2000);
+        SqliteStatement check(db_, "PRAGMA quick_check");
+        code = check.ok() ? check.step() : sqlite3_errcode(db_);
+        if (code == SQLITE_ROW) {
+            const std::string verdict = check.text(0);
+            if (verdict == "ok") {
+                code = SQLITE_OK;
+            } else {
+                code = SQLITE_CORRUPT;
+                why = verdict;
+            }
+        }
+    }
+    if (why.empty())
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    if (code == SQLITE_OK && migrate())
+        return Opened::Ok;
+    const int primary = code & 0xff;
+    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+                         primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+    close();
+    if (damaged) {
+        problems_.push_back(why);  // completed by moveAside()
+        return Opened::Damaged;
+    }
+    if (code == SQLITE_OK)
+        why = takeLast(problems_, "its schema could not be brought up to date");
+    problems_.push_back(filled(kUnusable, {name, why}));
+    return Opened::Unusable;
+}
+
+void SqliteResultsStore::moveAside() {
+    const std::string why = takeLast(problems_, "");
+    const fs::path folder = file_.parent_path();
+    const std::string stem = file_.stem().string() + "-damaged-" + stampOf(openedUtc_);
+    const std::string extension = file_.extension().string();
+    fs::path target;
+    for (int n = 1;; ++n) {
+        target = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(target, error)) &&
+            !fs::exists(fs::symlink_status(target.string() + "-wal", error)))
+            break;
+    }
+    std::error_code error;
+    fs::rename(file_, target, error);
+    if (error) {
+        problems_.push_back(filled(kUnusable, {file_.string(), why + "; " + error.message()}));
+        return;
+    }
+    // Its journal belongs to it: a new file must not pick it up.
+    for (const char* part : {"-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        const fs::path side = file_.string() + part;
+        if (fs::exists(fs::symlink_status(side, ignored)))
+            fs::rename(side, target.string() + part, ignored);
+    }
+    movedAside_ = target;
+    problems_.push_back(filled(kDamaged, {file_.string(), why, target.filename().string()}));
+}
+
+bool SqliteResultsStore::openNew() {
+    const std::string name = file_.string();
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
+        problems_.push_back(filled(kUnusable, {name, lastError()}));
+        close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    if (!migrate()) {
+        const std::string why = takeLast(problems_, lastError());
+        problems_.push_back(filled(kUnusable, {name, why}));
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool SqliteResultsStore::migrate() {
+    // A committed round survives the program being killed; with the log written ahead, a
+    // normal sync loses nothing to a crash of the program, only perhaps to one of the system.
+    // A round of 2,000 players is a few megabytes of pages: a cache that holds it keeps them
+    // from being spilled half-way through its transaction.
+    if (exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+              "PRAGMA cache_size=-16000"))
+        return false;
+    SqliteStatement version(db_, "PRAGMA user_version");
+    if (version.step() != SQLITE_ROW)
+        return false;
+    const std::int64_t from = version.integer(0);
+    if (from > kSchemaVersion) {
+        problems_.push_back("it was written by a newer Lexitile");
+        return false;
+    }
+    for (std::int64_t v = from; v < kSchemaVersion; ++v) {
+        const std::string bump = "PRAGMA user_version = " + std::to_string(v + 1);
+        if (exec("BEGIN IMMEDIATE"))
+            return false;
+        if (exec(kMigrations[static_cast<std::size_t>(v)]) || exec(bump.c_str()) ||
+            exec("COMMIT")) {
+            exec("ROLLBACK");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> SqliteResultsStore::takeProblems() {
+    std::vector<std::string> out;
+    out.swap(problems_);
+    return out;
+}
+
+bool SqliteResultsStore::ensureOpen() {
+    if (db_)
+        return true;
+    if (unusable_)
+        return false;
+    if (!openNew()) {
+        // Told with this write's failure; the next round tries again.
+        problems_.clear();
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> SqliteResultsStore::keepRound(const RoundRecord& round) {
+    if (!ensureOpen())
+        return std::string(kNotOpen);
+    if (auto failure = exec("BEGIN IMMEDIATE"))
+        return failure;
+    const std::int64_t runBefore = runId_;
+    std::optional<std::string> failure = writeRound(round);
+    if (!failure)
+        failure = exec("COMMIT");
+    if (failure) {
+        exec("ROLLBACK");
+        runId_ = runBefore;
+    }
+    return failure;
+}
+
+std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& round) {
+    std::optional<Season> season = currentSeason();
+    if (!season) {
+        if (auto failure = startSeason(kFirstSeason, round.startedUtc))
+            return failure;
+        season = currentSeason();
+        if (!season)
+            return lastError();
+    }
+    if (runId_ == 0) {
+        SqliteStatement run(db_, "INSERT INTO runs(started_utc) VALUES(?1)");
+        if (run.bind(1, openedUtc_).step() != SQLITE_DONE)
+            return lastError();
+        runId_ = sqlite3_last_insert_rowid(db_);
+    }
+    SqliteStatement insertRound(
+        db_, "INSERT INTO rounds(run_id, season_id, number, started_utc, ended_utc, word, grid, "
+             "time_limit, world) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    insertRound.bind(1, runId_).bind(2, season->id).bind(3, std::int64_t{round.number});
+    insertRound.bind(4, round.startedUtc).bind(5, round.endedUtc).bind(6, round.word);
+    insertRound.bind(7, round.grid).bind(8, std::int64_t{round.timeLimitMinutes});
+    insertRound.bind(9, round.world);
+    if (insertRound.step() != SQLITE_DONE)
+        return lastError();
+    const std::int64_t roundId = sqlite3_last_insert_rowid(db_);
+
+    SqliteStatement insertPlayer(db_, "INSERT INTO round_players(round_id, player, points, "
+                                      "raw_text, raw_left_out) VALUES(?1, ?2, ?3, ?4, ?5)");
+    SqliteStatement insertWord(
+        db_, "INSERT INTO words(round_player_id, word, verdict, points) VALUES(?1, ?2, ?3, ?4)");
+    SqliteStatement addTotals(db_, kAddTotals);
+    if (!insertPlayer.ok() || !insertWord.ok() || !addTotals.ok())
+        return lastError();
+    for (const PlayerRound& player : round.players) {
+        insertPlayer.bind(1, roundId).bind(2, player.name).bind(3, std::int64_t{player.points});
+        insertPlayer.bind(4, player.rawText);
+        insertPlayer.bind(5, static_cast<std::int64_t>(player.rawLeftOut));
+        if (insertPlayer.step() != SQLITE_DONE)
+            return lastError();
+        insertPlayer.reset();
+        const std::int64_t playerId = sqlite3_last_insert_rowid(db_);
+        for (const JudgedWord& word : player.words) {
+            insertWord.bind(1, playerId).bind(2, word.word).bind(3, word.verdict);
+            insertWord.bind(4, std::int64_t{word.points});
+            if (insertWord.step() != SQLITE_DONE)
+                return lastError();
+            insertWord.reset();
+        }
+        const LeaderRow summary = SummaryOf(player);
+        addTotals.bind(1, season->id).bind(2, player.name).bind(3, summary.points);
+        addTotals.bind(4, summary.wordsAccepted).bind(5, summary.bestWord);
+        addTotals.bind(6, std::int64_t{summary.bestWordPoints}).bind(7, summary.nines);
+        if (addTotals.step() != SQLITE_DONE)
+            return lastError();
+        addTotals.reset();
+    }
+    return std::nullopt;
+}
+
+std::vector<RoundRecord> SqliteResultsStore::tonight() {
+    std::vector<RoundRecord> rounds;
+    if (!db_ || runId_ == 0)
+        return rounds;
+    SqliteStatement roundRows(db_, "SELECT id, number, started_utc, ended_utc, word, grid, "
+                                   "time_limit, world FROM rounds WHERE run_id = ?1 ORDER BY id");
+    SqliteStatement playerRows(db_, "SELECT id, player, points, raw_text, raw_left_out FROM "
+                                    "round_players WHERE round_id = ?1 ORDER BY id");
+    SqliteStatement wordRows(db_, "SELECT word, verdict, points FROM words "
+                                  "WHERE round_player_id = ?1 ORDER BY rowid");
+    roundRows.bind(1, runId_);
+    while (roundRows.step() == SQLITE_ROW) {
+        RoundRecord round;
+        round.number = static_cast<int>(roundRows.integer(1));
+        round.startedUtc = roundRows.text(2);
+        round.endedUtc = roundRows.text(3);
+        round.word = roundRows.text(4);
+        round.grid = roundRows.text(5);
+        round.timeLimitMinutes = static_cast<int>(roundRows.integer(6));
+        round.world = roundRows.text(7);
+        playerRows.bind(1, roundRows.integer(0));
+        while (playerRows.step() == SQLITE_ROW) {
+            PlayerRound player;
+            player.name = playerRows.text(1);
+            player.points = static_cast<int>(playerRows.integer(2));
+            player.rawText = playerRows.text(3);
+            player.rawLeftOut = static_cast<std::size_t>(playerRows.integer(4));
+            wordRows.bind(1, playerRows.integer(0));
+            while (wordRows.step() == SQLITE_ROW)
+                player.words.push_back({wordRows.text(0), wordRows.text(1),
+                                        static_cast<int>(wordRows.integer(2))});
+            wordRows.reset();
+            round.players.push_back(std::move(player));
+        }
+        playerRows.reset();
+        rounds.push_back(std::move(round));
+    }
+    return rounds;
+}
+
+std::vector<LeaderRow> SqliteResultsStore::seasonLeaders(std::optional<std::int64_t> season) {
+    std::vector<LeaderRow> rows;
+    if (!db_)
+        return rows;
+    if (!season) {
+        const std::optional<Season> current = currentSeason();
+        if (!current)
+            return rows;
+        season = current->id;
+    }
+    SqliteStatement query(db_, "SELECT player, points, rounds, words_accepted, "
+                               "COALESCE(best_word, ''), COALESCE(best_points, 0), nines "
+                               "FROM player_totals WHERE season_id = ?1");
+    query.bind(1, *season);
+    while (query.step() == SQLITE_ROW)
+        rows.push_back(leaderRowOf(query));
+    return rows;
+}
+
+std::vector<LeaderRow> SqliteResultsStore::allTimeLeaders() {
+    std::map<std::string, LeaderRow> byName;
+    if (!db_)
+        return {};
+    SqliteStatement query(db_, "SELECT player, points, rounds, words_accepted, "
+                               "COALESCE(best_word, ''), COALESCE(best_points, 0), nines "
+                               "FROM player_totals");
+    while (query.step() == SQLITE_ROW) {
+        LeaderRow row = leaderRowOf(query);
+        LeaderRow& total = byName[row.name];
+        total.name = row.name;
+        total.add(row);
+    }
+    std::vector<LeaderRow> rows;
+    for (auto& [name, row] : byName)
+        rows.push_back(std::move(row));
+    return rows;
+}
+
+std::optional<Season> SqliteResultsStore::currentSeason() {
+    if (!db_)
+        return std::nullopt;
+    SqliteStatement query(db_, "SELECT id, name, started_utc FROM seasons ORDER BY id DESC "
+                               "LIMIT 1");
+    if (query.step() != SQLITE_ROW)
+        return std::nullopt;
+    return Season{query.integer(0), query.text(1), query.text(2)};
+}
+
+std::optional<Season> SqliteResultsStore::findSeason(const std::string& name) {
+    if (!db_)
+        return std::nullopt;
+    SqliteStatement query(db_, "SELECT id, name, started_utc FROM seasons WHERE name = ?1 "
+                               "ORDER BY id DESC LIMIT 1");
+    query.bind(1, name);
+    if (query.step() != SQLITE_ROW)
+        return std::nullopt;
+    return Season{query.integer(0), query.text(1), query.text(2)};
+}
+
+std::vector<Season> SqliteResultsStore::seasons() {
+    std::vector<Season> out;
+    if (!db_)
+        return out;
+    SqliteStatement query(db_, "SELECT id, name, started_utc FROM seasons ORDER BY id");
+    while (query.step() == SQLITE_ROW)
+        out.push_back({query.integer(0), query.text(1), query.text(2)});
+    return out;
+}
+
+std::optional<std::string> SqliteResultsStore::startSeason(const std::string& name,
+                                                           const std::string& startedUtc) {
+    if (!ensureOpen())
+        return std::string(kNotOpen);
+    SqliteStatement insert(db_, "INSERT INTO seasons(name, started_utc) VALUES(?1, ?2)");
+    if (insert.bind(1, name).bind(2, startedUtc).step() != SQLITE_DONE)
+        return lastError();
+    return std::nullopt;
+}
+
+}  // namespace lexitile

@@ -1,0 +1,87 @@
+// The card's part for the results kept beyond the run: see ResultsView.h.
+#include "ui/ResultsView.h"
+
+#include <QFileDialog>
+#include <QMenu>
+
+#include "core/results/ResultsPage.h"
+#include "core/results/SeasonCommands.h"
+#include "ui/CardControls.h"
+#include "ui/CardDispatcher.h"
+#include "ui/ResultsWindow.h"
+
+namespace {
+const char* const kSaveTitle = "Save results page";
+const char* const kPageFilter = "Web page (*.html)";
+const char* const kDefaultPage = "lexitile-results.html";
+const char* const kNoResultsTitle = "Oops";
+const char* const kNoResults = "The results could not be opened; there is nothing to show.";
+const char* const kSaved = "Results page saved";
+}  // namespace
+
+ResultsView::ResultsView(lexitile::Card& card, CardDispatcher& dispatcher,
+                         CardControls& controls, QWidget* window)
+    : card_(card), dispatcher_(dispatcher), controls_(controls), card_window_(window) {}
+
+ResultsWindow* ResultsView::window() const { return results_.data(); }
+
+void ResultsView::addFileItems(QMenu* file) {
+    controls_.item(file, "results", "Results...", [this] { openWindow(); });
+    controls_.item(file, "resultspage", "Save results page...", [this] { savePage(); });
+}
+
+void ResultsView::addShowItems(QMenu* show) {
+    controls_.item(show, "seasonleaders", "Season leaders",
+                   dispatcher_.runs(&lexitile::SeasonLeadersClick));
+}
+
+void ResultsView::addOptionItems(QMenu* options) {
+    controls_.item(options, "newseason", "New season...",
+                   dispatcher_.runs(&lexitile::NewSeasonClick));
+}
+
+void ResultsView::openWindow() {
+    lexitile::ResultsStore* store = dispatcher_.ports().results;
+    if (!store) {
+        dispatcher_.run([&] { dispatcher_.ports().dialogs.information(kNoResults, kNoResultsTitle); });
+        return;
+    }
+    // A window of its own, not a box: the rounds go on while it is open.
+    if (!results_) {
+        results_ = new ResultsWindow(*store, card_.Banned, card_window_);
+        results_->setAttribute(Qt::WA_DeleteOnClose);
+        shownRounds_ = card_.roundsKept;
+    } else {
+        results_->refresh();
+    }
+    results_->show();
+    results_->raise();
+    results_->activateWindow();
+}
+
+void ResultsView::sync() {
+    if (results_ && shownRounds_ != card_.roundsKept) {
+        shownRounds_ = card_.roundsKept;
+        results_->refresh();
+    }
+}
+
+void ResultsView::savePage() {
+    lexitile::ResultsStore* store = dispatcher_.ports().results;
+    if (!store) {
+        dispatcher_.run([&] { dispatcher_.ports().dialogs.information(kNoResults, kNoResultsTitle); });
+        return;
+    }
+    const QString start = QString::fromStdString((card_.workingDir / kDefaultPage).string());
+    const QString chosen = QFileDialog::getSaveFileName(card_window_, kSaveTitle, start, kPageFilter);
+    if (chosen.isEmpty())
+        return;
+    dispatcher_.run([&] {
+        const auto failure =
+            lexitile::SaveResultsPage(*store, chosen.toStdString(), std::nullopt, card_.Banned);
+        if (failure)
+            dispatcher_.ports().dialogs.information(*failure, kNoResultsTitle);
+        else
+            card_.statusText = kSaved;
+    });
+}

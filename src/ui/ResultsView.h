@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <cstdint>
+
+#include "core/shell/Card.h"
+
+class CardControls;
+class CardDispatcher;
+class QMenu;
+class QWidget;
+class ResultsWindow;
+
+// The card's part for the results kept beyond the run: the menu items (the results window,
+// the page to share, a new season, "Season leaders") and the results window, which it
+// refreshes whenever the card has kept a round.
+class ResultsView : public QObject {
+public:
+    ResultsView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls,
+                QWidget* window);
+
+    void addFileItems(QMenu* file);
+    void addShowItems(QMenu* show);
+    void addOptionItems(QMenu* options);
+    // Refreshes the open results window after a round was kept.
+    void sync();
+
+    // The results window while it is open.
+    ResultsWindow* window() const;
+    // File > "Results...".
+    void openWindow();
+
+private:
+    void savePage();
+
+    lexitile::Card& card_;
+    CardDispatcher& dispatcher_;
+    CardControls& controls_;
+    QWidget* card_window_;
+    QPointer<ResultsWindow> results_;
+    std::uint64_t shownRounds_ = 0;
+};

@@ -1,0 +1,88 @@
+// The page to share: its tables, the chart drawn inline, nothing fetched from elsewhere, a
+// hostile name shown as text, and the CSV of the rounds.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "core/results/Leaderboard.h"
+#include "core/results/ResultsPage.h"
+
+using namespace lexitile;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+std::vector<RoundRecord> night() {
+    RoundRecord one;
+    one.number = 1;
+    one.startedUtc = "2024-05-01T20:00:00Z";
+    one.word = "STARTLING";
+    one.grid = "TSARTLGNI";
+    PlayerRound ann{"Ann", 24, "Ann: startling tart", 0,
+                    {{"startling", "accepted", 20}, {"tart", "accepted", 4}, {"at", "length", 0}}};
+    PlayerRound evil{"<script>alert(1)</script>, \"x\"", 3, "", 0, {{"sta", "accepted", 3}}};
+    one.players = {evil, ann};
+    RoundRecord two = one;
+    two.number = 2;
+    two.players = {PlayerRound{"Bob", 9, "", 0, {{"pacemaker", "accepted", 9}}}};
+    return {one, two};
+}
+
+TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {
+    const std::vector<RoundRecord> rounds = night();
+    const std::vector<LeaderRow> leaders = Ranked(LeadersOf(rounds), WorkingList());
+    const std::string page =
+        ResultsPageHtml(rounds, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders,
+                        RunningTotalsOf(rounds, WorkingList()));
+    EXPECT_THAT(page, HasSubstr("<caption>Round 1: STARTLING</caption>"));
+    EXPECT_THAT(page, HasSubstr("TSA<br>RTL<br>GNI"));
+    EXPECT_THAT(page, HasSubstr("<td>Ann</td><td class=\"n\">24</td><td>startling tart</td>"));
+    EXPECT_THAT(page, HasSubstr("Season 1 (since 2024-04-01)"));
+    EXPECT_THAT(page, HasSubstr("<td>Ann</td><td class=\"n\">24</td><td class=\"n\">1</td>"
+                                "<td class=\"n\">24.0</td><td class=\"n\">2</td>"
+                                "<td>startling</td><td class=\"n\">1</td>"));
+    EXPECT_THAT(page, HasSubstr("&lt;script&gt;alert(1)&lt;/script&gt;, &quot;x&quot;"));
+    EXPECT_THAT(page, Not(HasSubstr("<script")));
+    EXPECT_THAT(page, HasSubstr("name=\"viewport\""));
+    // Nothing fetched: no source, link or import, and no address but the SVG namespace.
+    for (const char* fetch : {"src=", "href=", "<link", "@import", "url("})
+        EXPECT_THAT(page, Not(HasSubstr(fetch))) << fetch;
+    const std::regex address("https?://");
+    EXPECT_EQ(std::distance(std::sregex_iterator(page.begin(), page.end(), address),
+                            std::sregex_iterator()),
+              1);
+    EXPECT_THAT(page, HasSubstr("xmlns=\"http://www.w3.org/2000/svg\""));
+}
+
+TEST(ResultsPage, TheChartHasALineAPlayerAndTheLeadersStandOut) {
+    const std::vector<RunningTotal> totals = RunningTotalsOf(night(), WorkingList());
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_EQ(totals[0].name, "Ann");
+    EXPECT_EQ(totals[0].totals, (std::vector<long long>{24, 24}));
+    EXPECT_EQ(totals[1].totals, (std::vector<long long>{0, 9}));
+    const std::string svg = RunningTotalsSvg(totals);
+    const std::regex line("<polyline class=\"player\"");
+    EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), line),
+                            std::sregex_iterator()),
+              3);
+    EXPECT_THAT(svg, HasSubstr("data-player=\"Ann\" fill=\"none\" stroke=\"#c0392b\" "
+                               "stroke-width=\"3\""));
+    EXPECT_THAT(svg, HasSubstr(">Ann 24</text>"));
+
+    WorkingList banned(Order::Sorted);
+    banned.add("Ann");
+    EXPECT_EQ(RunningTotalsOf(night(), banned).size(), 2u);
+}
+
+TEST(ResultsPage, TheCsvHasALineAPlayerARoundQuotedWhereNeeded) {
+    EXPECT_EQ(RoundsCsv(night()),
+              "round,started_utc,word,grid,player,points,accepted_words\r\n"
+              "1,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,"
+              "\"<script>alert(1)</script>, \"\"x\"\"\",3,sta\r\n"
+              "1,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Ann,24,startling tart\r\n"
+              "2,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Bob,9,pacemaker\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The results database: rounds kept whole and read back, the schema's version and its
+// migration from the first one, one transaction per round, and damaged files moved aside.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "core/results/Leaderboard.h"
+#include "engines/results/SqliteResultsStore.h"
+#include "support/TempFolder.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr double kMay1 = 1714593600;  // 2024-05-01 20:00:00 UTC
+
+RoundRecord roundOf(int number, std::vector<PlayerRound> players) {
+    RoundRecord round;
+    round.startedUtc = "2024-05-01T20:0" + std::to_string(number) + ":00Z";
+    round.endedUtc = "2024-05-01T20:0" + std::to_string(number) + ":59Z";
+    round.number = number;
+    round.word = "STARTLING";
+    round.grid = "TSARTLGNI";
+    round.timeLimitMinutes = 3;
+    round.world = "irc://irc.example.org:6667/#words";
+    round.players = std::move(players);
+    return round;
+}
+
+PlayerRound player(std::string name, std::vector<JudgedWord> words) {
+    PlayerRound p;
+    p.name = std::move(name);
+    for (const JudgedWord& word : words)
+        p.points += word.points;
+    p.rawText = p.name + ": ...";
+    p.words = std::move(words);
+    return p;
+}
+
+// Reads one value with SQLite's own interface, as any other program would see the file.
+std::string sqlValue(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::string value = "(none)";
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
+}
+
+void sqlRun(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(code, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+class ResultsFile : public testing::Test {
+protected:
+    fs::path file() const { return work / SqliteResultsStore::kFileName; }
+    test::TempFolder work;
+};
+
+TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
+    {
+        SqliteResultsStore store(file(), kMay1);
+        // A run without rounds leaves no file behind.
+        EXPECT_FALSE(store.isOpen());
+        EXPECT_FALSE(fs::exists(file()));
+        EXPECT_THAT(store.takeProblems(), SizeIs(0));
+        PlayerRound ann = player("Ann", {{"start", "accepted", 5}, {"rain", "middle letter", 0}});
+        ann.rawText = "Ann: start rain";
+        ann.rawLeftOut = 17;
+        EXPECT_EQ(store.keepRound(roundOf(1, {ann, player("O'Brien; DROP TABLE rounds", {})})),
+                  std::nullopt);
+        EXPECT_EQ(store.keepRound(roundOf(2, {player("Ann", {{"startling", "accepted", 20}})})),
+                  std::nullopt);
+
+        const std::vector<RoundRecord> tonight = store.tonight();
+        ASSERT_THAT(tonight, SizeIs(2));
+        EXPECT_EQ(tonight[0].number, 1);
+        EXPECT_EQ(tonight[0].grid, "TSARTLGNI");
+        EXPECT_EQ(tonight[0].world, "irc://irc.example.org:6667/#words");
+        EXPECT_EQ(tonight[0].startedUtc, "2024-05-01T20:01:00Z");
+        ASSERT_THAT(tonight[0].players, SizeIs(2));
+        EXPECT_EQ(tonight[0].players[0].rawText, "Ann: start rain");
+        EXPECT_EQ(tonight[0].players[0].rawLeftOut, 17u);
+        ASSERT_THAT(tonight[0].players[0].words, SizeIs(2));
+        EXPECT_EQ(tonight[0].players[0].words[1].verdict, "middle letter");
+        EXPECT_EQ(tonight[0].players[1].name, "O'Brien; DROP TABLE rounds");
+    }
+    EXPECT_EQ(sqlValue(file(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"),
+              std::to_string(SqliteResultsStore::kSchemaVersion));
+    EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM rounds"), "2");
+
+    // A new run starts tonight afresh; the season goes on.
+    SqliteResultsStore next(file(), kMay1 + 86400);
+    EXPECT_THAT(next.tonight(), SizeIs(0));
+    const std::vector<LeaderRow> season = Ranked(next.seasonLeaders(std::nullopt), WorkingList());
+    ASSERT_THAT(season, SizeIs(2));
+    EXPECT_EQ(season[0].name, "Ann");
+    EXPECT_EQ(season[0].points, 25);
+    EXPECT_EQ(season[0].rounds, 2);
+    EXPECT_EQ(season[0].wordsAccepted, 2);
+    EXPECT_EQ(season[0].bestWord, "startling");
+    EXPECT_EQ(season[0].nines, 1);
+    // The command line looks back at the last run.
+    SqliteResultsStore last(file(), kMay1 + 86400, SqliteResultsStore::Run::Last);
+    EXPECT_THAT(last.tonight(), SizeIs(2));
+}
+
+TEST_F(ResultsFile, ARoundThatCannotBeWrittenWholeLeavesNothingBehind) {
+    SqliteResultsStore store(file(), kMay1);
+    ASSERT_EQ(store.keepRound(roundOf(1, {player("Ann", {{"tart", "accepted", 4}})})),
+              std::nullopt);
+    // A word the database refuses half-way through the round.
+    sqlRun(file(), "CREATE TRIGGER refuse BEFORE INSERT ON words WHEN NEW.word = 'boom' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const auto failure = store.keepRound(roundOf(
+        2, {player("Ann", {{"start", "accepted", 5}}), player("Bob", {{"boom", "length", 0}})}));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_THAT(*failure, HasSubstr("refused"));
+    EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM rounds"), "1");
+    EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM round_players"), "1");
+    EXPECT_EQ(sqlValue(file(), "SELECT points FROM player_totals WHERE player = 'Ann'"), "4");
+    // And the next round is kept as usual.
+    EXPECT_EQ(store.keepRound(roundOf(3, {player("Ann", {{"rant", "accepted", 4}})})),
+              std::nullopt);
+    EXPECT_THAT(store.tonight(), SizeIs(2));
+}
+
+// A file of the first version, written as that version wrote it, is migrated on opening
+// and its players' totals are made from the rounds it holds.
+TEST_F(ResultsFile, AFileOfTheFirstVersionIsMigrated) {
+    sqlRun(file(), R"sql(
+CREATE TABLE seasons(id INTEGER PRIMARY KEY, name TEXT NOT NULL, started_utc TEXT NOT NULL);
+CREATE TABLE runs(id INTEGER PRIMARY KEY, started_utc TEXT NOT NULL);
+CREATE TABLE rounds(id INTEGER PRIMARY KEY, run_id INTEGER NOT NULL REFERENCES runs(id),
+    season_id INTEGER NOT NULL REFERENCES seasons(id), number INTEGER NOT NULL,
+    started_utc TEXT NOT NULL, ended_utc TEXT NOT NULL, word TEXT NOT NULL, grid TEXT NOT NULL,
+    time_limit INTEGER NOT NULL, world TEXT NOT NULL);
+CREATE TABLE round_players(id INTEGER PRIMARY KEY, round_id INTEGER NOT NULL REFERENCES rounds(id),
+    player TEXT NOT NULL, points INTEGER NOT NULL, raw_text TEXT NOT NULL,
+    raw_left_out INTEGER NOT NULL);
+CREATE TABLE words(round_player_id INTEGER NOT NULL REFERENCES round_players(id),
+    word TEXT NOT NULL, verdict TEXT NOT NULL, points INTEGER NOT NULL);
+INSERT INTO seasons VALUES(1, 'Spring', '2024-03-01T00:00:00Z');
+INSERT INTO runs VALUES(1, '2024-03-02T19:00:00Z');
+INSERT INTO rounds VALUES(1, 1, 1, 1, 'a', 'b', 'STARTLING', 'STARTLING', 3, 'practice');
+INSERT INTO rounds VALUES(2, 1, 1, 2, 'a', 'b', 'PACEMAKER', 'PACEMAKER', 3, 'practice');
+INSERT INTO round_players VALUES(1, 1, 'Ann', 25, '', 0);
+INSERT INTO round_players VALUES(2, 1, 'Bob', 0, '', 0);
+INSERT INTO round_players VALUES(3, 2, 'Ann', 9, '', 0);
+INSERT INTO words VALUES(1, 'start', 'accepted', 5);
+INSERT INTO words VALUES(1, 'startling', 'accepted', 20);
+INSERT INTO words VALUES(2, 'gnilt', 'misspelled', 0);
+INSERT INTO words VALUES(3, 'maker', 'accepted', 5);
+INSERT INTO words VALUES(3, 'pace', 'accepted', 4);
+PRAGMA user_version = 1;
+)sql");
+    SqliteResultsStore store(file(), kMay1);
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), "2");
+    std::vector<LeaderRow> season = Ranked(store.seasonLeaders(std::nullopt), WorkingList());
+    ASSERT_THAT(season, SizeIs(2));
+    EXPECT_EQ(season[0].name, "Ann");
+    EXPECT_EQ(season[0].points, 34);
+    EXPECT_EQ(season[0].rounds, 2);
+    EXPECT_EQ(season[0].wordsAccepted, 4);
+    EXPECT_EQ(season[0].bestWord, "startling");
+    EXPECT_EQ(season[0].bestWordPoints, 20);
+    EXPECT_EQ(season[0].nines, 1);
+    EXPECT_EQ(season[1].name, "Bob");
+    EXPECT_EQ(season[1].bestWord, "");
+    EXPECT_EQ(store.currentSeason()->name, "Spring");
+
+    ASSERT_EQ(store.keepRound(roundOf(3, {player("Bob", {{"tart", "accepted", 4}})})),
+              std::nullopt);
+    season = Ranked(store.seasonLeaders(std::nullopt), WorkingList());
+    EXPECT_EQ(season[1].points, 4);
+    EXPECT_EQ(season[1].bestWord, "tart");
+}
+
+TEST_F(ResultsFile, AFileWrittenByANewerProgramIsLeftAlone) {
+    sqlRun(file(), "CREATE TABLE future(x); PRAGMA user_version = 99;");
+    SqliteResultsStore store(file(), kMay1);
+    EXPECT_FALSE(store.isOpen());
+    const std::vector<std::string> problems = store.takeProblems();
+    ASSERT_THAT(problems, SizeIs(1));
+    EXPECT_THAT(problems[0], HasSubstr("newer"));
+    EXPECT_FALSE(store.movedAside().has_value());
+    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), "99");
+    EXPECT_TRUE(store.keepRound(roundOf(1, {})).has_value());
+}
+
+// Whatever is wrong with the file, it is told to the host, moved aside with the date in its
+// name (never deleted), and a new file takes the rounds.
+TEST_F(ResultsFile, ADamagedOrUnreadableFileIsMovedAsideAndANewOneStarted) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path&)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"not a database", [](const fs::path& f) {
+             std::ofstream(f) << "these are not the rounds you are looking for";
+         }},
+        {"pages overwritten", [&](const fs::path& f) {
+             {
+                 SqliteResultsStore good(f, kMay1);
+                 for (int n = 1; n <= 9; ++n)
+                     ASSERT_EQ(good.keepRound(roundOf(n, {player("Ann", {{"tart", "accepted", 4}})})),
+                               std::nullopt);
+             }
+             sqlRun(f, "PRAGMA wal_checkpoint(TRUNCATE)");
+             std::fstream bytes(f, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4096 + 100);
+             bytes << std::string(4000, '\x5a');
+         }},
+        {"a folder in its place", [](const fs::path& f) { fs::create_directory(f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const fs::path f = folder / SqliteResultsStore::kFileName;
+        c.spoil(f);
+        const auto before = fs::is_directory(f) ? std::uintmax_t{0} : fs::file_size(f);
+        SqliteResultsStore store(f, kMay1);
+        EXPECT_FALSE(fs::exists(f)) << "the new file comes with the first round";
+        const std::vector<std::string> problems = store.takeProblems();
+        ASSERT_THAT(problems, SizeIs(1));
+        EXPECT_THAT(problems[0], HasSubstr("moved"));
+        ASSERT_TRUE(store.movedAside().has_value());
+        EXPECT_EQ(store.movedAside()->filename(), "lexitile-damaged-2024-05-01-200000.sqlite");
+        EXPECT_THAT(problems[0], HasSubstr("lexitile-damaged-2024-05-01-200000.sqlite"));
+        if (before > 0) {
+            EXPECT_EQ(fs::file_size(*store.movedAside()), before);
+        }
+        EXPECT_EQ(store.keepRound(roundOf(1, {player("Ann", {{"tart", "accepted", 4}})})),
+                  std::nullopt);
+        EXPECT_THAT(store.tonight(), SizeIs(1));
+    }
+}
+
+TEST_F(ResultsFile, AnUnreadableFileIsMovedAsideAndASecondOneGetsItsOwnName) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    for (int n = 1; n <= 2; ++n) {
+        std::ofstream(file()) << "x";
+        ::chmod(file().c_str(), 0);
+        SqliteResultsStore store(file(), kMay1);
+        ASSERT_TRUE(store.movedAside().has_value());
+        EXPECT_EQ(store.movedAside()->filename(),
+                  n == 1 ? "lexitile-damaged-2024-05-01-200000.sqlite"
+                         : "lexitile-damaged-2024-05-01-200000-2.sqlite");
+        EXPECT_THAT(store.takeProblems(), SizeIs(1));
+    }
+}
+
+TEST(Leaderboard, BestFirstWithTheBannedLeftOut) {
+    std::vector<LeaderRow> rows = {
+        {"Cy", 10, 2, 2, "tart", 4, 0}, {"Ann", 30, 3, 5, "startling", 20, 1},
+        {"Bob", 30, 2, 4, "start", 5, 0}, {"Eve", 99, 1, 9, "rant", 4, 0}};
+    WorkingList banned(Order::Sorted);
+    banned.add("Eve");
+    const std::vector<LeaderRow> ranked = Ranked(rows, banned);
+    std::vector<std::string> names;
+    for (const LeaderRow& row : ranked)
+        names.push_back(row.name);
+    // Equal points: fewer rounds first.
+    EXPECT_THAT(names, ElementsAre("Bob", "Ann", "Cy"));
+    EXPECT_DOUBLE_EQ(ranked[0].averagePoints(), 15.0);
+}
+
+TEST(LeaderRow, TheBestWordIsTheLongestThenTheHighestScoring) {
+    struct Case {
+        std::string held;
+        int heldPoints;
+        std::string offered;
+        int offeredPoints;
+        bool better;
+    };
+    const std::vector<Case> cases = {
+        {"", 0, "tart", 4, true},          {"tart", 4, "", 0, false},
+        {"tart", 4, "start", 5, true},     {"start", 5, "tart", 4, false},
+        {"startling", 9, "startling", 20, true}, {"rant", 4, "tart", 4, false},
+        {"tart", 4, "rant", 4, true}};
+    for (const Case& c : cases) {
+        LeaderRow row;
+        row.bestWord = c.held;
+        row.bestWordPoints = c.heldPoints;
+        EXPECT_EQ(row.betterWord(c.offered, c.offeredPoints), c.better)
+            << c.held << " vs " << c.offered;
+    }
+}
+
+}  // namespace

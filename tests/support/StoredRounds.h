@@ -1,0 +1,59 @@
+#pragma once
+
+// A results store kept in memory for core tests that need to see what the core hands it,
+// or to have it fail.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/results/Leaderboard.h"
+#include "core/results/ResultsStore.h"
+
+namespace lexitile::test {
+
+class StoredRounds : public ResultsStore {
+public:
+    std::optional<std::string> keepRound(const RoundRecord& round) override {
+        if (failWith)
+            return failWith;
+        rounds.push_back(round);
+        return std::nullopt;
+    }
+    std::vector<RoundRecord> tonight() override { return rounds; }
+    std::vector<LeaderRow> seasonLeaders(std::optional<std::int64_t>) override {
+        return LeadersOf(rounds);
+    }
+    std::vector<LeaderRow> allTimeLeaders() override { return LeadersOf(rounds); }
+    std::optional<Season> currentSeason() override {
+        if (seasonList.empty())
+            return std::nullopt;
+        return seasonList.back();
+    }
+    std::optional<Season> findSeason(const std::string& name) override {
+        for (const Season& season : seasonList)
+            if (season.name == name)
+                return season;
+        return std::nullopt;
+    }
+    std::vector<Season> seasons() override { return seasonList; }
+    std::optional<std::string> startSeason(const std::string& name,
+                                           const std::string& startedUtc) override {
+        if (failWith)
+            return failWith;
+        seasonList.push_back({static_cast<std::int64_t>(seasonList.size() + 1), name, startedUtc});
+        return std::nullopt;
+    }
+    std::vector<std::string> takeProblems() override {
+        std::vector<std::string> out;
+        out.swap(problems);
+        return out;
+    }
+
+    std::vector<RoundRecord> rounds;
+    std::vector<Season> seasonList;
+    std::vector<std::string> problems;
+    std::optional<std::string> failWith;
+};
+
+}  // namespace lexitile::test
