@@ -16,12 +16,13 @@ inline double TimeHunspellCommand(const std::filesystem::path& words, const char
         std::string("hunspell -l -d ") + variant + " < '" + words.string() + "'";
     const auto t0 = std::chrono::steady_clock::now();
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) std::abort();
+    if (!pipe)
+        std::abort();
     flagged = 0;
-    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) flagged += c == '\n';
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
+        flagged += c == '\n';
     const int status = ::pclose(pipe);
-    const double s =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (status != 0) {
         std::fprintf(stderr, "`%s` failed (status %d); is hunspell installed?\n", command.c_str(),
                      status);

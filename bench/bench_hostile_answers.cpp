@@ -133,8 +133,7 @@ std::vector<std::string> honestLines() {
 
 class Round {
 public:
-    explicit Round(const std::vector<std::string>& hostile)
-        : folder_(bench::MakeFolder()) {
+    explicit Round(const std::vector<std::string>& hostile) : folder_(bench::MakeFolder()) {
         card.workingDir = folder_;
         card.settingsDir = folder_.string() + "/";
         StartUp(card, ports);

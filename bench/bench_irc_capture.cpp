@@ -58,17 +58,25 @@ std::string wireTraffic(int lines) {
     for (int i = 0; i < lines; ++i) {
         std::string words;
         for (int n = count(gen); n > 0; --n) {
-            if (!words.empty()) words += ' ';
-            for (int k = length(gen); k > 0; --k) words += static_cast<char>(letter(gen));
+            if (!words.empty())
+                words += ' ';
+            for (int k = length(gen); k > 0; --k)
+                words += static_cast<char>(letter(gen));
         }
         const std::string from = ":Player" + std::to_string(player(gen)) + "!p@players.example ";
         const int k = kind(gen);
         if (k < 70) {
             wire += from + "PRIVMSG Host :" + words + "\r\n";
         } else if (k < 95) {
-            wire += from + "PRIVMSG #lexitile :\x03" "4" + words + " caf\xC3\xA9\r\n";
+            wire += from +
+                    "PRIVMSG #lexitile :\x03"
+                    "4" +
+                    words + " caf\xC3\xA9\r\n";
         } else {
-            wire += from + "PRIVMSG #lexitile :\x01" "ACTION " + words + "\x01\r\n";
+            wire += from +
+                    "PRIVMSG #lexitile :\x01"
+                    "ACTION " +
+                    words + "\x01\r\n";
         }
     }
     return wire;
@@ -131,16 +139,22 @@ BENCHMARK(BM_IrcCapture)->Unit(benchmark::kMillisecond);
 void printRatio() {
     Setup setup;
     // Many captures per sample: one is too short for the processor clock's resolution.
-    const double grab = bench::Fastest(7, RUSAGE_SELF, [&] {
-        for (int i = 0; i < 20; ++i) setup.grab();
-    }).cpu / 20;
+    const double grab = bench::Fastest(7, RUSAGE_SELF,
+                                       [&] {
+                                           for (int i = 0; i < 20; ++i)
+                                               setup.grab();
+                                       })
+                            .cpu /
+                        20;
     const double shell = bench::Fastest(7, RUSAGE_CHILDREN, [&] {
-        if (std::system(setup.command.c_str()) != 0) std::abort();
-    }).cpu;
-    std::printf("IRC transcript of %zu lines, %d players (%d answers): capture %.2f ms "
-                "processor; grep | sort -u %.2f ms processor; ratio %.2f (goal: at most 2)\n",
-                setup.session.lines().size(), kPlayers, setup.card.ESPList.count(), grab * 1e3,
-                shell * 1e3, grab / shell);
+                             if (std::system(setup.command.c_str()) != 0)
+                                 std::abort();
+                         }).cpu;
+    std::printf(
+        "IRC transcript of %zu lines, %d players (%d answers): capture %.2f ms "
+        "processor; grep | sort -u %.2f ms processor; ratio %.2f (goal: at most 2)\n",
+        setup.session.lines().size(), kPlayers, setup.card.ESPList.count(), grab * 1e3, shell * 1e3,
+        grab / shell);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ double millisecondsOf(auto&& f) {
 }  // namespace
 
 int main() {
-    const fs::path folder = fs::temp_directory_path() / ("lexitile-bench-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("lexitile-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
     const fs::path file = folder / SqliteResultsStore::kFileName;
     {
@@ -73,25 +74,26 @@ int main() {
                 return 1;
             }
         }
-        const double filling = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double filling =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         std::printf("Kept %d rounds of %d players x %d words in %.1f s (%.2f ms a round)\n",
                     kRounds, kPlayers, kWordsPerPlayer, filling, filling * 1e3 / kRounds);
     }
     SqliteResultsStore store(file, 1714593600);
     const WorkingList banned(Order::Sorted);
     std::size_t rows = 0;
-    const double season = millisecondsOf([&] {
-        rows = Leaderboard(store, LeaderScope::Season, banned).size();
-    });
-    const double allTime = millisecondsOf([&] {
-        rows = Leaderboard(store, LeaderScope::AllTime, banned).size();
-    });
+    const double season =
+        millisecondsOf([&] { rows = Leaderboard(store, LeaderScope::Season, banned).size(); });
+    const double allTime =
+        millisecondsOf([&] { rows = Leaderboard(store, LeaderScope::AllTime, banned).size(); });
     std::uintmax_t bytes = fs::file_size(file);
     for (const char* side : {"-wal"})
         if (fs::exists(file.string() + side))
             bytes += fs::file_size(file.string() + side);
-    std::printf("Season leaderboard over %d rounds (%zu players): %.2f ms (goal: at most 200 ms); "
-                "all time %.2f ms\n", kRounds, rows, season, allTime);
+    std::printf(
+        "Season leaderboard over %d rounds (%zu players): %.2f ms (goal: at most 200 ms); "
+        "all time %.2f ms\n",
+        kRounds, rows, season, allTime);
     std::printf("Results file: %.1f MB, %.1f KB a round of %d players\n", bytes / 1e6,
                 static_cast<double>(bytes) / 1024.0 / kRounds, kPlayers);
     fs::remove_all(folder);

@@ -106,18 +106,26 @@ void sameWidgets() {
     const int itemsPerMenu[] = {4, 2, 2, 5, 4, 5, 2};  // the card's menus and submenus
     for (int m = 0; m < 7; ++m) {
         QMenu* menu = bar->addMenu(QString("Menu %1").arg(m));
-        for (int i = 0; i < itemsPerMenu[m]; ++i) menu->addAction(QString("Item %1").arg(i));
+        for (int i = 0; i < itemsPerMenu[m]; ++i)
+            menu->addAction(QString("Item %1").arg(i));
     }
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
-    for (int i = 0; i < 9; ++i) new QLabel("A", client);  // the grid
-    for (int i = 0; i < 4; ++i) (new QLabel("Label", client))->setFont(font(13.5, true));
-    for (int i = 0; i < 6; ++i) (new QLabel("Label", client))->setFont(font(9.75, false));
-    for (int i = 0; i < 6; ++i) (new QLabel("Label", client))->setFont(font(8.25, false));
-    for (int i = 0; i < 12; ++i) new QPushButton("Button", client);
-    for (int i = 0; i < 3; ++i) new QLineEdit(client);
+    for (int i = 0; i < 9; ++i)
+        new QLabel("A", client);  // the grid
+    for (int i = 0; i < 4; ++i)
+        (new QLabel("Label", client))->setFont(font(13.5, true));
+    for (int i = 0; i < 6; ++i)
+        (new QLabel("Label", client))->setFont(font(9.75, false));
+    for (int i = 0; i < 6; ++i)
+        (new QLabel("Label", client))->setFont(font(8.25, false));
+    for (int i = 0; i < 12; ++i)
+        new QPushButton("Button", client);
+    for (int i = 0; i < 3; ++i)
+        new QLineEdit(client);
     auto* combo = new QComboBox(client);
-    for (int i = 1; i <= 9; ++i) combo->addItem(QString::number(i));
+    for (int i = 1; i <= 9; ++i)
+        combo->addItem(QString::number(i));
     for (int i = 0; i < 6; ++i) {
         auto* view = new QListView(client);
         view->setModel(new QStringListModel(view));
@@ -130,9 +138,11 @@ void sameWidgets() {
 }  // namespace
 
 int main() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     std::string pattern = (fs::temp_directory_path() / "lexitile-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return 1;
+    if (!::mkdtemp(pattern.data()))
+        return 1;
     const fs::path dir = pattern;
     // The first start writes the default list; the measured one loads it as a host's does.
     peakKiB([&] { card(dir); });
@@ -144,9 +154,10 @@ int main() {
         return static_cast<double>(cardKiB) / static_cast<double>(reference);
     };
     std::printf("peak memory at start-up: card %ld KiB\n", cardKiB);
-    std::printf("  beside a window of the same widget kinds (%ld KiB): ratio %.2f (goal: at most "
-                "1.1)\n",
-                sameKiB, ratio(sameKiB));
+    std::printf(
+        "  beside a window of the same widget kinds (%ld KiB): ratio %.2f (goal: at most "
+        "1.1)\n",
+        sameKiB, ratio(sameKiB));
     std::printf("  beside a minimal Qt window with one list box (%ld KiB): ratio %.2f\n",
                 minimalKiB, ratio(minimalKiB));
     return 0;

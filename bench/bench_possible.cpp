@@ -114,11 +114,12 @@ int main() {
         for (std::size_t i = 0; i < sample; ++i)
             viaScan += plainScan(candidates, grids[i]);
     });
-    std::printf("solving %zu grids: index %.3f ms a grid, plain scan %.3f ms a grid "
-                "(processor time): %.0f times faster (goal at least 20); "
-                "%zu fitting words by the index, %zu by the scan (repeats included)\n",
-                sample, indexed.cpu * 1e3 / sample, scanned.cpu * 1e3 / sample,
-                scanned.cpu / indexed.cpu, viaIndex, viaScan);
+    std::printf(
+        "solving %zu grids: index %.3f ms a grid, plain scan %.3f ms a grid "
+        "(processor time): %.0f times faster (goal at least 20); "
+        "%zu fitting words by the index, %zu by the scan (repeats included)\n",
+        sample, indexed.cpu * 1e3 / sample, scanned.cpu * 1e3 / sample, scanned.cpu / indexed.cpu,
+        viaIndex, viaScan);
 
     NuspellEngine& speller = test::AmericanDictionary();
     if (!speller.load()) {
@@ -136,9 +137,10 @@ int main() {
         if (const auto solution = possible.solve(word, word, &speller))
             words += solution->words.size();
     }
-    std::printf("every grid of the %zu default words solved and confirmed by the spell "
-                "checker: %.2f s (goal at most 3 s), %.1f possible words a grid\n",
-                DefaultWords().size(), since(rated),
-                static_cast<double>(words) / static_cast<double>(DefaultWords().size()));
+    std::printf(
+        "every grid of the %zu default words solved and confirmed by the spell "
+        "checker: %.2f s (goal at most 3 s), %.1f possible words a grid\n",
+        DefaultWords().size(), since(rated),
+        static_cast<double>(words) / static_cast<double>(DefaultWords().size()));
     return 0;
 }

@@ -21,8 +21,8 @@
 #include "core/worldlink/Global.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
-#include "support/Dictionaries.h"
 #include "engines/results/SqliteResultsStore.h"
+#include "support/Dictionaries.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;
@@ -103,9 +103,7 @@ std::vector<std::string> makeMessages(int players) {
 
 class Setup {
 public:
-    explicit Setup(int players)
-        : folder_(bench::MakeFolder()),
-          messages_(makeMessages(players)) {
+    explicit Setup(int players) : folder_(bench::MakeFolder()), messages_(makeMessages(players)) {
         card.workingDir = folder_;
         BuildTables(card, ports);
         StartWorldLink(card, ports);
@@ -194,14 +192,16 @@ void printRatio() {
         const auto t0 = std::chrono::steady_clock::now();
         const RoundRecord round = RecordOfRound(many.card, 1714593600, 1714593780, "practice");
         const auto t1 = std::chrono::steady_clock::now();
-        if (store.keepRound(round)) std::printf("keeping the round failed\n");
+        if (store.keepRound(round))
+            std::printf("keeping the round failed\n");
         const auto t2 = std::chrono::steady_clock::now();
         record.push_back(std::chrono::duration<double>(t1 - t0).count());
         keep.push_back(std::chrono::duration<double>(t2 - t0).count());
     }
-    std::printf("Keeping a round of 2000 players x %d words: %.2f ms (goal: at most 100 ms; "
-                "%.2f ms of it making the record), beside the end-of-round chain's %.2f ms\n",
-                kWordsPerPlayer, median(keep) * 1e3, median(record) * 1e3, b * 1e3);
+    std::printf(
+        "Keeping a round of 2000 players x %d words: %.2f ms (goal: at most 100 ms; "
+        "%.2f ms of it making the record), beside the end-of-round chain's %.2f ms\n",
+        kWordsPerPlayer, median(keep) * 1e3, median(record) * 1e3, b * 1e3);
     std::printf(
         "CheckAnswers: 200 players %.2f ms (%d distinct words), 2000 players %.2f ms (%d "
         "distinct words); ratio %.2f for 10 times the players (goal: at most 12)\n",

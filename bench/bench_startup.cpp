@@ -2,11 +2,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -25,11 +25,14 @@ void writeWordFile(const fs::path& dir, int entries, bool ordered) {
     std::uniform_int_distribution<int> letter('a', 'z');
     std::vector<std::string> words(static_cast<std::size_t>(entries), std::string(9, ' '));
     for (auto& word : words) {
-        for (auto& c : word) c = static_cast<char>(letter(gen));
+        for (auto& c : word)
+            c = static_cast<char>(letter(gen));
     }
-    if (ordered) std::sort(words.begin(), words.end());
+    if (ordered)
+        std::sort(words.begin(), words.end());
     std::ofstream out(dir / "nineletterwordlist.txt", std::ios::binary);
-    for (const auto& word : words) out << word << "\r\n";
+    for (const auto& word : words)
+        out << word << "\r\n";
 }
 
 void startCard(Card& card, const fs::path& dir, bench::BenchPorts& ports) {
@@ -91,7 +94,8 @@ LoadSave loadAndSave(int entries, bool ordered) {
     ShutDown(card, ports.ports);
     const auto t2 = std::chrono::steady_clock::now();
     fs::remove_all(dir);
-    if (card.WordList.count() != entries) std::abort();
+    if (card.WordList.count() != entries)
+        std::abort();
     return {std::chrono::duration<double>(t1 - t0).count(),
             std::chrono::duration<double>(t2 - t1).count()};
 }
@@ -119,10 +123,11 @@ void printRatio(bool ordered) {
         small = {std::min(small.load, s.load), std::min(small.save, s.save)};
         large = {std::min(large.load, l.load), std::min(large.save, l.save)};
     }
-    std::printf("%s word list of 1,000,000 vs 100,000 entries: load %.3f s vs %.3f s (ratio "
-                "%.1f), save %.3f s vs %.3f s (ratio %.1f); goal: ratios at most 12\n",
-                ordered ? "ordered" : "shuffled", large.load, small.load, large.load / small.load,
-                large.save, small.save, large.save / small.save);
+    std::printf(
+        "%s word list of 1,000,000 vs 100,000 entries: load %.3f s vs %.3f s (ratio "
+        "%.1f), save %.3f s vs %.3f s (ratio %.1f); goal: ratios at most 12\n",
+        ordered ? "ordered" : "shuffled", large.load, small.load, large.load / small.load,
+        large.save, small.save, large.save / small.save);
 }
 
 }  // namespace

@@ -29,16 +29,20 @@ constexpr std::string_view kEsp = "ESP from";
 std::vector<std::string> nonBlankLines(const std::string& text) {
     std::vector<std::string> lines;
     for (std::string& line : SplitLines(text + "\r\n")) {
-        if (line.find_first_not_of(" \t") != std::string::npos) lines.push_back(std::move(line));
+        if (line.find_first_not_of(" \t") != std::string::npos)
+            lines.push_back(std::move(line));
     }
     return lines;
 }
 
 bool spokenByHost(std::string_view line, std::string_view host) {
-    if (host.empty()) return true;
-    if (!line.starts_with(host)) return false;
+    if (host.empty())
+        return true;
+    if (!line.starts_with(host))
+        return false;
     std::size_t i = host.size();
-    while (i < line.size() && line[i] == ' ') ++i;
+    while (i < line.size() && line[i] == ' ')
+        ++i;
     return i < line.size() && line[i] == ':';
 }
 
@@ -46,10 +50,13 @@ bool spokenByHost(std::string_view line, std::string_view host) {
 bool fromBanned(std::string_view line, const std::vector<std::string>& banned) {
     for (const std::string& name : banned) {
         const std::string start = "ESP from " + name;
-        if (!line.starts_with(start)) continue;
+        if (!line.starts_with(start))
+            continue;
         std::size_t i = start.size();
-        while (i < line.size() && line[i] == ' ') ++i;
-        if (i < line.size() && line[i] == ':') return true;
+        while (i < line.size() && line[i] == ' ')
+            ++i;
+        if (i < line.size() && line[i] == ':')
+            return true;
     }
     return false;
 }
@@ -76,12 +83,16 @@ Expected expectedCapture(const Card& card, const std::string& transcript) {
         return found;
     };
     int marker = lastMarker(card.Host);
-    if (marker < 0) marker = lastMarker("");
-    if (marker > 0) e.lines.erase(e.lines.begin(), e.lines.begin() + marker);
+    if (marker < 0)
+        marker = lastMarker("");
+    if (marker > 0)
+        e.lines.erase(e.lines.begin(), e.lines.begin() + marker);
     for (const std::string& line : e.lines) {
-        if (!line.starts_with(kEsp) || fromBanned(line, card.Banned.items())) continue;
+        if (!line.starts_with(kEsp) || fromBanned(line, card.Banned.items()))
+            continue;
         std::string answer = Trim(std::string_view(line).substr(kEsp.size()));
-        if (!answer.empty()) e.answers.insert(std::move(answer));
+        if (!answer.empty())
+            e.answers.insert(std::move(answer));
     }
     return e;
 }
@@ -98,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     card.workingDir = folder.path();
     StartWorldLink(card, ports.ports);
     // Every text of the card is UTF-8, made from the world's or a file's Windows-1252.
-    for (int n = in.byte() % 8; n > 0; --n) card.Banned.add(Cp1252ToUtf8(in.text()));
+    for (int n = in.byte() % 8; n > 0; --n)
+        card.Banned.add(Cp1252ToUtf8(in.text()));
     card.Host = Cp1252ToUtf8(in.text());
     card.RoundMarker = Cp1252ToUtf8(in.text());
     const std::string transcripts[] = {in.text(), in.rest()};

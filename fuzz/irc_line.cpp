@@ -23,7 +23,9 @@ namespace {
 
 const std::string_view kLineBreakers("\r\n\0", 3);
 
-bool clean(std::string_view text) { return text.find_first_of(kLineBreakers) == std::string_view::npos; }
+bool clean(std::string_view text) {
+    return text.find_first_of(kLineBreakers) == std::string_view::npos;
+}
 
 // A player's text for the card: no control character at all, and already in its final form.
 void checkIncoming(std::string_view bytes) {
@@ -35,7 +37,9 @@ void checkIncoming(std::string_view bytes) {
     FUZZ_CHECK(Utf8ToCp1252(Cp1252ToUtf8(text)) == text);
 }
 
-bool startsCharacter(char c) { return !IsContinuationByte(c); }
+bool startsCharacter(char c) {
+    return !IsContinuationByte(c);
+}
 
 // A session signed in and in its channel gets the bytes in two parts, then the host says them.
 void checkSession(std::string_view bytes, std::size_t split) {
@@ -46,7 +50,8 @@ void checkSession(std::string_view bytes, std::size_t split) {
     session.write = [&](const std::string& line) { written.push_back(line); };
     session.connecting();
     session.connected();
-    session.received(":irc.example.org 001 Host :Welcome\r\n:Host!h@example.org JOIN #lexitile\r\n", 0);
+    session.received(":irc.example.org 001 Host :Welcome\r\n:Host!h@example.org JOIN #lexitile\r\n",
+                     0);
     FUZZ_CHECK(session.state() == IrcSession::State::InChannel);
 
     split = std::min(split, bytes.size());
@@ -67,11 +72,13 @@ void checkSession(std::string_view bytes, std::size_t split) {
         const std::string& line = written[i];
         FUZZ_CHECK(line.size() >= 2 && line.ends_with("\r\n"));
         FUZZ_CHECK(clean(std::string_view(line).substr(0, line.size() - 2)));
-        if (i >= before && line.starts_with("PRIVMSG ")) FUZZ_CHECK(line.size() <= 512);
+        if (i >= before && line.starts_with("PRIVMSG "))
+            FUZZ_CHECK(line.size() <= 512);
     }
     FUZZ_CHECK(session.lines().size() <= IrcSession::kMaxLines);
     // The host's own words are echoed as typed, only kept within their line.
-    for (const std::string& line : session.lines()) FUZZ_CHECK(clean(line));
+    for (const std::string& line : session.lines())
+        FUZZ_CHECK(clean(line));
 }
 
 }  // namespace

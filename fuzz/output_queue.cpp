@@ -20,7 +20,8 @@ namespace {
 std::string withoutBlanks(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        if (c != ' ' && c != '\t') out += c;
+        if (c != ' ' && c != '\t')
+            out += c;
     }
     return out;
 }

@@ -34,12 +34,15 @@ using namespace lexitile;
 namespace {
 
 // Nuspell is fast enough to check every word of every run (the dictionary loads once).
-NuspellEngine& speller() { return test::AmericanDictionary(); }
+NuspellEngine& speller() {
+    return test::AmericanDictionary();
+}
 
 std::string lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     }
     return out;
 }
@@ -52,7 +55,8 @@ std::set<std::string> wordsOf(std::string_view text) {
         if (c >= 'a' && c <= 'z') {
             word += c;
         } else {
-            if (word.size() >= 3) words.insert(word);
+            if (word.size() >= 3)
+                words.insert(word);
             word.clear();
         }
     }
@@ -60,15 +64,19 @@ std::set<std::string> wordsOf(std::string_view text) {
 }
 
 bool accepted(const Card& card, const std::string& word) {
-    if (word.size() > 9) return false;
-    if (word.find(lower(card.letter[4].caption)) == std::string::npos) return false;
+    if (word.size() > 9)
+        return false;
+    if (word.find(lower(card.letter[4].caption)) == std::string::npos)
+        return false;
     std::array<int, 26> supply{};
     for (const LabelState& tile : card.letter) {
         const std::string t = lower(tile.caption);
-        if (t.size() == 1 && t[0] >= 'a' && t[0] <= 'z') ++supply[t[0] - 'a'];
+        if (t.size() == 1 && t[0] >= 'a' && t[0] <= 'z')
+            ++supply[t[0] - 'a'];
     }
     for (const char c : word) {
-        if (--supply[c - 'a'] < 0) return false;
+        if (--supply[c - 'a'] < 0)
+            return false;
     }
     return word == lower(card.ThisWord) || speller().check(word);
 }
@@ -76,25 +84,30 @@ bool accepted(const Card& card, const std::string& word) {
 // Each player's points this round, by the name that shows on the boards.
 std::map<std::string, long long> expectedPoints(const Card& card) {
     std::set<std::string> banned;
-    for (const std::string& name : card.Banned.items()) banned.insert(Trim(name));
+    for (const std::string& name : card.Banned.items())
+        banned.insert(Trim(name));
     std::map<std::string, std::set<std::string>> wordsBySender;
     std::vector<std::string> senders;
     for (const std::string& entry : card.ESPList.items()) {
         const std::size_t colon = entry.find(':');
-        if (colon == std::string::npos) continue;
+        if (colon == std::string::npos)
+            continue;
         const std::string sender = Trim(std::string_view(entry).substr(0, colon));
-        if (sender.empty() || banned.count(sender)) continue;
+        if (sender.empty() || banned.count(sender))
+            continue;
         senders.push_back(sender);
         const std::set<std::string> words = wordsOf(std::string_view(entry).substr(colon + 1));
         wordsBySender[sender].insert(words.begin(), words.end());
     }
     // Names equal but for case are one player, under the spelling that sorts first.
-    std::sort(senders.begin(), senders.end(),
-              [](const std::string& a, const std::string& b) { return WorkingList::lessThan(a, b); });
+    std::sort(senders.begin(), senders.end(), [](const std::string& a, const std::string& b) {
+        return WorkingList::lessThan(a, b);
+    });
     std::map<std::string, long long> points;
     std::string last;
     for (const std::string& name : senders) {
-        if (!points.empty() && WorkingList::compareNoCase(name, last) == 0) continue;
+        if (!points.empty() && WorkingList::compareNoCase(name, last) == 0)
+            continue;
         last = name;
         long long total = 0;
         for (const std::string& word : wordsBySender[name]) {
@@ -139,11 +152,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     card.ThisWord.clear();
     for (LabelState& tile : card.letter) {
         char c = static_cast<char>(in.byte());
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n')
+            c = ' ';
         tile.caption = ToCapitals(Cp1252ToUtf8(std::string(1, c)));
         card.ThisWord += tile.caption;
     }
-    for (int n = in.byte() % 4; n > 0; --n) card.Banned.add(Cp1252ToUtf8(in.text()));
+    for (int n = in.byte() % 4; n > 0; --n)
+        card.Banned.add(Cp1252ToUtf8(in.text()));
     // Entries as the capture makes them: trimmed, not blank, within one line.
     std::vector<std::string> entries;
     while (!in.empty()) {
@@ -151,7 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::replace(entry.begin(), entry.end(), '\r', ' ');
         std::replace(entry.begin(), entry.end(), '\n', ' ');
         entry = Trim(entry);
-        if (!entry.empty()) entries.push_back(std::move(entry));
+        if (!entry.empty())
+            entries.push_back(std::move(entry));
     }
 
     std::map<std::string, long long> totals;
@@ -184,10 +200,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FUZZ_CHECK(card.MasterAvyList.count() == static_cast<int>(totals.size()));
         // The board sorts its entries, so the lowest totals come first.
-        std::sort(expectedTotals.begin(), expectedTotals.end(),
-                  [](const std::string& a, const std::string& b) {
-                      return WorkingList::lessThan(a, b);
-                  });
+        std::sort(
+            expectedTotals.begin(), expectedTotals.end(),
+            [](const std::string& a, const std::string& b) { return WorkingList::lessThan(a, b); });
         FUZZ_CHECK(card.TotalScore.items() == expectedTotals);
     }
     return 0;

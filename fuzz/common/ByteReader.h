@@ -19,7 +19,8 @@ public:
 
     // The next byte, 0 when none is left.
     std::uint8_t byte() {
-        if (rest_.empty()) return 0;
+        if (rest_.empty())
+            return 0;
         const auto b = static_cast<std::uint8_t>(rest_.front());
         rest_.remove_prefix(1);
         return b;
@@ -35,7 +36,8 @@ public:
                 continue;
             }
             if (rest_.empty() || rest_.front() != '\\') {
-                if (!rest_.empty()) rest_.remove_prefix(1);
+                if (!rest_.empty())
+                    rest_.remove_prefix(1);
                 break;
             }
             out += '\\';

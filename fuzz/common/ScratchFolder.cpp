@@ -28,7 +28,8 @@ void removeOrphans(const std::filesystem::path& folder) {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind(kPrefix, 0) != 0) continue;
+        if (name.rfind(kPrefix, 0) != 0)
+            continue;
         const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
         if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
             std::filesystem::remove_all(entry.path(), ec);
@@ -39,9 +40,9 @@ void removeOrphans(const std::filesystem::path& folder) {
 
 ScratchFolder::ScratchFolder() {
     removeOrphans(base());
-    std::string pattern =
-        (base() / (kPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder");
+    std::string pattern = (base() / (kPrefix + std::to_string(::getpid()) + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("no scratch folder");
     path_ = pattern;
 }
 
@@ -52,9 +53,11 @@ ScratchFolder::~ScratchFolder() {
 
 void ScratchFolder::write(const std::string& name, std::string_view bytes) const {
     std::FILE* f = std::fopen((path_ / name).c_str(), "wb");
-    if (!f) throw std::runtime_error("cannot write " + name);
+    if (!f)
+        throw std::runtime_error("cannot write " + name);
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fclose(f) != 0 || !ok) throw std::runtime_error("cannot write " + name);
+    if (std::fclose(f) != 0 || !ok)
+        throw std::runtime_error("cannot write " + name);
 }
 
 void ScratchFolder::remove(const std::string& name) const {

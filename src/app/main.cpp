@@ -10,18 +10,18 @@
 #include "core/results/KeepRound.h"
 #include "core/results/ResultsPage.h"
 #include "core/shell/Card.h"
-#include "core/shell/Tables.h"
-#include "core/shell/TextFile.h"
-#include "core/text/Fields.h"
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
+#include "core/shell/Tables.h"
+#include "core/shell/TextFile.h"
+#include "core/text/Fields.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
-#include "engines/results/SqliteResultsStore.h"
 #include "engines/network/IrcWorld.h"
+#include "engines/results/SqliteResultsStore.h"
 #include "ui/Lexitile.h"
 #include "ui/PracticePlayersDriver.h"
 #include "ui/SignalCloser.h"
@@ -31,7 +31,8 @@ namespace {
 // A Wayland window can neither place itself nor stay on top: use XWayland where there is one.
 void preferXcbOnWayland() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 }
@@ -46,10 +47,12 @@ std::optional<PageRequest> pageRequest(int argc, char* argv[]) {
     std::optional<PageRequest> request;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--results-page") == 0) {
-            if (!request) request.emplace();
+            if (!request)
+                request.emplace();
             request->file = argv[++i];
         } else if (std::strcmp(argv[i], "--season") == 0) {
-            if (!request) request.emplace();
+            if (!request)
+                request.emplace();
             request->season = argv[++i];
         }
     }
@@ -67,11 +70,14 @@ int writeResultsPage(const PageRequest& request) {
     lexitile::SystemClock clock;
     lexitile::SqliteResultsStore store(folder / lexitile::SqliteResultsStore::kFileName,
                                        clock.utcNow(), lexitile::SqliteResultsStore::Run::Last);
-    for (const std::string& problem : store.takeProblems()) std::cerr << "lexitile: " << problem << '\n';
+    for (const std::string& problem : store.takeProblems())
+        std::cerr << "lexitile: " << problem << '\n';
     lexitile::WorkingList banned(lexitile::Order::Sorted);
     const lexitile::FileRead bannedFile = lexitile::ReadTextFile(folder / lexitile::kBannedFile);
-    for (auto& name : lexitile::ReadFields(bannedFile.text)) banned.add(std::move(name));
-    if (const auto failure = lexitile::SaveResultsPage(store, request.file, request.season, banned)) {
+    for (auto& name : lexitile::ReadFields(bannedFile.text))
+        banned.add(std::move(name));
+    if (const auto failure =
+            lexitile::SaveResultsPage(store, request.file, request.season, banned)) {
         std::cerr << "lexitile: " << *failure << '\n';
         return 1;
     }
@@ -97,11 +103,12 @@ int main(int argc, char* argv[]) {
     lexitile::PracticeWorld practice;
     lexitile::IrcWorld irc;
     lexitile::SwitchableWorld world(practice);
-    lexitile::WorldClientSettings worldSettings = lexitile::WorldClientSettings::Read(card.settingsDir);
+    lexitile::WorldClientSettings worldSettings =
+        lexitile::WorldClientSettings::Read(card.settingsDir);
     // Read off the window's thread from the start, so the first chosen word finds it ready.
-    lexitile::PossibleWords possible({{"/usr/share/dict/american-english-large",
-                                       "/usr/share/dict/british-english-large"},
-                                      card.workingDir / "learnedwords.txt"});
+    lexitile::PossibleWords possible(
+        {{"/usr/share/dict/american-english-large", "/usr/share/dict/british-english-large"},
+         card.workingDir / "learnedwords.txt"});
     possible.start();
     Lexitile window(card, clock, random);
     window.ports().world = &world;
@@ -117,8 +124,8 @@ int main(int argc, char* argv[]) {
         players = std::make_unique<PracticePlayersDriver>(practice, count);
         return players->status();
     };
-    WorldClientWindow worldWindow(
-        practice, {irc, world, worldSettings, card.settingsDir, setPlayers});
+    WorldClientWindow worldWindow(practice,
+                                  {irc, world, worldSettings, card.settingsDir, setPlayers});
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();

@@ -16,12 +16,15 @@ void PracticeWorld::DapiRegister(const std::string&) {}
 
 void PracticeWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::string&,
                                     std::string& second) {
-    if (mode == 0) append(hostName_ + ": " + OneLine(Cp1252ToUtf8(second)));
-    if (result_) result_("0");
+    if (mode == 0)
+        append(hostName_ + ": " + OneLine(Cp1252ToUtf8(second)));
+    if (result_)
+        result_("0");
 }
 
 void PracticeWorld::DapiGetAllText(const std::string&) {
-    if (!text_) return;
+    if (!text_)
+        return;
     std::string all;
     for (const auto& line : lines_) {
         all += line;
@@ -37,12 +40,17 @@ void PracticeWorld::KillDDE() {
     text_ = nullptr;
 }
 
-std::string PracticeWorld::OwnAvatarName() const { return Utf8ToCp1252(hostName_); }
+std::string PracticeWorld::OwnAvatarName() const {
+    return Utf8ToCp1252(hostName_);
+}
 
-std::string PracticeWorld::WorldName() const { return "practice"; }
+std::string PracticeWorld::WorldName() const {
+    return "practice";
+}
 
 std::string PracticeWorld::nameProblem(const std::string& name) {
-    if (Trim(name).empty()) return "A name is needed.";
+    if (Trim(name).empty())
+        return "A name is needed.";
     if (name.find_first_of(":\r\n") != std::string::npos) {
         return "A name cannot hold a colon or a line break.";
     }
@@ -50,27 +58,32 @@ std::string PracticeWorld::nameProblem(const std::string& name) {
 }
 
 bool PracticeWorld::setHostName(const std::string& name) {
-    if (!nameProblem(name).empty()) return false;
+    if (!nameProblem(name).empty())
+        return false;
     hostName_ = Trim(name);
     return true;
 }
 
 std::string PracticeWorld::speak(const std::string& name, const std::string& text) {
     std::string problem = nameProblem(name);
-    if (problem.empty()) append(Trim(name) + ": " + OneLine(text));
+    if (problem.empty())
+        append(Trim(name) + ": " + OneLine(text));
     return problem;
 }
 
 std::string PracticeWorld::esp(const std::string& name, const std::string& text) {
     std::string problem = nameProblem(name);
-    if (problem.empty()) append("ESP from " + Trim(name) + ": " + OneLine(text));
+    if (problem.empty())
+        append("ESP from " + Trim(name) + ": " + OneLine(text));
     return problem;
 }
 
 void PracticeWorld::append(std::string line) {
     lines_.push_back(std::move(line));
-    if (lines_.size() > kMaxLines) lines_.pop_front();
-    if (onLine) onLine(lines_.back());
+    if (lines_.size() > kMaxLines)
+        lines_.pop_front();
+    if (onLine)
+        onLine(lines_.back());
 }
 
 }  // namespace lexitile

@@ -3,16 +3,21 @@
 namespace lexitile {
 
 void SwitchableWorld::switchTo(WorldClient& next) {
-    if (&next == current_) return;
-    if (registered_) current_->DapiUnregister(app_);
-    if (initialised_) current_->KillDDE();
+    if (&next == current_)
+        return;
+    if (registered_)
+        current_->DapiUnregister(app_);
+    if (initialised_)
+        current_->KillDDE();
     current_ = &next;
-    if (initialised_) current_->InitDDE(app_, result_, notice_, text_);
-    if (registered_) current_->DapiRegister(app_);
+    if (initialised_)
+        current_->InitDDE(app_, result_, notice_, text_);
+    if (registered_)
+        current_->DapiRegister(app_);
 }
 
-void SwitchableWorld::InitDDE(const std::string& app, ResultCallback result,
-                              NoticeCallback notice, TextCallback text) {
+void SwitchableWorld::InitDDE(const std::string& app, ResultCallback result, NoticeCallback notice,
+                              TextCallback text) {
     app_ = app;
     result_ = std::move(result);
     notice_ = std::move(notice);
@@ -26,12 +31,14 @@ void SwitchableWorld::DapiRegister(const std::string& app) {
     current_->DapiRegister(app);
 }
 
-void SwitchableWorld::DapiCommunicate(const std::string& app, std::int16_t mode,
-                                      std::string& first, std::string& second) {
+void SwitchableWorld::DapiCommunicate(const std::string& app, std::int16_t mode, std::string& first,
+                                      std::string& second) {
     current_->DapiCommunicate(app, mode, first, second);
 }
 
-void SwitchableWorld::DapiGetAllText(const std::string& app) { current_->DapiGetAllText(app); }
+void SwitchableWorld::DapiGetAllText(const std::string& app) {
+    current_->DapiGetAllText(app);
+}
 
 void SwitchableWorld::DapiUnregister(const std::string& app) {
     registered_ = false;
@@ -46,9 +53,15 @@ void SwitchableWorld::KillDDE() {
     current_->KillDDE();
 }
 
-std::string SwitchableWorld::OwnAvatarName() const { return current_->OwnAvatarName(); }
+std::string SwitchableWorld::OwnAvatarName() const {
+    return current_->OwnAvatarName();
+}
 
-std::size_t SwitchableWorld::LinesWaiting() const { return current_->LinesWaiting(); }
-std::string SwitchableWorld::WorldName() const { return current_->WorldName(); }
+std::size_t SwitchableWorld::LinesWaiting() const {
+    return current_->LinesWaiting();
+}
+std::string SwitchableWorld::WorldName() const {
+    return current_->WorldName();
+}
 
 }  // namespace lexitile

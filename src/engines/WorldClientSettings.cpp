@@ -16,8 +16,10 @@ namespace {
 bool readInt(const std::string& text, int low, int high, int& out) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return false;
-    if (value < low || value > high) return false;
+    if (error != std::errc() || end != text.data() + text.size())
+        return false;
+    if (value < low || value > high)
+        return false;
     out = value;
     return true;
 }
@@ -31,33 +33,43 @@ bool hasSpaceOrControl(const std::string& s) {
 }  // namespace
 
 std::uint16_t WorldClientSettings::effectivePort() const {
-    if (port > 0) return static_cast<std::uint16_t>(port);
+    if (port > 0)
+        return static_cast<std::uint16_t>(port);
     return tls ? 6697 : 6667;
 }
 
 WorldClientSettings WorldClientSettings::Read(const std::string& settingsDir) {
     WorldClientSettings settings;
     const FileRead file = ReadTextFile(std::filesystem::path(settingsDir) / kFileName);
-    if (file.status != FileRead::Status::Ok) return settings;
+    if (file.status != FileRead::Status::Ok)
+        return settings;
     for (const std::string& line : SplitLines(file.text)) {
         const std::size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
+        if (equals == std::string::npos)
+            continue;
         const std::string key = LowerCase(Trim(std::string_view(line).substr(0, equals)));
         const std::string value = Trim(std::string_view(line).substr(equals + 1));
         if (key == "client") {
-            if (LowerCase(value) == "irc") settings.client = Client::Irc;
-            else if (LowerCase(value) == "practice") settings.client = Client::Practice;
+            if (LowerCase(value) == "irc")
+                settings.client = Client::Irc;
+            else if (LowerCase(value) == "practice")
+                settings.client = Client::Practice;
         } else if (key == "server") {
-            if (ServerProblem(value).empty()) settings.server = value;
+            if (ServerProblem(value).empty())
+                settings.server = value;
         } else if (key == "port") {
             readInt(value, 0, 65535, settings.port);
         } else if (key == "tls") {
-            if (LowerCase(value) == "true") settings.tls = true;
-            else if (LowerCase(value) == "false") settings.tls = false;
+            if (LowerCase(value) == "true")
+                settings.tls = true;
+            else if (LowerCase(value) == "false")
+                settings.tls = false;
         } else if (key == "nick") {
-            if (NickProblem(value).empty()) settings.nick = value;
+            if (NickProblem(value).empty())
+                settings.nick = value;
         } else if (key == "channel") {
-            if (ChannelProblem(value).empty()) settings.channel = value;
+            if (ChannelProblem(value).empty())
+                settings.channel = value;
         } else if (key == "players") {
             readInt(value, 0, kMaxPlayers, settings.players);
         }
@@ -81,13 +93,16 @@ std::string WorldClientSettings::Write(const std::string& settingsDir) const {
 }
 
 std::string WorldClientSettings::ServerProblem(const std::string& server) {
-    if (server.empty()) return "A server is needed.";
-    if (hasSpaceOrControl(server) || server.front() == '-') return "A server name holds no blanks.";
+    if (server.empty())
+        return "A server is needed.";
+    if (hasSpaceOrControl(server) || server.front() == '-')
+        return "A server name holds no blanks.";
     return {};
 }
 
 std::string WorldClientSettings::NickProblem(const std::string& nick) {
-    if (nick.empty()) return "A nick is needed.";
+    if (nick.empty())
+        return "A nick is needed.";
     if (hasSpaceOrControl(nick) || nick.find_first_of(":,!@#*?") != std::string::npos ||
         (nick.front() >= '0' && nick.front() <= '9') || nick.front() == '-') {
         return "A nick holds letters, digits and [ ] \\ ` _ ^ { | } -, and does not start with a "

@@ -29,13 +29,13 @@ CardDispatcher::Reaction CardDispatcher::runs(void (*handler)(lexitile::Card&)) 
     return [this, handler] { run([&] { handler(card_); }); };
 }
 
-CardDispatcher::Reaction CardDispatcher::runs(void (*handler)(lexitile::Card&,
-                                                               lexitile::Ports&)) {
+CardDispatcher::Reaction CardDispatcher::runs(void (*handler)(lexitile::Card&, lexitile::Ports&)) {
     return [this, handler] { run([&] { handler(card_, ports_); }); };
 }
 
 void CardDispatcher::enterHandler() {
-    if (depth_ == 0) lexitile::BeginHandler(card_);
+    if (depth_ == 0)
+        lexitile::BeginHandler(card_);
     ++depth_;
     ++forwarded_;
 }

@@ -23,7 +23,8 @@ QIcon CardIcon() {
             painter.drawRect(box.adjusted(0, 0, -1, -1));
             // The middle tile is the one every answer must use.
             painter.setPen(i == 4 ? QColor(192, 0, 0) : QColor(Qt::black));
-            if (size >= 32) painter.drawText(box, Qt::AlignCenter, QString(QChar(letters[i])));
+            if (size >= 32)
+                painter.drawText(box, Qt::AlignCenter, QString(QChar(letters[i])));
         }
         painter.end();
         icon.addPixmap(pixmap);

@@ -17,7 +17,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_) action_(event);
+        if (event->type() == type_)
+            action_(event);
         return false;
     }
 

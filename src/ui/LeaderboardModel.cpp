@@ -35,15 +35,24 @@ QVariant LeaderboardModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case Rank: return index.row() + 1;
-    case Player: return QString::fromStdString(row.name);
-    case Points: return row.points;
-    case Rounds: return row.rounds;
-    case Average: return std::round(row.averagePoints() * 10) / 10;
-    case Words: return row.wordsAccepted;
-    case BestWord: return QString::fromStdString(row.bestWord);
-    case Nines: return row.nines;
-    default: return {};
+        case Rank:
+            return index.row() + 1;
+        case Player:
+            return QString::fromStdString(row.name);
+        case Points:
+            return row.points;
+        case Rounds:
+            return row.rounds;
+        case Average:
+            return std::round(row.averagePoints() * 10) / 10;
+        case Words:
+            return row.wordsAccepted;
+        case BestWord:
+            return QString::fromStdString(row.bestWord);
+        case Nines:
+            return row.nines;
+        default:
+            return {};
     }
 }
 

@@ -225,7 +225,9 @@ void Lexitile::sync() {
     });
 }
 
-LThelp* Lexitile::helpWindow() const { return help_; }
+LThelp* Lexitile::helpWindow() const {
+    return help_;
+}
 
 void Lexitile::syncHelp() {
     if (card_.helpLoaded && !help_) {
@@ -233,7 +235,8 @@ void Lexitile::syncHelp() {
         connect(help_, &QObject::destroyed, this, [this] {
             // Only a QWidget is left of it by now: forget it before anything looks at it.
             help_ = nullptr;
-            if (card_.helpLoaded) run([this] { lexitile::HelpClosed(card_); });
+            if (card_.helpLoaded)
+                run([this] { lexitile::HelpClosed(card_); });
         });
     }
     if (!card_.helpLoaded && help_) {

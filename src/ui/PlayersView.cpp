@@ -23,12 +23,12 @@ using cardlook::caption;
 using cardlook::cardFont;
 using cardlook::kSmall;
 
-PlayersView::PlayersView(lexitile::Card& card, CardDispatcher& dispatcher,
-                         CardControls& controls, QWidget* client)
+PlayersView::PlayersView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls,
+                         QWidget* client)
     : card_(card), dispatcher_(dispatcher), controls_(controls) {
     panel_ = controls_.overlay(client, "AvyListPic", &card_.AvyListPic, 2955, 4455);
-    label_ = caption(panel_, "MasterAvyLabel", "Master Avy List", {0, 60, 2955, 255},
-                     cardFont(kSmall));
+    label_ =
+        caption(panel_, "MasterAvyLabel", "Master Avy List", {0, 60, 2955, 255}, cardFont(kSmall));
     // A click on a name bans or un-bans it.
     roster_ = controls_.list(panel_, "MasterAvyList", &card_.MasterAvyList,
                              &lexitile::MasterAvyListClick);
@@ -106,8 +106,7 @@ bool PlayersView::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void PlayersView::place(QWidget* control, const lexitile::PanelGeometry& at, int up,
-                        int shorter) {
+void PlayersView::place(QWidget* control, const lexitile::PanelGeometry& at, int up, int shorter) {
     const QRect rect = Twips::rect(at.left, at.top, at.width, at.height);
     const QRect wanted(rect.left(), rect.top() - up, rect.width(),
                        std::max(0, rect.height() - shorter));
@@ -122,6 +121,5 @@ void PlayersView::place(QWidget* control, const lexitile::PanelGeometry& at, int
 bool PlayersView::onBackground(QEvent* event) const {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = mouse->position().toPoint();
-    return mouse->button() == Qt::LeftButton && panel_->rect().contains(at) &&
-           !panel_->childAt(at);
+    return mouse->button() == Qt::LeftButton && panel_->rect().contains(at) && !panel_->childAt(at);
 }

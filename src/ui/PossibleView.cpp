@@ -22,8 +22,7 @@ constexpr int kPollMilliseconds = 200;
 constexpr int kGapTwips = 180;
 }  // namespace
 
-PossibleView::PossibleView(lexitile::Card& card, CardDispatcher& dispatcher,
-                           CardControls& controls)
+PossibleView::PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls)
     : card_(card), dispatcher_(dispatcher), controls_(controls) {}
 
 void PossibleView::addStatusField(QStatusBar* bar, const QLabel* status) {

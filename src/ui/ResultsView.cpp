@@ -19,11 +19,13 @@ const char* const kNoResults = "The results could not be opened; there is nothin
 const char* const kSaved = "Results page saved";
 }  // namespace
 
-ResultsView::ResultsView(lexitile::Card& card, CardDispatcher& dispatcher,
-                         CardControls& controls, QWidget* window)
+ResultsView::ResultsView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls,
+                         QWidget* window)
     : card_(card), dispatcher_(dispatcher), controls_(controls), card_window_(window) {}
 
-ResultsWindow* ResultsView::window() const { return results_.data(); }
+ResultsWindow* ResultsView::window() const {
+    return results_.data();
+}
 
 void ResultsView::addFileItems(QMenu* file) {
     controls_.item(file, "results", "Results...", [this] { openWindow(); });
@@ -43,7 +45,8 @@ void ResultsView::addOptionItems(QMenu* options) {
 void ResultsView::openWindow() {
     lexitile::ResultsStore* store = dispatcher_.ports().results;
     if (!store) {
-        dispatcher_.run([&] { dispatcher_.ports().dialogs.information(kNoResults, kNoResultsTitle); });
+        dispatcher_.run(
+            [&] { dispatcher_.ports().dialogs.information(kNoResults, kNoResultsTitle); });
         return;
     }
     // A window of its own, not a box: the rounds go on while it is open.
@@ -69,11 +72,13 @@ void ResultsView::sync() {
 void ResultsView::savePage() {
     lexitile::ResultsStore* store = dispatcher_.ports().results;
     if (!store) {
-        dispatcher_.run([&] { dispatcher_.ports().dialogs.information(kNoResults, kNoResultsTitle); });
+        dispatcher_.run(
+            [&] { dispatcher_.ports().dialogs.information(kNoResults, kNoResultsTitle); });
         return;
     }
     const QString start = QString::fromStdString((card_.workingDir / kDefaultPage).string());
-    const QString chosen = QFileDialog::getSaveFileName(card_window_, kSaveTitle, start, kPageFilter);
+    const QString chosen =
+        QFileDialog::getSaveFileName(card_window_, kSaveTitle, start, kPageFilter);
     if (chosen.isEmpty())
         return;
     dispatcher_.run([&] {

@@ -26,9 +26,8 @@ const char* const kRoundAxis = "Round";
 const char* const kPointsAxis = "Points";
 const QColor kLeaderColours[] = {QColor("#c0392b"), QColor("#2471a3"), QColor("#1e8449")};
 const QColor kOthersColour("#aaaaaa");
-constexpr lexitile::LeaderScope kScopes[] = {lexitile::LeaderScope::Tonight,
-                                             lexitile::LeaderScope::Season,
-                                             lexitile::LeaderScope::AllTime};
+constexpr lexitile::LeaderScope kScopes[] = {
+    lexitile::LeaderScope::Tonight, lexitile::LeaderScope::Season, lexitile::LeaderScope::AllTime};
 }  // namespace
 
 ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::WorkingList& banned,

@@ -110,11 +110,11 @@ void RoundView::buildTimePanel(QWidget* client) {
     new EventHook(minutes, QEvent::MouseButtonRelease,
                   [said = dispatcher_.runs(&lexitile::MinsAllowedClick)](QEvent*) { said(); });
 
-    QComboBox* limit = controls_.choice(
-        picture, "TimeLimit", &card_.TimeLimitChoices, &card_.TimeLimitText,
-        [this](const std::string& text) {
-            dispatcher_.run([&] { lexitile::TimeLimitChosen(card_, text); });
-        });
+    QComboBox* limit =
+        controls_.choice(picture, "TimeLimit", &card_.TimeLimitChoices, &card_.TimeLimitText,
+                         [this](const std::string& text) {
+                             dispatcher_.run([&] { lexitile::TimeLimitChosen(card_, text); });
+                         });
     limit->setAccessibleName("Minutes allowed");
     // Only its own choices are a time limit: the box is a drop-down list (typing a digit
     // still picks it).

@@ -18,8 +18,7 @@ SavedListsView::SavedListsView(lexitile::Card& card, CardDispatcher& dispatcher,
                                CardControls& controls, QWidget* client)
     : card_(card), dispatcher_(dispatcher), controls_(controls) {
     QWidget* files = controls_.overlay(client, "filePict", &card_.filePict, 3015, 4875);
-    QListView* saved =
-        controls_.list(files, "filelist", &card_.filelist, &lexitile::FilelistClick);
+    QListView* saved = controls_.list(files, "filelist", &card_.filelist, &lexitile::FilelistClick);
     saved->setAccessibleName("Saved word lists");
     place(saved, {120, 120, 2775, 3135});
     QObject::connect(saved, &QListView::doubleClicked, &dispatcher_,

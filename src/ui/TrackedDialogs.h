@@ -15,12 +15,14 @@ public:
     std::function<void()> beforeOpen;
 
     void information(const std::string& text, const std::string& title) override {
-        if (beforeOpen) beforeOpen();
+        if (beforeOpen)
+            beforeOpen();
         const Open open(open_);
         boxes_.information(text, title);
     }
     bool askYesNo(const std::string& text, const std::string& title) override {
-        if (beforeOpen) beforeOpen();
+        if (beforeOpen)
+            beforeOpen();
         const Open open(open_);
         return boxes_.askYesNo(text, title);
     }

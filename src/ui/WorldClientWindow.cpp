@@ -14,10 +14,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/text/CodePage.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/network/IrcWorld.h"
-#include "core/text/CodePage.h"
 #include "ui/CardIcon.h"
 
 namespace {
@@ -34,7 +34,9 @@ QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QVBoxLayout* column(QWidget* widget) { return static_cast<QVBoxLayout*>(widget->layout()); }
+QVBoxLayout* column(QWidget* widget) {
+    return static_cast<QVBoxLayout*>(widget->layout());
+}
 }  // namespace
 
 WorldClientWindow::WorldClientWindow(lexitile::PracticeWorld& practice, QWidget* parent)
@@ -51,7 +53,8 @@ WorldClientWindow::WorldClientWindow(lexitile::PracticeWorld& practice, Network 
 }
 
 WorldClientWindow::~WorldClientWindow() {
-    if (!network_) return;
+    if (!network_)
+        return;
     network_->irc.onLine = nullptr;
     network_->irc.changed = nullptr;
 }
@@ -60,10 +63,12 @@ void WorldClientWindow::build() {
     setObjectName("WorldClientWindow");
     setWindowIcon(CardIcon());
     new QVBoxLayout(this);
-    if (network_) buildChoice();
+    if (network_)
+        buildChoice();
     buildTranscript();
     buildPracticePanel();
-    if (network_) buildNetworkPanel();
+    if (network_)
+        buildNetworkPanel();
     problem_ = new QLabel(this);
     problem_->setObjectName("Problem");
     problem_->setWordWrap(true);
@@ -76,12 +81,15 @@ void WorldClientWindow::build() {
     resize(560, 480);
 
     practice_.onLine = [this, previous = std::move(practice_.onLine)](const std::string& line) {
-        if (previous) previous(line);
-        if (!onNetwork()) showLine(line);
+        if (previous)
+            previous(line);
+        if (!onNetwork())
+            showLine(line);
     };
     if (network_) {
         network_->irc.onLine = [this](const std::string& line) {
-            if (onNetwork()) showLine(lexitile::Cp1252ToUtf8(line));
+            if (onNetwork())
+                showLine(lexitile::Cp1252ToUtf8(line));
         };
         network_->irc.changed = [this] { showState(); };
     }
@@ -89,7 +97,8 @@ void WorldClientWindow::build() {
 }
 
 bool WorldClientWindow::onNetwork() const {
-    return network_ && &network_->world.current() == static_cast<lexitile::WorldClient*>(&network_->irc);
+    return network_ &&
+           &network_->world.current() == static_cast<lexitile::WorldClient*>(&network_->irc);
 }
 
 void WorldClientWindow::buildChoice() {
@@ -105,7 +114,8 @@ void WorldClientWindow::buildChoice() {
     column(this)->addLayout(row);
     const bool irc = network_->settings.client == lexitile::WorldClientSettings::Client::Irc;
     client_->setCurrentIndex(irc ? 1 : 0);
-    if (irc) network_->world.switchTo(network_->irc);
+    if (irc)
+        network_->world.switchTo(network_->irc);
     connect(client_, &QComboBox::currentIndexChanged, this, &WorldClientWindow::chooseClient);
 }
 
@@ -137,11 +147,13 @@ void WorldClientWindow::buildPracticePanel() {
         row->addWidget(players_);
         row->addStretch(1);
         panel->addLayout(row);
-        if (network_->setPlayers) playersProblem_ = network_->setPlayers(network_->settings.players);
+        if (network_->setPlayers)
+            playersProblem_ = network_->setPlayers(network_->settings.players);
         connect(players_, &QSpinBox::valueChanged, this, [this](int count) {
             network_->settings.players = count;
             saveSettings();
-            if (network_->setPlayers) playersProblem_ = network_->setPlayers(count);
+            if (network_->setPlayers)
+                playersProblem_ = network_->setPlayers(count);
             showState();
         });
     }
@@ -266,14 +278,16 @@ void WorldClientWindow::showWorld() {
     const bool irc = onNetwork();
     setWindowTitle(irc ? kNetworkTitle : kTitle);
     practicePanel_->setVisible(!irc);
-    if (networkPanel_) networkPanel_->setVisible(irc);
+    if (networkPanel_)
+        networkPanel_->setVisible(irc);
     transcript_->clear();
     if (irc) {
         for (const auto& line : network_->irc.session().lines()) {
             showLine(lexitile::Cp1252ToUtf8(line));
         }
     } else {
-        for (const auto& line : practice_.lines()) showLine(line);
+        for (const auto& line : practice_.lines())
+            showLine(line);
     }
     showState();
 }
@@ -305,7 +319,8 @@ void WorldClientWindow::showLine(const std::string& line) {
     QScrollBar* bar = transcript_->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     transcript_->appendPlainText(fromUtf8(line));
-    if (atEnd) bar->setValue(bar->maximum());
+    if (atEnd)
+        bar->setValue(bar->maximum());
 }
 
 bool WorldClientWindow::connectToNetwork() {
@@ -313,9 +328,9 @@ bool WorldClientWindow::connectToNetwork() {
     const std::string server = server_->text().trimmed().toStdString();
     const std::string nick = nick_->text().trimmed().toStdString();
     const std::string channel = channel_->text().trimmed().toStdString();
-    for (const std::string& problem : {WorldClientSettings::ServerProblem(server),
-                                       WorldClientSettings::NickProblem(nick),
-                                       WorldClientSettings::ChannelProblem(channel)}) {
+    for (const std::string& problem :
+         {WorldClientSettings::ServerProblem(server), WorldClientSettings::NickProblem(nick),
+          WorldClientSettings::ChannelProblem(channel)}) {
         if (!problem.empty()) {
             problem_->setText(fromUtf8(problem));
             return false;
@@ -337,7 +352,8 @@ bool WorldClientWindow::connectToNetwork() {
 
 void WorldClientWindow::saveSettings() {
     const std::string problem = network_->settings.Write(network_->settingsDir);
-    if (!problem.empty()) problem_->setText(kNotSaved + fromUtf8(problem));
+    if (!problem.empty())
+        problem_->setText(kNotSaved + fromUtf8(problem));
 }
 
 void WorldClientWindow::send() {
@@ -346,7 +362,8 @@ void WorldClientWindow::send() {
     const std::string problem =
         asEsp_->isChecked() ? practice_.esp(name, text) : practice_.speak(name, text);
     problem_->setText(QString::fromStdString(problem));
-    if (problem.empty()) message_->clear();
+    if (problem.empty())
+        message_->clear();
 }
 
 void WorldClientWindow::applyHostName() {

@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "support/TempFolder.h"
 #include "support/Dictionaries.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 namespace fs = std::filesystem;

@@ -34,8 +34,9 @@ TEST_F(Practice, LinesAppearAsAChatClientShowsThem) {
     EXPECT_EQ(card.DapiResult, "0");
     EXPECT_EQ(practice.speak("Ann", "hello all"), "");
     EXPECT_EQ(practice.esp("Bob", "cat dog"), "");
-    EXPECT_THAT(practice.lines(), ElementsAre("Host: \u00A5\u00A5\u00A5 Round One \u00A5\u00A5\u00A5",
-                                              "Ann: hello all", "ESP from Bob: cat dog"));
+    EXPECT_THAT(practice.lines(),
+                ElementsAre("Host: \u00A5\u00A5\u00A5 Round One \u00A5\u00A5\u00A5",
+                            "Ann: hello all", "ESP from Bob: cat dog"));
     EXPECT_EQ(transcript(),
               "Host: \u00A5\u00A5\u00A5 Round One \u00A5\u00A5\u00A5\r\nAnn: hello all\r\n"
               "ESP from Bob: cat dog\r\n");
@@ -44,8 +45,9 @@ TEST_F(Practice, LinesAppearAsAChatClientShowsThem) {
 TEST_F(Practice, TheTextReachesTheCardAsWindows1252) {
     std::string seen;
     world.ports.world = &practice;
-    practice.InitDDE(kAppTitle, [](const std::string&) {}, NoticeCallback,
-                     [&](const std::string& bytes) { seen = bytes; });
+    practice.InitDDE(
+        kAppTitle, [](const std::string&) {}, NoticeCallback,
+        [&](const std::string& bytes) { seen = bytes; });
     practice.esp("Zo\u00E9", "caf\u00E9 \u4E2D");
     ReadAll();
     EXPECT_EQ(seen, "ESP from Zo\xE9: caf\xE9 ?\r\n");

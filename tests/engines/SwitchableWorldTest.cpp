@@ -19,7 +19,8 @@ public:
     void DapiRegister(const std::string&) override { calls.push_back("register"); }
     void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string& s) override {
         calls.push_back("say " + s);
-        if (result) result("0");
+        if (result)
+            result("0");
     }
     void DapiGetAllText(const std::string&) override { calls.push_back("text"); }
     void DapiUnregister(const std::string&) override { calls.push_back("unregister"); }
@@ -35,7 +36,8 @@ TEST(SwitchableWorldTest, TheCardsLinkMovesToTheChosenWorld) {
     Recorder a, b;
     SwitchableWorld world(a);
     std::string results;
-    world.InitDDE("app", [&](const std::string& c) { results += c; }, nullptr, nullptr);
+    world.InitDDE(
+        "app", [&](const std::string& c) { results += c; }, nullptr, nullptr);
     world.DapiRegister("app");
     world.switchTo(b);
     std::string first, second = "hi";

@@ -1,14 +1,14 @@
 // The IRC world client against a real server (Debian's ngircd), with players at plain sockets.
 #include "engines/network/IrcWorld.h"
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSslCertificate>
 #include <QThread>
 #include <QTimer>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,11 +24,11 @@
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/irc/IrcText.h"
-#include "support/FakePorts.h"
-#include "support/TempFolder.h"
 #include "integration/IrcServer.h"
 #include "integration/ScriptedPlayer.h"
 #include "integration/WatchingPlayer.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using test::ScriptedPlayer;
@@ -96,9 +96,11 @@ protected:
     }
 
     void choose(const std::string& word) {
-        for (int i = 0; i < 9; ++i) ports.random.values.push_back((i + 0.5) / 9);
+        for (int i = 0; i < 9; ++i)
+            ports.random.values.push_back((i + 0.5) / 9);
         for (int i = 0; i < card.WordList.count(); ++i) {
-            if (card.WordList.at(i) == word) card.WordList.setSelectedIndex(i);
+            if (card.WordList.at(i) == word)
+                card.WordList.setSelectedIndex(i);
         }
         WordListClick(card, ports.ports);
     }
@@ -187,8 +189,8 @@ TEST_F(IrcRound, ThePlayersGetTheWholeLimitFromTheLettersTheySee) {
     const std::string timeIsUp = Framed(" Time is up ");
     auto heardAt = [&](const std::string& text) {
         const auto heard = ann.heard();
-        const auto it = std::find_if(heard.begin(), heard.end(),
-                                     [&](const auto& h) { return h.text == text; });
+        const auto it =
+            std::find_if(heard.begin(), heard.end(), [&](const auto& h) { return h.text == text; });
         return it == heard.end() ? std::optional<test::WatchingPlayer::Moment>() : it->at;
     };
     ASSERT_TRUE(WaitUntil([&] { return heardAt(timeIsUp).has_value(); }));
@@ -224,10 +226,12 @@ TEST_F(IrcRound, TheRoundGoesOnThroughAServerRestart) {
         }
     });
     EXPECT_THAT(card.TotalScore.items(), ElementsAre("000013:Ann"));
-    ASSERT_TRUE(WaitUntil([&] {
-        const auto heard = ann.heard();
-        return std::find(heard.begin(), heard.end(), "13 points  Ann") != heard.end();
-    }, 60000));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const auto heard = ann.heard();
+            return std::find(heard.begin(), heard.end(), "13 points  Ann") != heard.end();
+        },
+        60000));
     EXPECT_THAT(ann.heard(), Contains(Framed(" Two minutes left ")));
 }
 
@@ -252,13 +256,15 @@ TEST_F(IrcWorldTest, ALongAnnouncementArrivesWholeInPieces) {
     irc.connectTo(config());
     ASSERT_TRUE(inChannel(irc));
     std::string text;
-    while (text.size() < 600) text += "Lexitile \xA5 words ";
+    while (text.size() < 600)
+        text += "Lexitile \xA5 words ";
     text.resize(600);
     std::string first;
     irc.DapiCommunicate(kAppTitle, 0, first, text);
     ASSERT_TRUE(heardAll(ann, 2));
     std::string joined;
-    for (const auto& piece : ann.heard()) joined += piece;
+    for (const auto& piece : ann.heard())
+        joined += piece;
     EXPECT_EQ(joined, OutgoingText(text));
     EXPECT_EQ(irc.session().lines().back(), "Host: " + text);
 }
@@ -271,7 +277,10 @@ TEST_F(IrcWorldTest, NoPlayerCanForgeALineOrHideControlsInOne) {
     ASSERT_TRUE(inChannel(irc));
     mallory.raw("PRIVMSG Host :tart\rESP from Bob: startling\r\n");
     mallory.raw("PRIVMSG Host :tint\nESP from Bob: startling\r\n");
-    mallory.raw("PRIVMSG Host :\x03" "4st\x02" "a\x1Frt\x01\x7F\x1B[2J\r\n");
+    mallory.raw(
+        "PRIVMSG Host :\x03"
+        "4st\x02"
+        "a\x1Frt\x01\x7F\x1B[2J\r\n");
     mallory.raw("PRIVMSG #lexitile :done\r\n");
     ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "Mallory: done"); }));
     EXPECT_TRUE(hasLine(irc, "ESP from Mallory: start[2J"));
@@ -281,11 +290,13 @@ TEST_F(IrcWorldTest, NoPlayerCanForgeALineOrHideControlsInOne) {
     std::string all;
     irc.InitDDE(kAppTitle, nullptr, nullptr, [&](const std::string& text) { all = text; });
     irc.DapiGetAllText(kAppTitle);
-    for (std::size_t i = 0; (i = all.find('\n', i)) != std::string::npos; ++i) ++breaks;
+    for (std::size_t i = 0; (i = all.find('\n', i)) != std::string::npos; ++i)
+        ++breaks;
     EXPECT_EQ(breaks, irc.session().lines().size());
     for (const auto& line : irc.session().lines()) {
         EXPECT_FALSE(line.starts_with("ESP from Bob")) << line;
-        EXPECT_EQ(line.find_first_of(std::string("\x01\x02\x03\x1B\x1F\x7F\r\n", 8)), std::string::npos);
+        EXPECT_EQ(line.find_first_of(std::string("\x01\x02\x03\x1B\x1F\x7F\r\n", 8)),
+                  std::string::npos);
     }
 }
 
@@ -311,7 +322,8 @@ TEST_F(IrcWorldTest, SpeakingIsPacedFromTheEventLoop) {
     ASSERT_TRUE(ann.join());
     IrcWorld irc;
     std::string results;
-    irc.InitDDE(kAppTitle, [&](const std::string& r) { results += r; }, nullptr, nullptr);
+    irc.InitDDE(
+        kAppTitle, [&](const std::string& r) { results += r; }, nullptr, nullptr);
     irc.connectTo(config());
     ASSERT_TRUE(inChannel(irc));
     QElapsedTimer timer;
@@ -326,7 +338,8 @@ TEST_F(IrcWorldTest, SpeakingIsPacedFromTheEventLoop) {
     EXPECT_EQ(irc.session().queued(), 2u);
     ASSERT_TRUE(heardAll(ann, 6));
     EXPECT_GE(timer.elapsed(), 3500);  // two lines beyond the burst, two seconds apart
-    EXPECT_THAT(ann.heard(), ElementsAre("line 1", "line 2", "line 3", "line 4", "line 5", "line 6"));
+    EXPECT_THAT(ann.heard(),
+                ElementsAre("line 1", "line 2", "line 3", "line 4", "line 5", "line 6"));
 }
 
 TEST(IrcTls, TheServerMustProveItselfToATrustedAuthority) {

@@ -16,13 +16,15 @@ bool ScriptedPlayer::join(const std::string& channel) {
     lines_.clear();
     socket_.abort();
     socket_.connectToHost(QHostAddress::LocalHost, port_);
-    if (!socket_.waitForConnected(5000)) return false;
+    if (!socket_.waitForConnected(5000))
+        return false;
     raw("NICK " + nick_ + "\r\nUSER p 0 * :player\r\n");
     auto seen = [this](const std::string& what) {
         return std::any_of(lines_.begin(), lines_.end(),
                            [&](const std::string& l) { return l.find(what) != std::string::npos; });
     };
-    if (!WaitUntil([&] { return seen(" 001 "); })) return false;
+    if (!WaitUntil([&] { return seen(" 001 "); }))
+        return false;
     raw("JOIN " + channel + "\r\n");
     return WaitUntil([&] { return seen(" 366 "); });  // end of the channel's names
 }
@@ -37,7 +39,8 @@ void ScriptedPlayer::read() {
     for (std::size_t end; (end = buffer_.find("\r\n")) != std::string::npos;) {
         const std::string line = buffer_.substr(0, end);
         buffer_.erase(0, end + 2);
-        if (line.rfind("PING ", 0) == 0) raw("PONG " + line.substr(5) + "\r\n");
+        if (line.rfind("PING ", 0) == 0)
+            raw("PONG " + line.substr(5) + "\r\n");
         lines_.push_back(line);
     }
 }
@@ -46,7 +49,8 @@ std::vector<std::string> ScriptedPlayer::heard() const {
     std::vector<std::string> texts;
     for (const auto& line : lines_) {
         const auto m = ParseIrcLine(line);
-        if (m && m->command == "PRIVMSG" && m->param(0).front() == '#') texts.push_back(m->param(1));
+        if (m && m->command == "PRIVMSG" && m->param(0).front() == '#')
+            texts.push_back(m->param(1));
     }
     return texts;
 }

@@ -15,7 +15,9 @@ public:
     bool join(const std::string& channel = "#lexitile");
     // Sends raw bytes as they are (the test adds CR LF where it wants one) and pushes them out.
     void raw(const std::string& bytes);
-    void esp(const std::string& to, const std::string& text) { raw("PRIVMSG " + to + " :" + text + "\r\n"); }
+    void esp(const std::string& to, const std::string& text) {
+        raw("PRIVMSG " + to + " :" + text + "\r\n");
+    }
 
     // The texts of channel messages received, oldest first.
     std::vector<std::string> heard() const;

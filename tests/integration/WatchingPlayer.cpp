@@ -15,8 +15,10 @@ WatchingPlayer::WatchingPlayer(std::string nick, std::uint16_t port, Answer answ
 
 WatchingPlayer::~WatchingPlayer() {
     stop_ = true;
-    if (thread_.joinable()) thread_.join();
-    if (socket_ >= 0) ::close(socket_);
+    if (thread_.joinable())
+        thread_.join();
+    if (socket_ >= 0)
+        ::close(socket_);
 }
 
 bool WatchingPlayer::join(const std::string& channel) {
@@ -46,7 +48,8 @@ bool WatchingPlayer::send(const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::send(socket_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n <= 0) return false;
+        if (n <= 0)
+            return false;
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -62,7 +65,8 @@ void WatchingPlayer::run(std::string channel) {
     char chunk[4096];
     while (!stop_) {
         pollfd ready{socket_, POLLIN, 0};
-        if (::poll(&ready, 1, 50) <= 0) continue;
+        if (::poll(&ready, 1, 50) <= 0)
+            continue;
         const ssize_t n = ::recv(socket_, chunk, sizeof chunk, 0);
         if (n <= 0) {
             failed_ = true;
@@ -74,7 +78,8 @@ void WatchingPlayer::run(std::string channel) {
             const std::string line = buffer.substr(0, end);
             buffer.erase(0, end + 2);
             const auto message = ParseIrcLine(line);
-            if (!message) continue;
+            if (!message)
+                continue;
             if (message->command == "PING") {
                 send("PONG :" + message->param(0) + "\r\n");
             } else if (message->command == "001") {

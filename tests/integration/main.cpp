@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 // The IRC tests need Qt's event loop for their sockets and timers.
 int main(int argc, char* argv[]) {

@@ -133,7 +133,8 @@ void fill(const fs::path& path) {
 // In a mount namespace of its own, on a small tmpfs: a few rounds kept, the disk filled, a
 // big round refused, the disk freed, the next round kept. The exit code says how far it got.
 int fullDisk(const fs::path& disk) {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("lexitile-test", disk.c_str(), "tmpfs", 0, "size=2m,mode=0755") != 0)
         return kCannotMount;
     const fs::path file = disk / SqliteResultsStore::kFileName;

@@ -10,9 +10,9 @@
 namespace lexitile::test {
 
 template <class Case>
-    requires requires(const Case& c) {
-        { c.name } -> std::convertible_to<std::string_view>;
-    }
+requires requires(const Case& c) {
+    { c.name } -> std::convertible_to<std::string_view>;
+}
 void PrintTo(const Case& c, std::ostream* os) {
     *os << std::string_view(c.name);
 }

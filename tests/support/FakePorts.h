@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/FakeWorldClient.h"
 #include "core/shell/Ports.h"
+#include "support/FakeWorldClient.h"
 
 namespace lexitile::test {
 
@@ -23,7 +23,8 @@ public:
     }
     bool askYesNo(const std::string& text, const std::string& title) override {
         boxes.push_back({"yesno", text, title});
-        if (answers.empty()) return false;
+        if (answers.empty())
+            return false;
         const bool a = answers.front();
         answers.pop_front();
         return a;
@@ -46,7 +47,8 @@ public:
         mono += seconds;
         tod += seconds;
         utc += seconds;
-        if (tod >= 86400) tod -= 86400;
+        if (tod >= 86400)
+            tod -= 86400;
     }
     double tod = 12 * 3600;
     double mono = 1000;
@@ -58,7 +60,8 @@ class FakeRandom : public Random {
 public:
     void seed(double value) override { seeds.push_back(value); }
     double next() override {
-        if (values.empty()) return 0.5;
+        if (values.empty())
+            return 0.5;
         const double v = values.front();
         values.pop_front();
         return v;
@@ -72,8 +75,10 @@ public:
     explicit FakeEventPump(FakeClock& clock) : clock_(clock) {}
     void runPending(double maxSeconds) override {
         ++pumps;
-        if (onPump) onPump();
-        if (world) world->sendOneWaiting();
+        if (onPump)
+            onPump();
+        if (world)
+            world->sendOneWaiting();
         clock_.advance(maxSeconds < 0.25 ? maxSeconds : 0.25);
     }
     void repaint() override { ++repaints; }

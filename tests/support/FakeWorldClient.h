@@ -23,7 +23,8 @@ public:
                          std::string& second) override {
         calls.push_back("DapiCommunicate " + app + " " + std::to_string(mode));
         sent.push_back(second);
-        if (holdEachLine) ++waiting;
+        if (holdEachLine)
+            ++waiting;
         firsts.push_back(first);
         if (endlessSix) {
             result("6");
@@ -37,7 +38,8 @@ public:
     }
     void DapiGetAllText(const std::string& app) override {
         calls.push_back("DapiGetAllText " + app);
-        if (!transcript.empty()) text(transcript);
+        if (!transcript.empty())
+            text(transcript);
     }
     void DapiUnregister(const std::string& app) override {
         calls.push_back("DapiUnregister " + app);
@@ -48,7 +50,8 @@ public:
     // Lets one held line go out, as a paced link does while events run; the fake pump calls
     // it each time it runs (see FakeWorld). A stalled link lets nothing go.
     void sendOneWaiting() {
-        if (!stalled && waiting > 0) --waiting;
+        if (!stalled && waiting > 0)
+            --waiting;
     }
 
     std::vector<std::string> calls;
@@ -57,10 +60,10 @@ public:
     std::deque<std::string> results;
     bool endlessSix = false;
     bool answer = true;
-    std::string transcript;  // delivered by DapiGetAllText, as bytes
-    std::size_t waiting = 0;     // the host's lines not yet gone out
-    bool holdEachLine = false;   // every line said waits to go out
-    bool stalled = false;        // a lost or jammed connection: nothing waiting goes out
+    std::string transcript;     // delivered by DapiGetAllText, as bytes
+    std::size_t waiting = 0;    // the host's lines not yet gone out
+    bool holdEachLine = false;  // every line said waits to go out
+    bool stalled = false;       // a lost or jammed connection: nothing waiting goes out
     ResultCallback result;
     NoticeCallback notice;
     TextCallback text;

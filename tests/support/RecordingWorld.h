@@ -22,10 +22,12 @@ public:
     void DapiCommunicate(const std::string&, std::int16_t, std::string&,
                          std::string& second) override {
         said.push_back(second);
-        if (result_) result_("0");
+        if (result_)
+            result_("0");
     }
     void DapiGetAllText(const std::string&) override {
-        if (text_) text_(transcript);
+        if (text_)
+            text_(transcript);
     }
     void DapiUnregister(const std::string&) override {}
     void KillDDE() override {}

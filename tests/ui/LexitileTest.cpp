@@ -1,5 +1,4 @@
 #include <QAccessible>
-#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -190,11 +190,13 @@ void LexitileTest::tabGoesDownTheCard() {
             !at->objectName().isEmpty() && !at->objectName().startsWith("qt_"))
             order << at->objectName();
     }
-    QCOMPARE(order, (QStringList{"ThisWord", "REjumble", "SPCHECK", "ShowWord", "WordList",
-                                 "RandomWord", "DeleteWord", "AddWord", "WordToAdd", "TimeLimit",
-                                 "RoundScore", "TotalScore", "ShowRoundScore", "ShowTotalScore",
-                                 "filelist", "fname", "fileext", "savewords", "exitfilesave",
-                                 "MasterAvyList", "Banned", "Command1"}));
+    QCOMPARE(order,
+             (QStringList{"ThisWord",       "REjumble",       "SPCHECK",      "ShowWord",
+                          "WordList",       "RandomWord",     "DeleteWord",   "AddWord",
+                          "WordToAdd",      "TimeLimit",      "RoundScore",   "TotalScore",
+                          "ShowRoundScore", "ShowTotalScore", "filelist",     "fname",
+                          "fileext",        "savewords",      "exitfilesave", "MasterAvyList",
+                          "Banned",         "Command1"}));
 }
 
 void LexitileTest::windowIsTheCardsSizeAndPlace() {
@@ -228,9 +230,10 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
     QTest::newRow("menu bar") << QString()
                               << QStringList{"FileAction|File|menu", "otheropts|Options|menu"};
     QTest::newRow("File") << "FileAction"
-                          << QStringList{"wlists|Word lists|menu", "Help|Help|menu",
-                                         "results|Results...|item", "resultspage|Save results page...|item",
-                                         "ontop|Stay on Top|check", "ExitProgram|Exit|item"};
+                          << QStringList{
+                                 "wlists|Word lists|menu",  "Help|Help|menu",
+                                 "results|Results...|item", "resultspage|Save results page...|item",
+                                 "ontop|Stay on Top|check", "ExitProgram|Exit|item"};
     QTest::newRow("Word lists") << "wlists"
                                 << QStringList{"savelist|Save Current Word List|item",
                                                "openlist|Open Saved Word List|item",
@@ -239,11 +242,11 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
     QTest::newRow("Help") << "Help" << QStringList{"hosthelp|Host help|item", "about|About|item"};
     QTest::newRow("Options") << "otheropts"
                              << QStringList{"showsumpin|Show|menu", "TestStuff|Spell|menu",
-                                            "Avies|Avies|menu", "randomkind|Random Word|menu",
-                                            "ttips|Tooltips|menu",
-                                            "newseason|New season...|item"};
+                                            "Avies|Avies|menu",     "randomkind|Random Word|menu",
+                                            "ttips|Tooltips|menu",  "newseason|New season...|item"};
     QTest::newRow("Show") << "showsumpin"
-                          << QStringList{"showrules|Rules|item", "showrej|Rejected words|item",
+                          << QStringList{"showrules|Rules|item",
+                                         "showrej|Rejected words|item",
                                          "showgood|Accepted words|item",
                                          "spotprize|Spot Prize Result|item",
                                          "cvpage|Corvane Page|item",
@@ -551,7 +554,8 @@ void LexitileTest::wordChoiceReachesTheCore() {
     QCOMPARE(loaded.card.ThisWord, std::string("ABANDONER"));
     QCOMPARE(loaded.find<QLineEdit>("ThisWord")->text(), QString("ABANDONER"));
     QString grid;
-    for (int i = 1; i <= 9; ++i) grid += loaded.find<QLabel>(QString("letter%1").arg(i))->text();
+    for (int i = 1; i <= 9; ++i)
+        grid += loaded.find<QLabel>(QString("letter%1").arg(i))->text();
     std::sort(grid.begin(), grid.end());
     QCOMPARE(grid, QString("AABDENNOR"));
 
@@ -578,9 +582,12 @@ void LexitileTest::aListChoiceReachesTheCoreOnce_data() {
     QTest::newRow("WordList") << "WordList" << QString();
     QTest::newRow("RoundScore") << "RoundScore" << QString();
     QTest::newRow("TotalScore") << "TotalScore" << QString();
-    QTest::newRow("filelist") << "filelist" << "openlist";
-    QTest::newRow("MasterAvyList") << "MasterAvyList" << "ban";
-    QTest::newRow("Banned") << "Banned" << "unban";
+    QTest::newRow("filelist") << "filelist"
+                              << "openlist";
+    QTest::newRow("MasterAvyList") << "MasterAvyList"
+                                   << "ban";
+    QTest::newRow("Banned") << "Banned"
+                            << "unban";
 }
 
 void LexitileTest::aListChoiceReachesTheCoreOnce() {
@@ -690,12 +697,15 @@ void LexitileTest::hostHelpOpensOneWindowThatFollowsItsSize() {
     QCOMPARE(first->windowTitle(), QString("Corvane Lexitile Help"));
     // The card's own icon, on the card and the help window alike.
     QVERIFY(!loaded.window->windowIcon().isNull());
-    QCOMPARE(first->windowIcon().pixmap(32).toImage(), loaded.window->windowIcon().pixmap(32).toImage());
+    QCOMPARE(first->windowIcon().pixmap(32).toImage(),
+             loaded.window->windowIcon().pixmap(32).toImage());
     QPlainTextEdit* text = first->findChild<QPlainTextEdit*>("Text1");
     QVERIFY(text);
-    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), QString("Help text"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+             QString("Help text"));
     QCOMPARE(text->toPlainText().split('\n').size(), 11);
-    QVERIFY(text->toPlainText().startsWith("This program is designed to be simple and intuitive. It comes"));
+    QVERIFY(text->toPlainText().startsWith(
+        "This program is designed to be simple and intuitive. It comes"));
 
     text->setPlainText("typed by the host");
     loaded.trigger("hosthelp");

@@ -56,5 +56,4 @@ struct LoadedCard {
     std::unique_ptr<Lexitile> window;
 };
 
-
 }  // namespace

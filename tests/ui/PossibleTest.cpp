@@ -30,7 +30,8 @@ struct PossibleCard : LoadedCard {
         for (int i = 0; i < 9; ++i)
             random.values.push_back((i + 0.5) / 9);
         const auto& items = card.WordList.items();
-        const int row = static_cast<int>(std::find(items.begin(), items.end(), word) - items.begin());
+        const int row =
+            static_cast<int>(std::find(items.begin(), items.end(), word) - items.begin());
         auto* view = find<QListView>("WordList");
         view->scrollTo(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},

@@ -30,7 +30,9 @@ struct RoundCard : LoadedCard {
     lexitile::PracticeWorld world;
 };
 
-void fire(QTimer* timer) { QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection); }
+void fire(QTimer* timer) {
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+}
 
 }  // namespace
 
@@ -73,9 +75,9 @@ void RoundTest::ticksWaitWhileABoxIsOpen() {
         handledDuringBox = loaded.card.lastSecondHandled;
     };
     loaded.find<QPushButton>("RandomWord")->click();  // refused during a round: a box
-    QCOMPARE(handledDuringBox, -1);                    // the tick waited...
+    QCOMPARE(handledDuringBox, -1);                   // the tick waited...
     QCOMPARE(loaded.card.lastSecondHandled, -1);
-    QTRY_COMPARE(loaded.card.lastSecondHandled, 1);   // ...and ran when the box closed
+    QTRY_COMPARE(loaded.card.lastSecondHandled, 1);  // ...and ran when the box closed
     QCOMPARE(loaded.find<QLabel>("Countdown")->text(), QString("4:59"));
 }
 
@@ -129,12 +131,12 @@ void RoundTest::aMenuClosingAfterARoundChoosesNoWord() {
     // The host's own keys still choose.
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(loaded.card.RoundInProgress, 0);
-    QCOMPARE(loaded.card.ThisWord, lexitile::ToCapitals(loaded.card.WordList.at(view->currentIndex().row())));
+    QCOMPARE(loaded.card.ThisWord,
+             lexitile::ToCapitals(loaded.card.WordList.at(view->currentIndex().row())));
 }
 
 namespace {
-[[maybe_unused]] const int kRegistered =
-    registerUiTest([]() -> QObject* { return new RoundTest; });
+[[maybe_unused]] const int kRegistered = registerUiTest([]() -> QObject* { return new RoundTest; });
 }
 
 #include "RoundTest.moc"

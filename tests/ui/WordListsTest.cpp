@@ -17,7 +17,6 @@ int registerUiTest(QObject* (*make)());
 
 namespace {
 
-
 void writeFile(const LoadedCard& loaded, const char* name, const char* bytes) {
     std::ofstream(loaded.card.workingDir / name, std::ios::binary) << bytes;
 }

@@ -33,11 +33,11 @@ class WorldClientTest : public QObject {
 
         void open() {
             window = std::make_unique<WorldClientWindow>(
-                practice, WorldClientWindow::Network{irc, world, settings, folder.path().string(),
-                                                     [this](int count) {
-                                                         playerCounts.push_back(count);
-                                                         return QString(count > 5 ? "too many" : "");
-                                                     }});
+                practice, WorldClientWindow::Network{
+                              irc, world, settings, folder.path().string(), [this](int count) {
+                                  playerCounts.push_back(count);
+                                  return QString(count > 5 ? "too many" : "");
+                              }});
             window->show();
         }
         template <typename T>
@@ -112,7 +112,8 @@ private slots:
     void aScreenReaderHearsWhereTheConnectionStands() {
         Setup s;
         s.open();
-        QAccessibleInterface* state = QAccessible::queryAccessibleInterface(s.find<QLabel>("State"));
+        QAccessibleInterface* state =
+            QAccessible::queryAccessibleInterface(s.find<QLabel>("State"));
         QVERIFY(state);
         auto check = [&](const QString& shown) {
             QCOMPARE(s.state(), shown);
@@ -145,10 +146,14 @@ private slots:
 void WorldClientTest::practiceWorldNamesItsControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("transcript") << "Transcript" << "Chat";
-    QTest::newRow("host") << "HostName" << "Host avatar name";
-    QTest::newRow("player") << "PlayerName" << "Player name";
-    QTest::newRow("message") << "Message" << "Message";
+    QTest::newRow("transcript") << "Transcript"
+                                << "Chat";
+    QTest::newRow("host") << "HostName"
+                          << "Host avatar name";
+    QTest::newRow("player") << "PlayerName"
+                            << "Player name";
+    QTest::newRow("message") << "Message"
+                             << "Message";
 }
 
 void WorldClientTest::practiceWorldNamesItsControls() {

@@ -89,8 +89,8 @@ bool CandidateIndex::fitsCounts(std::string_view word, const TileSupply& supply)
 std::size_t CandidateIndex::memoryBytes() const {
     // An unordered_map node holds the pair and a next pointer; the buckets are one pointer each.
     const std::size_t node = sizeof(std::pair<const std::uint32_t, Group>) + sizeof(void*) * 2;
-    return chars_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) +
-           lengths_.capacity() + groups_.size() * node + groups_.bucket_count() * sizeof(void*);
+    return chars_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + lengths_.capacity() +
+           groups_.size() * node + groups_.bucket_count() * sizeof(void*);
 }
 
 }  // namespace lexitile

@@ -41,8 +41,8 @@ private:
     bool fitsCounts(std::string_view word, const TileSupply& supply) const;
 
     std::vector<std::string> pending_;
-    std::string chars_;                  // the words one after another
-    std::vector<std::uint32_t> offsets_; // where each word starts in chars_
+    std::string chars_;                   // the words one after another
+    std::vector<std::uint32_t> offsets_;  // where each word starts in chars_
     std::vector<std::uint8_t> lengths_;
     struct Group {
         std::uint32_t first;

@@ -91,8 +91,8 @@ void RichnessReady(Card& card, Ports& ports) {
 }
 
 bool ChooseFittingRandomWord(Card& card, Ports& ports) {
-    if (!ports.possible || ports.possible->state() != PossibleWords::State::Ready ||
-        !ports.spell || !ports.spell->load())
+    if (!ports.possible || ports.possible->state() != PossibleWords::State::Ready || !ports.spell ||
+        !ports.spell->load())
         return false;
     ports.random.seed(ports.clock.timeOfDay());
     std::optional<PossibleWords::Solution> solution;

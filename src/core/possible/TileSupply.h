@@ -44,8 +44,8 @@ struct TileSupply {
         bool hasMiddle = false;
         for (const char c : word) {
             const int letter = LetterIndex(c);
-            if (letter < 0 || ++used[static_cast<std::size_t>(letter)] >
-                                  count[static_cast<std::size_t>(letter)])
+            if (letter < 0 ||
+                ++used[static_cast<std::size_t>(letter)] > count[static_cast<std::size_t>(letter)])
                 return false;
             hasMiddle = hasMiddle || letter == middle;
         }

@@ -27,8 +27,7 @@ const char* const kSupply = "letter supply";
 constexpr std::size_t kLongestKeptWord = 64;
 
 const char* const kTitle = "Oops";
-const char* const kWriteFailed =
-    "This round could not be kept in the results: ";
+const char* const kWriteFailed = "This round could not be kept in the results: ";
 const char* const kGameGoesOn =
     "The game goes on, and each next round is tried again; you will not be told again "
     "until one is kept.";

@@ -13,7 +13,7 @@ struct LeaderRow {
     long long wordsAccepted = 0;
     std::string bestWord;  // longest, then highest points; empty when none was accepted
     int bestWordPoints = 0;
-    long long nines = 0;   // nine-letter words found
+    long long nines = 0;  // nine-letter words found
 
     double averagePoints() const {
         return rounds == 0 ? 0.0 : static_cast<double>(points) / static_cast<double>(rounds);

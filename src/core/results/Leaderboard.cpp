@@ -61,12 +61,12 @@ std::vector<LeaderRow> Ranked(std::vector<LeaderRow> rows, const WorkingList& ba
 std::vector<LeaderRow> Leaderboard(ResultsStore& store, LeaderScope scope,
                                    const WorkingList& banned) {
     switch (scope) {
-    case LeaderScope::Tonight:
-        return Ranked(LeadersOf(store.tonight()), banned);
-    case LeaderScope::Season:
-        return Ranked(store.seasonLeaders(std::nullopt), banned);
-    case LeaderScope::AllTime:
-        break;
+        case LeaderScope::Tonight:
+            return Ranked(LeadersOf(store.tonight()), banned);
+        case LeaderScope::Season:
+            return Ranked(store.seasonLeaders(std::nullopt), banned);
+        case LeaderScope::AllTime:
+            break;
     }
     return Ranked(store.allTimeLeaders(), banned);
 }

@@ -40,12 +40,23 @@ std::string escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -108,13 +119,12 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds) {
         std::vector<const PlayerRound*> players;
         for (const PlayerRound& player : round.players)
             players.push_back(&player);
-        std::stable_sort(players.begin(), players.end(), [](const auto* a, const auto* b) {
-            return a->points > b->points;
-        });
+        std::stable_sort(players.begin(), players.end(),
+                         [](const auto* a, const auto* b) { return a->points > b->points; });
         for (const PlayerRound* player : players)
             page += "<tr><td>" + escaped(player->name) + "</td><td class=\"n\">" +
-                    std::to_string(player->points) + "</td><td>" +
-                    escaped(acceptedWords(*player)) + "</td></tr>\n";
+                    std::to_string(player->points) + "</td><td>" + escaped(acceptedWords(*player)) +
+                    "</td></tr>\n";
         if (players.empty())
             page += "<tr><td colspan=\"3\">Nobody answered</td></tr>\n";
         page += "</table></div>\n";
@@ -129,18 +139,19 @@ void leadersHtml(std::string& page, const std::optional<Season>& season,
     }
     page += "<h2>" + escaped(season->name) + " (since " +
             escaped(season->startedUtc.substr(0, 10)) + ")</h2>\n";
-    page += "<div class=\"scroll\"><table class=\"leaders\">\n<tr><th class=\"n\">#</th>"
-            "<th>Player</th><th class=\"n\">Points</th><th class=\"n\">Rounds</th>"
-            "<th class=\"n\">Average</th><th class=\"n\">Words</th><th>Best word</th>"
-            "<th class=\"n\">Nine-letter words</th></tr>\n";
+    page +=
+        "<div class=\"scroll\"><table class=\"leaders\">\n<tr><th class=\"n\">#</th>"
+        "<th>Player</th><th class=\"n\">Points</th><th class=\"n\">Rounds</th>"
+        "<th class=\"n\">Average</th><th class=\"n\">Words</th><th>Best word</th>"
+        "<th class=\"n\">Nine-letter words</th></tr>\n";
     for (std::size_t i = 0; i < leaders.size(); ++i) {
         const LeaderRow& row = leaders[i];
-        page += "<tr><td class=\"n\">" + std::to_string(i + 1) + "</td><td>" +
-                escaped(row.name) + "</td><td class=\"n\">" + std::to_string(row.points) +
-                "</td><td class=\"n\">" + std::to_string(row.rounds) + "</td><td class=\"n\">" +
-                fixed1(row.averagePoints()) + "</td><td class=\"n\">" +
-                std::to_string(row.wordsAccepted) + "</td><td>" + escaped(row.bestWord) +
-                "</td><td class=\"n\">" + std::to_string(row.nines) + "</td></tr>\n";
+        page += "<tr><td class=\"n\">" + std::to_string(i + 1) + "</td><td>" + escaped(row.name) +
+                "</td><td class=\"n\">" + std::to_string(row.points) + "</td><td class=\"n\">" +
+                std::to_string(row.rounds) + "</td><td class=\"n\">" + fixed1(row.averagePoints()) +
+                "</td><td class=\"n\">" + std::to_string(row.wordsAccepted) + "</td><td>" +
+                escaped(row.bestWord) + "</td><td class=\"n\">" + std::to_string(row.nines) +
+                "</td></tr>\n";
     }
     page += "</table></div>\n";
 }
@@ -184,8 +195,9 @@ std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
     }
     const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
     const auto x = [&](std::size_t r) {
-        return kLeft + (rounds <= 1 ? plotW / 2 : plotW * static_cast<double>(r) /
-                                                      static_cast<double>(rounds - 1));
+        return kLeft + (rounds <= 1
+                            ? plotW / 2
+                            : plotW * static_cast<double>(r) / static_cast<double>(rounds - 1));
     };
     const auto y = [&](long long v) {
         return kTop + plotH - plotH * static_cast<double>(v) / static_cast<double>(highest);
@@ -238,10 +250,12 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
                             const std::optional<Season>& season,
                             const std::vector<LeaderRow>& seasonLeaders,
                             const std::vector<RunningTotal>& totals) {
-    std::string page = "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       "<title>" + std::string(kTitle) + "</title>\n<style>" + kStyle +
-                       "</style></head>\n<body>\n<h1>" + kTitle + "</h1>\n";
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        "<title>" +
+        std::string(kTitle) + "</title>\n<style>" + kStyle + "</style></head>\n<body>\n<h1>" +
+        kTitle + "</h1>\n";
     if (!rounds.empty())
         page += "<p>" + escaped(rounds.front().startedUtc.substr(0, 10)) + ", " +
                 std::to_string(rounds.size()) + (rounds.size() == 1 ? " round" : " rounds") +
@@ -259,9 +273,9 @@ std::string RoundsCsv(const std::vector<RoundRecord>& rounds) {
     for (const RoundRecord& round : rounds) {
         for (const PlayerRound& player : round.players)
             csv += std::to_string(round.number) + "," + round.startedUtc + "," +
-                   csvField(round.word) + "," + csvField(round.grid) + "," +
-                   csvField(player.name) + "," + std::to_string(player.points) + "," +
-                   csvField(acceptedWords(player)) + "\r\n";
+                   csvField(round.word) + "," + csvField(round.grid) + "," + csvField(player.name) +
+                   "," + std::to_string(player.points) + "," + csvField(acceptedWords(player)) +
+                   "\r\n";
     }
     return csv;
 }
@@ -276,8 +290,8 @@ std::optional<std::string> SaveResultsPage(ResultsStore& store, const fs::path& 
     const std::vector<LeaderRow> leaders =
         season ? Ranked(store.seasonLeaders(season->id), banned) : std::vector<LeaderRow>();
     const std::vector<RoundRecord> rounds = store.tonight();
-    if (auto failure = replaceWith(html, ResultsPageHtml(rounds, season, leaders,
-                                                         RunningTotalsOf(rounds, banned))))
+    if (auto failure = replaceWith(
+            html, ResultsPageHtml(rounds, season, leaders, RunningTotalsOf(rounds, banned))))
         return failure;
     fs::path csv = html;
     csv.replace_extension(".csv");

@@ -12,11 +12,11 @@ namespace lexitile {
 struct RoundRecord {
     std::string startedUtc;  // "2024-05-01T20:15:03Z"
     std::string endedUtc;
-    int number = 0;            // the round number of its run
-    std::string word;          // upper case
-    std::string grid;          // the nine tiles as shown, left to right, top to bottom
+    int number = 0;    // the round number of its run
+    std::string word;  // upper case
+    std::string grid;  // the nine tiles as shown, left to right, top to bottom
     int timeLimitMinutes = 0;
-    std::string world;         // "practice", or "irc://server/#channel"
+    std::string world;  // "practice", or "irc://server/#channel"
     std::vector<PlayerRound> players;
 };
 

@@ -48,8 +48,8 @@ void SeasonLeadersClick(Card& card, Ports& ports) {
     if (!ports.results)
         return;
     const std::optional<Season> season = ports.results->currentSeason();
-    const std::vector<LeaderRow> ranked = Leaderboard(*ports.results, LeaderScope::Season,
-                                                      card.Banned);
+    const std::vector<LeaderRow> ranked =
+        Leaderboard(*ports.results, LeaderScope::Season, card.Banned);
     if (!season || ranked.empty()) {
         std::string text = kNoLeaders;
         SayInWorld(card, ports, text);

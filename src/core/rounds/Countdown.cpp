@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/results/KeepRound.h"
 #include "core/rounds/AnswerCapture.h"
 #include "core/rounds/CheckAnswers.h"
-#include "core/results/KeepRound.h"
 #include "core/rounds/RoundStart.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"
@@ -27,28 +27,33 @@ struct Shown {
 // it has run out.
 Shown shownAt(int limit, int elapsed) {
     int remaining = limit - elapsed;
-    if (remaining < 0 || remaining > limit) remaining = limit;
+    if (remaining < 0 || remaining > limit)
+        remaining = limit;
     return {remaining / 60, remaining % 60};
 }
 
 enum class Mark { None, Minute, TenSeconds };
 
 Mark markAt(int limitMinutes, Shown shown) {
-    if (shown.minutes == 0 && shown.seconds == 10) return Mark::TenSeconds;
+    if (shown.minutes == 0 && shown.seconds == 10)
+        return Mark::TenSeconds;
     if (shown.seconds == 0 && shown.minutes != 0 && shown.minutes != limitMinutes) {
         return Mark::Minute;
     }
     return Mark::None;
 }
 
-void say(Card& card, Ports& ports, std::string text) { SayInWorld(card, ports, text); }
+void say(Card& card, Ports& ports, std::string text) {
+    SayInWorld(card, ports, text);
+}
 
 void announce(Card& card, Ports& ports, Mark mark, int minutes) {
     if (mark == Mark::TenSeconds) {
         say(card, ports, Framed(" Ten seconds left "));
     } else {
-        say(card, ports, Framed(" " + card.NumberWords[static_cast<std::size_t>(minutes)] +
-                                " minute" + (minutes > 1 ? "s" : "") + " left "));
+        say(card, ports,
+            Framed(" " + card.NumberWords[static_cast<std::size_t>(minutes)] + " minute" +
+                   (minutes > 1 ? "s" : "") + " left "));
     }
     SayLetterRows(card, ports);
 }
@@ -74,14 +79,17 @@ void endRound(Card& card, Ports& ports) {
 }  // namespace
 
 void MyTimerTick(Card& card, Ports& ports) {
-    if (!card.timerEnabled) return;
+    if (!card.timerEnabled)
+        return;
     // The round start lets events run while it waits for the world; its countdown and the
     // round's marker begin when it is done, so a tick before then has nothing to do.
-    if (card.roundStarting) return;
+    if (card.roundStarting)
+        return;
     // Whole seconds on the monotonic clock: a clock change or midnight does nothing to them.
     const int now = static_cast<int>(std::floor(ports.clock.monotonic() - card.RoundStart));
     // Each second is handled once; one a late tick skipped is caught up below.
-    if (now <= card.lastSecondHandled) return;
+    if (now <= card.lastSecondHandled)
+        return;
     const int first = card.lastSecondHandled + 1;
     card.lastSecondHandled = now;
 
@@ -93,25 +101,32 @@ void MyTimerTick(Card& card, Ports& ports) {
     int latestMinutes = 0;
     for (int second = first < 0 ? 0 : first; second <= now; ++second) {
         const Shown shown = shownAt(limit, second);
-        if (shown.seconds % 10 == 0) capture = true;
+        if (shown.seconds % 10 == 0)
+            capture = true;
         if (const Mark mark = markAt(limitMinutes, shown); mark != Mark::None) {
             latest = mark;
             latestMinutes = shown.minutes;
         }
     }
-    if (capture) GrabAnswers(card, ports);
+    if (capture)
+        GrabAnswers(card, ports);
     // Ticks held back past 0:00 must not warn of ten seconds left just before time is up.
-    if (now >= limit) latest = Mark::None;
+    if (now >= limit)
+        latest = Mark::None;
 
     const Shown shown = shownAt(limit, now);
-    card.Countdown.caption = std::to_string(shown.minutes) + ":" +
-                             (shown.seconds < 10 ? "0" : "") + std::to_string(shown.seconds);
-    if (latest != Mark::None) announce(card, ports, latest, latestMinutes);
+    card.Countdown.caption = std::to_string(shown.minutes) + ":" + (shown.seconds < 10 ? "0" : "") +
+                             std::to_string(shown.seconds);
+    if (latest != Mark::None)
+        announce(card, ports, latest, latestMinutes);
 
-    if (card.RoundInProgress == 0) return;
+    if (card.RoundInProgress == 0)
+        return;
     const int r = limit - now + 1;
-    if (r < 1) card.Countdown.visible = false;
-    if (r >= 0) return;
+    if (r < 1)
+        card.Countdown.visible = false;
+    if (r >= 0)
+        return;
     endRound(card, ports);
 }
 

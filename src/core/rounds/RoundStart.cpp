@@ -47,16 +47,21 @@ const char* const kRulesChecker =
     "All words submitted are verified by the Microsoft Word spell checker, so if you word is "
     "rejected, don't blame me but rather email ";
 
-void say(Card& card, Ports& ports, std::string text) { SayInWorld(card, ports, text); }
+void say(Card& card, Ports& ports, std::string text) {
+    SayInWorld(card, ports, text);
+}
 
-
-int timeLimit(const Card& card) { return static_cast<int>(NumberOf(Trim(card.TimeLimitText))); }
+int timeLimit(const Card& card) {
+    return static_cast<int>(NumberOf(Trim(card.TimeLimitText)));
+}
 
 std::string numberWord(const Card& card, int n) {
     return n >= 1 && n <= 100 ? card.NumberWords[static_cast<std::size_t>(n)] : std::to_string(n);
 }
 
-void sayRound(Card& card, Ports& ports) { say(card, ports, Framed(" Round " + RoundName(card) + " ")); }
+void sayRound(Card& card, Ports& ports) {
+    say(card, ports, Framed(" Round " + RoundName(card) + " "));
+}
 
 // The entry chosen may have moved or gone if the list changed since the choice.
 void removeChosenWord(Card& card) {
@@ -105,8 +110,9 @@ void startRound(Card& card, Ports& ports) {
     card.RoundMarker = card.Banner;
     say(card, ports, Framed(" Hosted by " + card.Host + " "));
     const int limit = timeLimit(card);
-    say(card, ports, Framed(" You have " + ToSmallLetters(numberWord(card, limit)) +
-                                (limit == 1 ? " minute" : " minutes") + " "));
+    say(card, ports,
+        Framed(" You have " + ToSmallLetters(numberWord(card, limit)) +
+               (limit == 1 ? " minute" : " minutes") + " "));
     sayRound(card, ports);
     SayLetterRows(card, ports);
     card.ShowWord.caption = kShowWordAgain;
@@ -135,20 +141,25 @@ void showAgain(Card& card, Ports& ports) {
 }
 }  // namespace
 
-std::string RoundName(const Card& card) { return numberWord(card, card.RoundNumber); }
+std::string RoundName(const Card& card) {
+    return numberWord(card, card.RoundNumber);
+}
 
 void SayLetterRows(Card& card, Ports& ports) {
     for (int row = 0; row < 3; ++row) {
         const auto& l = card.letter;
-        say(card, ports, LetterRow(l[row * 3].caption, l[row * 3 + 1].caption, l[row * 3 + 2].caption));
+        say(card, ports,
+            LetterRow(l[row * 3].caption, l[row * 3 + 1].caption, l[row * 3 + 2].caption));
     }
 }
 
 void ShowWordClick(Card& card, Ports& ports) {
     // A click while the round start waits for the world must not start a round inside it.
-    if (card.roundStarting) return;
-    for (WorkingList* list : {&card.GoodAnswers, &card.GoodWords, &card.Allwords, &card.AvyList,
-                              &card.RoundScore, &card.RejectWords, &card.MisSpells, &card.BadSpells}) {
+    if (card.roundStarting)
+        return;
+    for (WorkingList* list :
+         {&card.GoodAnswers, &card.GoodWords, &card.Allwords, &card.AvyList, &card.RoundScore,
+          &card.RejectWords, &card.MisSpells, &card.BadSpells}) {
         list->clear();
     }
     if (card.RoundInProgress == -1) {
@@ -172,18 +183,21 @@ void FindHost(Card& card, Ports& ports) {
         WaitOneSecond(ports);
         ReadWorldText(card, ports);
         const int line = LastBannerLine(card, card.Banner);
-        if (line < 0) continue;
+        if (line < 0)
+            continue;
         const std::string& entry = card.WAList.at(line);
         const std::size_t colon = entry.rfind(':');
-        if (colon == std::string::npos) return;
+        if (colon == std::string::npos)
+            return;
         card.Host = Trim(std::string_view(entry).substr(0, colon));
         return;
     }
 }
 
 void MinsAllowedClick(Card& card, Ports& ports) {
-    say(card, ports, "The time limit is " + Trim(card.TimeLimitText) +
-                         (NumberOf(Trim(card.TimeLimitText)) == 1 ? " minute" : " minutes"));
+    say(card, ports,
+        "The time limit is " + Trim(card.TimeLimitText) +
+            (NumberOf(Trim(card.TimeLimitText)) == 1 ? " minute" : " minutes"));
 }
 
 void ShowrulesClick(Card& card, Ports& ports) {

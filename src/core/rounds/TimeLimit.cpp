@@ -13,12 +13,15 @@ const char* const kNoChange =
 const char* const kNoChangeTitle = "Stop That!!!";
 }  // namespace
 
-void TimeLimitChange(Card& card) { card.Countdown.caption = card.TimeLimitText + ":00"; }
+void TimeLimitChange(Card& card) {
+    card.Countdown.caption = card.TimeLimitText + ":00";
+}
 
 void TimeLimitChosen(Card& card, const std::string& text) {
     const std::string choice = Trim(text);
     const auto& choices = card.TimeLimitChoices;
-    if (card.RoundInProgress == 1 || std::find(choices.begin(), choices.end(), choice) == choices.end()) {
+    if (card.RoundInProgress == 1 ||
+        std::find(choices.begin(), choices.end(), choice) == choices.end()) {
         return;
     }
     card.TimeLimitText = choice;
@@ -26,7 +29,8 @@ void TimeLimitChosen(Card& card, const std::string& text) {
 }
 
 void TimeLimitGotFocus(Card& card, Ports& ports) {
-    if (card.RoundInProgress != 1) return;
+    if (card.RoundInProgress != 1)
+        return;
     ports.dialogs.information(kNoChange, kNoChangeTitle);
     ++card.focusWordToAdd;
 }

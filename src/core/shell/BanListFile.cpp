@@ -4,6 +4,8 @@
 
 namespace lexitile {
 
-std::string BanListText(const std::vector<std::string>& names) { return FieldLines(names); }
+std::string BanListText(const std::vector<std::string>& names) {
+    return FieldLines(names);
+}
 
 }  // namespace lexitile

@@ -61,8 +61,7 @@ const std::pair<const char*, bool> kHelpPieces[] = {
 };
 
 const char* const kAboutTitle = "About Lexitile";
-const char* const kLegalNotice =
-    " - Copyright (c) 2026 the Lexitile developers.";
+const char* const kLegalNotice = " - Copyright (c) 2026 the Lexitile developers.";
 const char* const kLegalNoticeMore =
     "This program comes with no warranty of any kind, to the extent permitted by law.";
 const char* const kSupportNote =
@@ -81,7 +80,8 @@ std::string HelpText() {
     std::string text;
     for (const auto& [piece, lineBreak] : kHelpPieces) {
         text += piece;
-        if (lineBreak) text += "\r\n";
+        if (lineBreak)
+            text += "\r\n";
     }
     return text;
 }
@@ -91,7 +91,9 @@ void HosthelpClick(Card& card) {
     ++card.helpShowRequests;
 }
 
-void HelpClosed(Card& card) { card.helpLoaded = false; }
+void HelpClosed(Card& card) {
+    card.helpLoaded = false;
+}
 
 void AboutClick(Card& card, Ports& ports) {
     ports.dialogs.information(JoinLines({card.caption + kLegalNotice, kLegalNoticeMore,

@@ -18,10 +18,10 @@ struct Ports {
     Clock& clock;
     Random& random;
     EventPump& pump;
-    WorldClient* world = nullptr;  // the chat world; none in tests that speak to nobody
-    SpellEngine* spell = nullptr;  // the spell checker
+    WorldClient* world = nullptr;       // the chat world; none in tests that speak to nobody
+    SpellEngine* spell = nullptr;       // the spell checker
     PossibleWords* possible = nullptr;  // what a grid holds; none: the card cannot tell
-    ResultsStore* results = nullptr;  // where finished rounds are kept; none in most tests
+    ResultsStore* results = nullptr;    // where finished rounds are kept; none in most tests
 };
 
 }  // namespace lexitile

@@ -8,8 +8,8 @@
 namespace lexitile {
 
 struct ResultsState {
-    double roundStartedUtc = 0;      // seconds since 1970, UTC
-    std::uint64_t roundsKept = 0;    // grows with every round kept: views of the results refresh
+    double roundStartedUtc = 0;        // seconds since 1970, UTC
+    std::uint64_t roundsKept = 0;      // grows with every round kept: views of the results refresh
     bool keepFailureReported = false;  // a failed write is told once, until one succeeds again
 };
 

@@ -20,15 +20,18 @@ const char* const kHeader = "[Corvane Lexitile]";
 Settings ParseSettings(std::string_view text) {
     Settings s;
     const std::vector<std::string> lines = SplitLines(text);
-    if (lines.empty() || Trim(lines[0]) != kHeader) return s;
+    if (lines.empty() || Trim(lines[0]) != kHeader)
+        return s;
     auto number = [&](std::size_t i) -> std::optional<double> {
-        if (i >= lines.size()) return std::nullopt;
+        if (i >= lines.size())
+            return std::nullopt;
         return LeadingNumber(Trim(lines[i]));
     };
     s.top = number(1);
     s.left = number(2);
     s.timeLimit = number(3);
-    if (lines.size() > 4) s.tooltips = Trim(lines[4]);
+    if (lines.size() > 4)
+        s.tooltips = Trim(lines[4]);
     return s;
 }
 
@@ -39,10 +42,12 @@ std::string SettingsText(double top, double left, double timeLimit, bool tooltip
 
 bool TruthValue(std::string_view text) {
     const std::string t = LowerCase(Trim(text));
-    if (t == "false") return false;
-    if (t == "true") return true;
-    if (const auto n = LeadingNumber(t); n && Trim(t).find_first_not_of("+-.0123456789eE") ==
-                                                    std::string::npos) {
+    if (t == "false")
+        return false;
+    if (t == "true")
+        return true;
+    if (const auto n = LeadingNumber(t);
+        n && Trim(t).find_first_not_of("+-.0123456789eE") == std::string::npos) {
         return *n != 0;
     }
     return true;
@@ -57,7 +62,8 @@ std::string SettingsFolder() {
     } else {
         dir = ".";
     }
-    if (dir.back() != '/') dir += '/';
+    if (dir.back() != '/')
+        dir += '/';
     return dir;
 }
 

@@ -17,7 +17,8 @@ const char* const kExitRefusal =
     "You cannot exit in the middle of a game. Please wait until the round is finished.";
 
 std::string notSaved(const std::string& file, const std::string& error) {
-    return "\"" + file + "\" could not be saved (" + error + "). The previous file was left as it was.";
+    return "\"" + file + "\" could not be saved (" + error +
+           "). The previous file was left as it was.";
 }
 }  // namespace
 
@@ -35,19 +36,21 @@ std::vector<std::string> ShutDown(Card& card, Ports& ports) {
     if (!card.keepWordListFile) {
         const std::string error =
             ReplaceFile(card.workingDir / kWordListFile, FieldLines(card.WordList.items()));
-        if (!error.empty()) failures.push_back(notSaved(kWordListFile, error));
+        if (!error.empty())
+            failures.push_back(notSaved(kWordListFile, error));
     }
     const std::string settingsPath = card.settingsDir + kSettingsFile;
-    if (const std::string error =
-            ReplaceFile(settingsPath, SettingsText(card.top, card.left,
-                                                   NumberOf(card.TimeLimitText), card.showtt));
+    if (const std::string error = ReplaceFile(
+            settingsPath,
+            SettingsText(card.top, card.left, NumberOf(card.TimeLimitText), card.showtt));
         !error.empty()) {
         failures.push_back(notSaved(settingsPath, error));
     }
     if (!card.keepBannedFile) {
         const std::string error =
             ReplaceFile(card.workingDir / kBannedFile, BanListText(card.Banned.items()));
-        if (!error.empty()) failures.push_back(notSaved(kBannedFile, error));
+        if (!error.empty())
+            failures.push_back(notSaved(kBannedFile, error));
     }
     return failures;
 }

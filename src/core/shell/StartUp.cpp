@@ -63,11 +63,14 @@ void loadWordList(Card& card, Ports& ports) {
 }
 }  // namespace
 
-std::string MakeBanner() { return Framed(kBannerText); }
+std::string MakeBanner() {
+    return Framed(kBannerText);
+}
 
 void StartUp(Card& card, Ports& ports) {
     card.Banner = MakeBanner();
-    if (card.settingsDir.empty() || card.settingsDir.back() != '/') card.settingsDir += '/';
+    if (card.settingsDir.empty() || card.settingsDir.back() != '/')
+        card.settingsDir += '/';
     std::error_code ec;
     std::filesystem::create_directories(card.settingsDir, ec);
 
@@ -106,7 +109,8 @@ void StartUp(Card& card, Ports& ports) {
     card.height = kCardHeight;
     ++card.geometryRevision;
 
-    if (tooltips.empty()) tooltips = "True";
+    if (tooltips.empty())
+        tooltips = "True";
     card.showtt = TruthValue(tooltips);
     card.hidett = !card.showtt;
     if (card.showtt) {

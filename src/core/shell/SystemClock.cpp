@@ -12,9 +12,9 @@ double SystemClock::timeOfDay() {
     std::tm local{};
     localtime_r(&t, &local);
     const auto sinceEpoch = now.time_since_epoch();
-    const double fraction =
-        std::chrono::duration<double>(sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch))
-            .count();
+    const double fraction = std::chrono::duration<double>(
+                                sinceEpoch - std::chrono::floor<std::chrono::seconds>(sinceEpoch))
+                                .count();
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
@@ -29,7 +29,8 @@ double SystemClock::utcNow() {
 }
 
 void SystemClock::sleepFor(double seconds) {
-    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    if (seconds > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace lexitile

@@ -6,15 +6,15 @@
 namespace lexitile {
 
 namespace {
-const char* const kOnes[] = {"One",     "Two",     "Three",     "Four",     "Five",
-                             "Six",     "Seven",   "Eight",     "Nine",     "Ten",
-                             "Eleven",  "Twelve",  "Thirteen",  "Fourteen", "Fifteen",
+const char* const kOnes[] = {"One",     "Two",       "Three",    "Four",     "Five",
+                             "Six",     "Seven",     "Eight",    "Nine",     "Ten",
+                             "Eleven",  "Twelve",    "Thirteen", "Fourteen", "Fifteen",
                              "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
 const char* const kTens[] = {"Thirty", "Forty", "Fifty", "Sixty", "Seventy", "Eighty", "Ninety"};
 const char* const kSpellTestWords[] = {
-    "Colour",    "Color",      "Aluminium", "Aluminum", "Theatre",   "Theater", "Analyse",
-    "Analyze",   "Enrolment",  "Enrollment", "Catalogue", "Catalog", "Fulfil",  "Fulfill",
-    "Manoeuvre", "Maneuver",   "Defence",   "Defense",  "Jewellery", "Jewelry"};
+    "Colour",    "Color",     "Aluminium",  "Aluminum",  "Theatre",   "Theater", "Analyse",
+    "Analyze",   "Enrolment", "Enrollment", "Catalogue", "Catalog",   "Fulfil",  "Fulfill",
+    "Manoeuvre", "Maneuver",  "Defence",    "Defense",   "Jewellery", "Jewelry"};
 
 const char* const kUnreadableBanList =
     "The ban list \"ltbanned.txt\" could not be read (%s). Nobody is banned for now, and the "
@@ -22,8 +22,10 @@ const char* const kUnreadableBanList =
 }  // namespace
 
 void BuildTables(Card& card, Ports& ports) {
-    for (int i = 1; i <= 20; ++i) card.NumberWords[static_cast<std::size_t>(i)] = kOnes[i - 1];
-    for (int t = 3; t <= 9; ++t) card.NumberWords[static_cast<std::size_t>(t * 10)] = kTens[t - 3];
+    for (int i = 1; i <= 20; ++i)
+        card.NumberWords[static_cast<std::size_t>(i)] = kOnes[i - 1];
+    for (int t = 3; t <= 9; ++t)
+        card.NumberWords[static_cast<std::size_t>(t * 10)] = kTens[t - 3];
     card.NumberWords[100] = "One Hundred";
     card.TimeLimitChoices.clear();
     for (int u = 1; u <= 9; ++u) {
@@ -38,12 +40,15 @@ void BuildTables(Card& card, Ports& ports) {
         card.SpellTestWords[static_cast<std::size_t>(i)] = kSpellTestWords[i - 1];
     }
     card.Alphabet.clear();
-    for (char c = 'A'; c <= 'Z'; ++c) card.Alphabet.emplace_back(1, c);
-    for (char c = 'a'; c <= 'z'; ++c) card.Alphabet.emplace_back(1, c);
+    for (char c = 'A'; c <= 'Z'; ++c)
+        card.Alphabet.emplace_back(1, c);
+    for (char c = 'a'; c <= 'z'; ++c)
+        card.Alphabet.emplace_back(1, c);
 
     const FileRead banned = ReadTextFile(card.workingDir / kBannedFile);
     if (banned.status == FileRead::Status::Ok) {
-        for (auto& name : ReadFields(banned.text)) card.Banned.add(std::move(name));
+        for (auto& name : ReadFields(banned.text))
+            card.Banned.add(std::move(name));
     } else if (banned.status == FileRead::Status::Unreadable) {
         card.keepBannedFile = true;
         std::string text = kUnreadableBanList;

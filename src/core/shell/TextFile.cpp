@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <algorithm>
 #include <fstream>
 #include <random>
 
@@ -18,7 +18,9 @@ namespace lexitile {
 
 namespace {
 
-std::string errnoText(int err) { return std::strerror(err); }
+std::string errnoText(int err) {
+    return std::strerror(err);
+}
 
 // Writes all of data to fd, retrying short writes.
 bool writeAll(int fd, std::string_view data) {
@@ -26,7 +28,8 @@ bool writeAll(int fd, std::string_view data) {
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         done += static_cast<std::size_t>(n);
@@ -91,12 +94,14 @@ void removeStaleTemporaries(const std::filesystem::path& path) {
         }
         const std::string_view middle =
             std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
-        if (!std::all_of(middle.begin(), middle.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (!std::all_of(middle.begin(), middle.end(),
+                         [](char c) { return c >= '0' && c <= '9'; })) {
             continue;
         }
         std::error_code ignored;
         const auto written = fs::last_write_time(it->path(), ignored);
-        if (!ignored && now - written > kStale) fs::remove(it->path(), ignored);
+        if (!ignored && now - written > kStale)
+            fs::remove(it->path(), ignored);
     }
 }
 
@@ -109,9 +114,11 @@ std::filesystem::path savedFile(const std::filesystem::path& path) {
     fs::path at = path;
     for (int hop = 0; hop < kMostLinks; ++hop) {
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(at, ec))) return at;
+        if (!fs::is_symlink(fs::symlink_status(at, ec)))
+            return at;
         const fs::path target = fs::read_symlink(at, ec);
-        if (ec) return at;
+        if (ec)
+            return at;
         at = target.is_absolute() ? target : at.parent_path() / target;
     }
     return {};
@@ -120,22 +127,27 @@ std::filesystem::path savedFile(const std::filesystem::path& path) {
 
 std::string ReplaceFile(const std::filesystem::path& link, std::string_view text) {
     const std::filesystem::path path = savedFile(link);
-    if (path.empty()) return errnoText(ELOOP);
+    if (path.empty())
+        return errnoText(ELOOP);
     const std::string bytes = Utf8ToCp1252(text);
     std::random_device rd;
     const std::filesystem::path temp =
         path.parent_path() / ("." + path.filename().string() + "." + std::to_string(rd()) + ".tmp");
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return errnoText(errno);
+    if (fd < 0)
+        return errnoText(errno);
     std::string error;
     // The new file keeps the old one's permissions: a list the host made private stays so.
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
         error = errnoText(errno);
     }
-    if (error.empty() && (!writeAll(fd, bytes) || ::fsync(fd) != 0)) error = errnoText(errno);
-    if (::close(fd) != 0 && error.empty()) error = errnoText(errno);
-    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0) error = errnoText(errno);
+    if (error.empty() && (!writeAll(fd, bytes) || ::fsync(fd) != 0))
+        error = errnoText(errno);
+    if (::close(fd) != 0 && error.empty())
+        error = errnoText(errno);
+    if (error.empty() && ::rename(temp.c_str(), path.c_str()) != 0)
+        error = errnoText(errno);
     if (!error.empty()) {
         ::unlink(temp.c_str());
         return error;
@@ -153,10 +165,13 @@ std::string ReplaceFile(const std::filesystem::path& link, std::string_view text
 
 std::string AppendToFile(const std::filesystem::path& path, std::string_view text) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) return errnoText(errno);
+    if (fd < 0)
+        return errnoText(errno);
     std::string error;
-    if (!writeAll(fd, Utf8ToCp1252(text))) error = errnoText(errno);
-    if (::close(fd) != 0 && error.empty()) error = errnoText(errno);
+    if (!writeAll(fd, Utf8ToCp1252(text)))
+        error = errnoText(errno);
+    if (::close(fd) != 0 && error.empty())
+        error = errnoText(errno);
     return error;
 }
 

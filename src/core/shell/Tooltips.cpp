@@ -38,7 +38,8 @@ const std::pair<const char*, const char*> kTooltips[] = {
 };
 
 void apply(Card& card, bool on) {
-    for (const auto& [control, text] : kTooltips) card.tooltips[control] = on ? text : "";
+    for (const auto& [control, text] : kTooltips)
+        card.tooltips[control] = on ? text : "";
     ++card.tooltipRevision;
 }
 
@@ -48,9 +49,13 @@ void applyChoice(Card& card) {
 }
 }  // namespace
 
-void SetTooltips(Card& card) { apply(card, true); }
+void SetTooltips(Card& card) {
+    apply(card, true);
+}
 
-void ClearTooltips(Card& card) { apply(card, false); }
+void ClearTooltips(Card& card) {
+    apply(card, false);
+}
 
 void ShowttClick(Card& card) {
     card.showtt = true;
@@ -62,6 +67,8 @@ void HidettClick(Card& card) {
     applyChoice(card);
 }
 
-void OntopClick(Card& card) { card.ontop = !card.ontop; }
+void OntopClick(Card& card) {
+    card.ontop = !card.ontop;
+}
 
 }  // namespace lexitile

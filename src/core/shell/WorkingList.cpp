@@ -15,20 +15,24 @@ int WorkingList::compareNoCase(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < n; ++i) {
         const auto x = static_cast<unsigned char>(SmallAsciiLetter(a[i]));
         const auto y = static_cast<unsigned char>(SmallAsciiLetter(b[i]));
-        if (x != y) return x < y ? -1 : 1;
+        if (x != y)
+            return x < y ? -1 : 1;
     }
-    if (a.size() == b.size()) return 0;
+    if (a.size() == b.size())
+        return 0;
     return a.size() < b.size() ? -1 : 1;
 }
 
 bool WorkingList::lessThan(std::string_view a, std::string_view b) {
     const int c = compareNoCase(a, b);
-    if (c != 0) return c < 0;
+    if (c != 0)
+        return c < 0;
     return a < b;
 }
 
 const std::string& WorkingList::at(int index) const {
-    if (index < 0 || index >= count()) return kEmpty;
+    if (index < 0 || index >= count())
+        return kEmpty;
     return items_[static_cast<std::size_t>(index)];
 }
 
@@ -36,20 +40,21 @@ int WorkingList::add(std::string text) {
     std::size_t pos = items_.size();
     if (sorted_) {
         pos = static_cast<std::size_t>(
-            std::upper_bound(items_.begin(), items_.end(), text,
-                             [](const std::string& a, const std::string& b) {
-                                 return lessThan(a, b);
-                             }) -
+            std::upper_bound(
+                items_.begin(), items_.end(), text,
+                [](const std::string& a, const std::string& b) { return lessThan(a, b); }) -
             items_.begin());
     }
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::move(text));
-    if (selected_ >= static_cast<int>(pos)) ++selected_;
+    if (selected_ >= static_cast<int>(pos))
+        ++selected_;
     ++revision_;
     return static_cast<int>(pos);
 }
 
 void WorkingList::removeAt(int index) {
-    if (index < 0 || index >= count()) return;
+    if (index < 0 || index >= count())
+        return;
     items_.erase(items_.begin() + index);
     if (selected_ == index) {
         selected_ = -1;

@@ -14,10 +14,9 @@ namespace {
 // Bytes 0x80..0x9F; the five bytes Windows-1252 leaves undefined map to the C1 controls of
 // the same value, as Windows itself does, so any byte survives a round trip.
 constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 const std::unordered_map<char32_t, unsigned char>& highBytes() {
     static const std::unordered_map<char32_t, unsigned char> map = [] {
@@ -37,7 +36,8 @@ char32_t Cp1252Character(unsigned char byte) {
 }
 
 int Cp1252Byte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<int>(c);
     const auto& map = highBytes();
     const auto it = map.find(c);
     return it == map.end() ? -1 : it->second;
@@ -47,7 +47,8 @@ namespace {
 // Chat text is mostly ASCII: copy each ASCII run in one piece.
 std::size_t asciiRun(std::string_view text, std::size_t from) {
     std::size_t end = from;
-    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0x80) == 0) ++end;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0x80) == 0)
+        ++end;
     return end - from;
 }
 
@@ -62,7 +63,8 @@ std::string convertRuns(std::string_view in, std::size_t reserve, ConvertOne con
         const std::size_t run = asciiRun(in, i);
         out.append(in.substr(i, run));
         i += run;
-        if (i < in.size()) i += convertOne(in, i, out);
+        if (i < in.size())
+            i += convertOne(in, i, out);
     }
     return out;
 }

@@ -17,7 +17,8 @@ std::vector<std::string> ReadFields(std::string_view text) {
         return k >= n || text[k] == ',' || text[k] == '\r' || text[k] == '\n';
     };
     while (i < n) {
-        while (i < n && IsBlank(text[i])) ++i;
+        while (i < n && IsBlank(text[i]))
+            ++i;
         std::string_view field;
         if (i < n && text[i] == '"') {
             const std::size_t open = i + 1;
@@ -27,17 +28,21 @@ std::vector<std::string> ReadFields(std::string_view text) {
             }
             field = text.substr(open, close - open);
             i = close < n && text[close] == '"' ? close + 1 : close;
-            while (!atEnd(i)) ++i;  // what follows the closing quote is dropped
+            while (!atEnd(i))
+                ++i;  // what follows the closing quote is dropped
         } else {
             const std::size_t start = i;
-            while (!atEnd(i)) ++i;
+            while (!atEnd(i))
+                ++i;
             field = Trimmed(text.substr(start, i - start));
         }
         if (i < n) {
-            if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
+            if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n')
+                ++i;
             ++i;
         }
-        if (!IsBlankText(field)) fields.emplace_back(field);
+        if (!IsBlankText(field))
+            fields.emplace_back(field);
     }
     return fields;
 }

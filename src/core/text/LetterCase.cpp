@@ -28,9 +28,11 @@ constexpr CaseTables kCase = [] {
         t.upper[small] = static_cast<unsigned char>(capital);
         t.lower[capital] = static_cast<unsigned char>(small);
     };
-    for (int b = 'a'; b <= 'z'; ++b) pair(b, b - 0x20);
+    for (int b = 'a'; b <= 'z'; ++b)
+        pair(b, b - 0x20);
     for (int b = 0xE0; b <= 0xFE; ++b) {
-        if (b != 0xF7) pair(b, b - 0x20);  // à..þ, not the division sign
+        if (b != 0xF7)
+            pair(b, b - 0x20);  // à..þ, not the division sign
     }
     pair(0x9A, 0x8A);  // š Š
     pair(0x9C, 0x8C);  // œ Œ
@@ -70,9 +72,13 @@ std::string mapCase(std::string_view text, const CaseTable& table) {
 
 }  // namespace
 
-std::string ToCapitals(std::string_view text) { return mapCase(text, kCase.upper); }
+std::string ToCapitals(std::string_view text) {
+    return mapCase(text, kCase.upper);
+}
 
-std::string ToSmallLetters(std::string_view text) { return mapCase(text, kCase.lower); }
+std::string ToSmallLetters(std::string_view text) {
+    return mapCase(text, kCase.lower);
+}
 
 std::string CapitalisedFirst(std::string_view text) {
     const std::size_t first = FirstCharacterLength(text);
@@ -88,7 +94,8 @@ char SmallAsciiLetter(char c) {
 
 std::string LowerCase(std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = SmallAsciiLetter(c);
+    for (char& c : out)
+        c = SmallAsciiLetter(c);
     return out;
 }
 

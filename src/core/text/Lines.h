@@ -15,7 +15,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 template <typename Lines>
 std::string JoinCrLf(const Lines& lines) {
     std::size_t size = 0;
-    for (const auto& l : lines) size += l.size() + 2;
+    for (const auto& l : lines)
+        size += l.size() + 2;
     std::string out;
     out.reserve(size);
     for (const auto& l : lines) {

@@ -7,7 +7,9 @@
 
 namespace lexitile {
 
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Without the blanks at both ends.
 std::string_view Trimmed(std::string_view text);

@@ -5,7 +5,8 @@ namespace lexitile {
 
 std::size_t NextCharacter(std::string_view text, std::size_t i) {
     ++i;
-    while (i < text.size() && IsContinuationByte(text[i])) ++i;
+    while (i < text.size() && IsContinuationByte(text[i]))
+        ++i;
     return i;
 }
 
@@ -15,7 +16,8 @@ std::size_t FirstCharacterLength(std::string_view text) {
 
 std::size_t CharacterBytes(std::string_view text, std::size_t n) {
     std::size_t i = 0;
-    for (std::size_t chars = 0; i < text.size() && chars < n; ++chars) i = NextCharacter(text, i);
+    for (std::size_t chars = 0; i < text.size() && chars < n; ++chars)
+        i = NextCharacter(text, i);
     return i;
 }
 
@@ -31,7 +33,8 @@ std::vector<std::string> SplitCharacters(std::string_view text) {
 
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
-    for (const char c : text) count += IsContinuationByte(c) ? 0 : 1;
+    for (const char c : text)
+        count += IsContinuationByte(c) ? 0 : 1;
     return count;
 }
 
@@ -72,14 +75,17 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& out) {
     } else {
         return 0;
     }
-    if (i + extra >= text.size()) return 0;
+    if (i + extra >= text.size())
+        return 0;
     for (std::size_t k = 1; k <= extra; ++k) {
         const char b = text[i + k];
-        if (!IsContinuationByte(b)) return 0;
+        if (!IsContinuationByte(b))
+            return 0;
         c = (c << 6) | (static_cast<unsigned char>(b) & 0x3F);
     }
     static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
     out = c;
     return extra + 1;
 }

@@ -15,10 +15,12 @@ const char* const kReady = "Ready";
 const char* const kRefusal = "You cannot mess with the word list while a round is in progress.";
 const char* const kRefusalTitle = "SLAP ON THE WRIST";
 const char* const kConfirmTitle = "Restore Default WordList";
-const std::vector<std::string> kConfirmLines = {
-    "This will restore the default list of words", "which will overwrite any words",
-    "you have added and restore any", "you have deleted from the default list.", "",
-    "Are you sure you want to do this?"};
+const std::vector<std::string> kConfirmLines = {"This will restore the default list of words",
+                                                "which will overwrite any words",
+                                                "you have added and restore any",
+                                                "you have deleted from the default list.",
+                                                "",
+                                                "Are you sure you want to do this?"};
 const char* const kNotWritten =
     "The word list file \"nineletterwordlist.txt\" could not be written (%s). The default "
     "words are on the card, and Lexitile will try to save them again when it closes.";

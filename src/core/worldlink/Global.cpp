@@ -19,7 +19,8 @@ constexpr double kSendingLookSeconds = 0.05;
 
 void communicate(Card& card, Ports& ports, std::int16_t mode, std::string& first,
                  std::string& second) {
-    if (!ports.world) return;
+    if (!ports.world)
+        return;
     const std::string title = Utf8ToCp1252(kAppTitle);
     const double start = ports.clock.monotonic();
     int sends = 0;
@@ -30,7 +31,8 @@ void communicate(Card& card, Ports& ports, std::int16_t mode, std::string& first
         first = Cp1252ToUtf8(a);
         second = Cp1252ToUtf8(b);
         ++sends;
-        if (card.DapiResult != "6") return;
+        if (card.DapiResult != "6")
+            return;
         if (card.worldGaveUp || sends >= kGiveUpSends ||
             ports.clock.monotonic() - start >= kGiveUpSeconds) {
             card.worldGaveUp = true;
@@ -42,7 +44,9 @@ void communicate(Card& card, Ports& ports, std::int16_t mode, std::string& first
 }
 }  // namespace
 
-void BeginHandler(Card& card) { card.worldGaveUp = false; }
+void BeginHandler(Card& card) {
+    card.worldGaveUp = false;
+}
 
 void SayInWorld(Card& card, Ports& ports, std::string& text) {
     std::string empty;
@@ -65,14 +69,18 @@ std::string OwnAvatarName(Ports& ports) {
     return ports.world ? Cp1252ToUtf8(ports.world->OwnAvatarName()) : std::string();
 }
 
-std::size_t LinesWaiting(Ports& ports) { return ports.world ? ports.world->LinesWaiting() : 0; }
+std::size_t LinesWaiting(Ports& ports) {
+    return ports.world ? ports.world->LinesWaiting() : 0;
+}
 
 bool WaitUntilSent(Ports& ports) {
-    if (LinesWaiting(ports) == 0) return true;
+    if (LinesWaiting(ports) == 0)
+        return true;
     const double end = ports.clock.monotonic() + kSendingBoundSeconds;
     for (double now = ports.clock.monotonic(); now < end; now = ports.clock.monotonic()) {
         ports.pump.runPending(std::min(end - now, kSendingLookSeconds));
-        if (LinesWaiting(ports) == 0) return true;
+        if (LinesWaiting(ports) == 0)
+            return true;
     }
     return false;
 }
@@ -88,7 +96,8 @@ void TextCallback(Card& card, const std::string& text) {
 }
 
 void StartWorldLink(Card& card, Ports& ports) {
-    if (!ports.world) return;
+    if (!ports.world)
+        return;
     const std::string title = kAppTitle;
     ports.world->InitDDE(
         title, [&card](const std::string& code) { ResultCallback(card, code); }, NoticeCallback,
@@ -97,7 +106,8 @@ void StartWorldLink(Card& card, Ports& ports) {
 }
 
 void StopWorldLink(Ports& ports) {
-    if (!ports.world) return;
+    if (!ports.world)
+        return;
     ports.world->DapiUnregister(kAppTitle);
     ports.world->KillDDE();
 }

@@ -23,7 +23,8 @@ void BeginHandler(Card& card);
 // but not forever: see Global.cpp.
 void SayInWorld(Card& card, Ports& ports, std::string& text);
 void CommunicateMode1(Card& card, Ports& ports, std::string& text);
-void CommunicateMode2(Card& card, Ports& ports, const std::string& first, const std::string& second);
+void CommunicateMode2(Card& card, Ports& ports, const std::string& first,
+                      const std::string& second);
 
 // The name the world shows before the host's own lines (UTF-8), empty when it cannot tell.
 std::string OwnAvatarName(Ports& ports);

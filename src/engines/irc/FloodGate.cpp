@@ -5,7 +5,8 @@
 namespace lexitile {
 
 void FloodGate::refill(double now) {
-    if (now > last_) used_ = std::max(0.0, used_ - (now - last_) / kSecondsPerLine);
+    if (now > last_)
+        used_ = std::max(0.0, used_ - (now - last_) / kSecondsPerLine);
     last_ = std::max(last_, now);
 }
 

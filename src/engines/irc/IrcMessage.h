@@ -9,9 +9,9 @@ namespace lexitile {
 
 // One line from an IRC server, split into its parts. Texts stay the bytes the server sent.
 struct IrcMessage {
-    std::string tags;    // without the leading '@'
-    std::string prefix;  // without the leading ':'; "nick!user@host" or a server name
-    std::string command; // upper-cased; a numeric reply stays three digits
+    std::string tags;                 // without the leading '@'
+    std::string prefix;               // without the leading ':'; "nick!user@host" or a server name
+    std::string command;              // upper-cased; a numeric reply stays three digits
     std::vector<std::string> params;  // the trailing parameter, if any, is the last one
 
     // The nick in the prefix (what stands before '!' or '@').

@@ -28,17 +28,24 @@ constexpr std::size_t kUnknownPrefix = 1 + 30 + 1 + 10 + 1 + 63 + 1;
 std::string fold(std::string_view s) {
     std::string out(s);
     for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        else if (c == '[') c = '{';
-        else if (c == ']') c = '}';
-        else if (c == '\\') c = '|';
-        else if (c == '~') c = '^';
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        else if (c == '[')
+            c = '{';
+        else if (c == ']')
+            c = '}';
+        else if (c == '\\')
+            c = '|';
+        else if (c == '~')
+            c = '^';
     }
     return out;
 }
 
 // A server's text for the window: cleaned as a player's text is, kept in UTF-8.
-std::string readable(std::string_view bytes) { return Cp1252ToUtf8(IncomingText(bytes)); }
+std::string readable(std::string_view bytes) {
+    return Cp1252ToUtf8(IncomingText(bytes));
+}
 }  // namespace
 
 IrcSession::IrcSession(IrcConfig config) : config_(std::move(config)), nick_(config_.nick) {}
@@ -49,16 +56,20 @@ void IrcSession::setConfig(IrcConfig config) {
     prefixLength_ = 0;
     dropped_ = 0;
     retry_ = kFirstRetry;
-    if (changed) changed();
+    if (changed)
+        changed();
 }
 
 void IrcSession::setState(State state, std::string detail) {
     state_ = state;
     detail_ = std::move(detail);
-    if (changed) changed();
+    if (changed)
+        changed();
 }
 
-void IrcSession::connecting() { setState(State::Connecting); }
+void IrcSession::connecting() {
+    setState(State::Connecting);
+}
 
 void IrcSession::connected() {
     buffer_.clear();
@@ -67,7 +78,8 @@ void IrcSession::connected() {
     nickTries_ = 0;
     nickLength_ = 9;
     setState(State::Registering);
-    if (!config_.password.empty()) send("PASS " + OutgoingText(config_.password));
+    if (!config_.password.empty())
+        send("PASS " + OutgoingText(config_.password));
     send("NICK " + nick_);
     send(std::string("USER ") + kUser + " 0 * :" + kRealName);
 }
@@ -75,7 +87,8 @@ void IrcSession::connected() {
 double IrcSession::disconnected(const std::string& why) {
     buffer_.clear();
     // A failed socket reports twice (the error, then the close); one retry is enough.
-    if (state_ == State::Offline || state_ == State::Failed || state_ == State::Waiting) return 0;
+    if (state_ == State::Offline || state_ == State::Failed || state_ == State::Waiting)
+        return 0;
     trimQueue();
     const double pause = retry_;
     retry_ = std::min(retry_ * 2, kLastRetry);
@@ -91,25 +104,29 @@ void IrcSession::stopped() {
 void IrcSession::received(std::string_view bytes, double now) {
     buffer_.append(bytes);
     std::size_t start = 0;
-    for (std::size_t end; (end = buffer_.find('\n', start)) != std::string::npos;
-         start = end + 1) {
+    for (std::size_t end; (end = buffer_.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string_view line(buffer_.data() + start, end - start);
-        if (auto message = ParseIrcLine(line)) handle(*message);
+        if (auto message = ParseIrcLine(line))
+            handle(*message);
     }
     buffer_.erase(0, start);
-    if (buffer_.size() > kMaxPending) buffer_.clear();
+    if (buffer_.size() > kMaxPending)
+        buffer_.clear();
     pump(now);
 }
 
 void IrcSession::send(const std::string& line) {
-    if (write) write(line + "\r\n");
+    if (write)
+        write(line + "\r\n");
 }
 
 bool IrcSession::isChannel(const std::string& target) const {
     return fold(target) == fold(config_.channel);
 }
 
-bool IrcSession::isMe(const std::string& nick) const { return fold(nick) == fold(nick_); }
+bool IrcSession::isMe(const std::string& nick) const {
+    return fold(nick) == fold(nick_);
+}
 
 void IrcSession::nextNick() {
     ++nickTries_;
@@ -131,7 +148,8 @@ void IrcSession::handle(const IrcMessage& m) {
     if (c == "PING") {
         send("PONG :" + m.param(0));
     } else if (c == "001") {
-        if (!m.param(0).empty()) nick_ = m.param(0);
+        if (!m.param(0).empty())
+            nick_ = m.param(0);
         retry_ = kFirstRetry;
         setState(State::Joining);
         send("JOIN " + config_.channel);
@@ -139,14 +157,16 @@ void IrcSession::handle(const IrcMessage& m) {
         for (std::size_t i = 1; i + 1 < m.params.size(); ++i) {
             if (m.params[i].rfind("NICKLEN=", 0) == 0) {
                 const long n = std::strtol(m.params[i].c_str() + 8, nullptr, 10);
-                if (n >= 1 && n <= 1000) nickLength_ = static_cast<std::size_t>(n);
+                if (n >= 1 && n <= 1000)
+                    nickLength_ = static_cast<std::size_t>(n);
             }
         }
     } else if (c == "433" || c == "436" || c == "437") {
         if (state_ == State::Registering) {
             nextNick();
             send("NICK " + nick_);
-            if (changed) changed();
+            if (changed)
+                changed();
         }
     } else if (c == "432") {
         setState(State::Failed, kNickRefused + readable(nick_) + ": " +
@@ -155,14 +175,14 @@ void IrcSession::handle(const IrcMessage& m) {
         setState(State::Failed, kPasswordRefused);
     } else if (c == "465") {
         setState(State::Failed, kBanned + readable(m.params.empty() ? "" : m.params.back()));
-    } else if (c == "403" || c == "405" || c == "471" || c == "473" || c == "474" ||
-               c == "475") {
+    } else if (c == "403" || c == "405" || c == "471" || c == "473" || c == "474" || c == "475") {
         if (isChannel(m.param(1))) {
-            setState(State::Failed, kCannotJoin + readable(config_.channel) + ": " +
-                                        readable(m.params.back()));
+            setState(State::Failed,
+                     kCannotJoin + readable(config_.channel) + ": " + readable(m.params.back()));
         }
     } else if (c == "JOIN") {
-        if (!isChannel(m.param(0))) return;
+        if (!isChannel(m.param(0)))
+            return;
         if (isMe(m.nick())) {
             prefixLength_ = m.prefix.size() + 2;
             append("* Now talking in " + IncomingText(config_.channel));
@@ -178,12 +198,14 @@ void IrcSession::handle(const IrcMessage& m) {
         append("* " + IncomingText(m.nick()) + " has quit (" + IncomingText(m.param(0)) + ")");
     } else if (c == "NICK") {
         const std::string from = m.nick();
-        if (isMe(from)) nick_ = m.param(0);
+        if (isMe(from))
+            nick_ = m.param(0);
         append("* " + IncomingText(from) + " is now known as " + IncomingText(m.param(0)));
     } else if (c == "KICK") {
-        if (!isChannel(m.param(0))) return;
-        append("* " + IncomingText(m.param(1)) + " was kicked by " + IncomingText(m.nick()) +
-               " (" + IncomingText(m.param(2)) + ")");
+        if (!isChannel(m.param(0)))
+            return;
+        append("* " + IncomingText(m.param(1)) + " was kicked by " + IncomingText(m.nick()) + " (" +
+               IncomingText(m.param(2)) + ")");
         if (isMe(m.param(1))) {
             setState(State::Joining);
             send("JOIN " + config_.channel);
@@ -206,7 +228,8 @@ void IrcSession::handlePrivmsg(const IrcMessage& m, bool notice) {
     if (!text.empty() && text.front() == '\x01') {
         // Client-to-client requests; only an action is shown, as chat windows show it.
         text.erase(0, 1);
-        if (!text.empty() && text.back() == '\x01') text.pop_back();
+        if (!text.empty() && text.back() == '\x01')
+            text.pop_back();
         if (text.rfind("ACTION ", 0) == 0 && (isChannel(target) || isMe(target))) {
             append("* " + from + " " + IncomingText(text.substr(7)));
         }
@@ -226,16 +249,19 @@ std::size_t IrcSession::pieceBytes() const {
 }
 
 bool IrcSession::say(std::string_view cp1252, double now) {
-    if (cp1252.empty()) return false;
+    if (cp1252.empty())
+        return false;
     const std::string wire = OutgoingText(cp1252);
-    if (wire.empty()) return false;
+    if (wire.empty())
+        return false;
     append(IncomingText(nick_) + ": " + OneLine(cp1252));
     for (const auto& piece : SplitForWire(wire, pieceBytes())) {
         queue_.push_back("PRIVMSG " + config_.channel + " :" + piece);
     }
     if (state_ != State::InChannel) {
         trimQueue();
-        if (changed) changed();
+        if (changed)
+            changed();
     }
     pump(now);
     return true;
@@ -243,14 +269,16 @@ bool IrcSession::say(std::string_view cp1252, double now) {
 
 double IrcSession::pump(double now) {
     // Offline the queue waits; joining the channel again sends it.
-    if (state_ != State::InChannel) return -1;
+    if (state_ != State::InChannel)
+        return -1;
     const std::size_t before = queue_.size();
     while (!queue_.empty() && gate_.maySend(now)) {
         send(queue_.front());
         queue_.pop_front();
         gate_.sent(now);
     }
-    if (queue_.size() != before && changed) changed();
+    if (queue_.size() != before && changed)
+        changed();
     return queue_.empty() ? -1 : gate_.wait(now);
 }
 
@@ -263,32 +291,50 @@ void IrcSession::trimQueue() {
 
 void IrcSession::clearQueue() {
     queue_.clear();
-    if (changed) changed();
+    if (changed)
+        changed();
 }
 
 void IrcSession::append(std::string line) {
     lines_.push_back(std::move(line));
-    if (lines_.size() > kMaxLines) lines_.pop_front();
-    if (onLine) onLine(lines_.back());
+    if (lines_.size() > kMaxLines)
+        lines_.pop_front();
+    if (onLine)
+        onLine(lines_.back());
 }
 
-std::string IrcSession::allText() const { return JoinCrLf(lines_); }
+std::string IrcSession::allText() const {
+    return JoinCrLf(lines_);
+}
 
 std::string IrcSession::statusText() const {
     std::string text;
     switch (state_) {
-        case State::Offline: text = kNotConnected; break;
+        case State::Offline:
+            text = kNotConnected;
+            break;
         case State::Connecting:
             text = "Connecting to " + config_.server + ":" + std::to_string(config_.port) +
                    (config_.tls ? " with TLS..." : "...");
             break;
-        case State::Registering: text = "Signing in as " + nick_ + "..."; break;
-        case State::Joining: text = "Joining " + config_.channel + "..."; break;
-        case State::InChannel: text = "In " + config_.channel + " as " + nick_; break;
-        case State::Waiting: text = "Connection lost (" + detail_ + "); trying again soon"; break;
-        case State::Failed: text = detail_; break;
+        case State::Registering:
+            text = "Signing in as " + nick_ + "...";
+            break;
+        case State::Joining:
+            text = "Joining " + config_.channel + "...";
+            break;
+        case State::InChannel:
+            text = "In " + config_.channel + " as " + nick_;
+            break;
+        case State::Waiting:
+            text = "Connection lost (" + detail_ + "); trying again soon";
+            break;
+        case State::Failed:
+            text = detail_;
+            break;
     }
-    if (!queue_.empty()) text += "; " + std::to_string(queue_.size()) + " lines waiting to go out";
+    if (!queue_.empty())
+        text += "; " + std::to_string(queue_.size()) + " lines waiting to go out";
     if (dropped_ > 0) {
         text += "; " + std::to_string(dropped_) + " older lines were dropped while offline";
     }

@@ -17,7 +17,8 @@ std::vector<char32_t> decode(std::string_view bytes) {
         if (n == 0) {
             // Not UTF-8: the whole text is read as Latin-1, as chat clients do.
             points.assign(bytes.begin(), bytes.end());
-            for (auto& p : points) p &= 0xFF;
+            for (auto& p : points)
+                p &= 0xFF;
             return points;
         }
         points.push_back(c);
@@ -26,7 +27,9 @@ std::vector<char32_t> decode(std::string_view bytes) {
     return points;
 }
 
-bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool isDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
 bool isHex(char32_t c) {
     return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -34,7 +37,8 @@ bool isHex(char32_t c) {
 // Skips up to `most` characters at points[i] that pass `accept`.
 template <typename Accept>
 void skip(const std::vector<char32_t>& points, std::size_t& i, std::size_t most, Accept accept) {
-    for (std::size_t n = 0; n < most && i < points.size() && accept(points[i]); ++n) ++i;
+    for (std::size_t n = 0; n < most && i < points.size() && accept(points[i]); ++n)
+        ++i;
 }
 
 // A colour code: foreground, then optionally a comma and background; a comma not followed by
@@ -44,7 +48,8 @@ void skipColour(const std::vector<char32_t>& points, std::size_t& i, std::size_t
                 Accept accept) {
     const std::size_t start = i;
     skip(points, i, width, accept);
-    if (i == start) return;
+    if (i == start)
+        return;
     if (i + 1 < points.size() && points[i] == ',' && accept(points[i + 1])) {
         ++i;
         skip(points, i, width, accept);
@@ -77,21 +82,28 @@ std::string IncomingText(std::string_view bytes) {
     return Utf8ToCp1252(utf8);
 }
 
-std::string OutgoingText(std::string_view cp1252) { return OneLine(Cp1252ToUtf8(cp1252)); }
+std::string OutgoingText(std::string_view cp1252) {
+    return OneLine(Cp1252ToUtf8(cp1252));
+}
 
 std::vector<std::string> SplitForWire(std::string_view text, std::size_t maxBytes) {
     std::vector<std::string> pieces;
-    if (maxBytes < 4) maxBytes = 4;  // room for the longest character
+    if (maxBytes < 4)
+        maxBytes = 4;  // room for the longest character
     while (text.size() > maxBytes) {
         std::size_t cut = maxBytes;
-        while (cut > 0 && IsContinuationByte(text[cut])) --cut;
-        if (cut == 0) cut = maxBytes;  // no character starts here: not UTF-8, cut anywhere
+        while (cut > 0 && IsContinuationByte(text[cut]))
+            --cut;
+        if (cut == 0)
+            cut = maxBytes;  // no character starts here: not UTF-8, cut anywhere
         const std::size_t blank = text.rfind(' ', cut - 1);
-        if (blank != std::string_view::npos && blank > maxBytes / 2) cut = blank;
+        if (blank != std::string_view::npos && blank > maxBytes / 2)
+            cut = blank;
         pieces.emplace_back(text.substr(0, cut));
         text.remove_prefix(cut);
     }
-    if (!text.empty()) pieces.emplace_back(text);
+    if (!text.empty())
+        pieces.emplace_back(text);
     return pieces;
 }
 

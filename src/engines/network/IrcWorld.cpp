@@ -20,7 +20,8 @@ IrcWorld::IrcWorld() {
     QObject::connect(&retryTimer_, &QTimer::timeout, &context_, [this] { openSocket(); });
 
     session_.write = [this](const std::string& line) {
-        if (!socket_) return;
+        if (!socket_)
+            return;
         socket_->write(line.data(), static_cast<qint64>(line.size()));
         socket_->flush();
     };
@@ -29,10 +30,12 @@ IrcWorld::IrcWorld() {
             socket_->state() != QAbstractSocket::UnconnectedState) {
             socket_->abort();
         }
-        if (changed) changed();
+        if (changed)
+            changed();
     };
     session_.onLine = [this](const std::string& line) {
-        if (onLine) onLine(line);
+        if (onLine)
+            onLine(line);
     };
 }
 
@@ -44,19 +47,23 @@ IrcWorld::~IrcWorld() {
 }
 
 void IrcWorld::sayGoodbye() {
-    if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState) return;
+    if (!socket_ || socket_->state() != QAbstractSocket::ConnectedState)
+        return;
     socket_->write(kQuit);
     socket_->flush();
 }
 
 void IrcWorld::dropSocket() {
-    if (!socket_) return;
+    if (!socket_)
+        return;
     socket_->disconnect(&context_);
     socket_->abort();
     socket_.reset();
 }
 
-double IrcWorld::now() const { return static_cast<double>(clock_.elapsed()) / 1000.0; }
+double IrcWorld::now() const {
+    return static_cast<double>(clock_.elapsed()) / 1000.0;
+}
 
 void IrcWorld::addCaCertificates(const QList<QSslCertificate>& certificates) {
     extraCas_ += certificates;
@@ -74,7 +81,8 @@ void IrcWorld::disconnectFromServer() {
     retryTimer_.stop();
     pumpTimer_.stop();
     session_.stopped();
-    if (!socket_) return;
+    if (!socket_)
+        return;
     socket_->disconnect(&context_);
     sayGoodbye();
     if (socket_->state() == QAbstractSocket::ConnectedState) {
@@ -85,7 +93,8 @@ void IrcWorld::disconnectFromServer() {
     // The old socket finishes its goodbye on its own and is then freed.
     QSslSocket* old = socket_.release();
     QObject::connect(old, &QAbstractSocket::disconnected, old, &QObject::deleteLater);
-    if (old->state() == QAbstractSocket::UnconnectedState) old->deleteLater();
+    if (old->state() == QAbstractSocket::UnconnectedState)
+        old->deleteLater();
 }
 
 void IrcWorld::openSocket() {
@@ -99,8 +108,8 @@ void IrcWorld::openSocket() {
     }
     const IrcConfig& config = session_.config();
     const bool tls = config.tls;
-    QObject::connect(socket, tls ? &QSslSocket::encrypted : &QAbstractSocket::connected,
-                     &context_, [this] { session_.connected(); });
+    QObject::connect(socket, tls ? &QSslSocket::encrypted : &QAbstractSocket::connected, &context_,
+                     [this] { session_.connected(); });
     QObject::connect(socket, &QIODevice::readyRead, &context_, [this] { readWaiting(); });
     // A read that finds nothing waiting (see DapiGetAllText) reports a time-out: the
     // connection itself is fine.
@@ -123,9 +132,11 @@ void IrcWorld::openSocket() {
 }
 
 void IrcWorld::readWaiting() {
-    if (!socket_) return;
+    if (!socket_)
+        return;
     const QByteArray bytes = socket_->readAll();
-    if (bytes.isEmpty()) return;
+    if (bytes.isEmpty())
+        return;
     session_.received(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                       now());
     schedulePump(session_.pump(now()));
@@ -133,11 +144,13 @@ void IrcWorld::readWaiting() {
 
 void IrcWorld::lost(const QString& why) {
     const double pause = session_.disconnected(why.toStdString());
-    if (pause > 0) retryTimer_.start(static_cast<int>(pause * 1000));
+    if (pause > 0)
+        retryTimer_.start(static_cast<int>(pause * 1000));
 }
 
 void IrcWorld::schedulePump(double wait) {
-    if (wait < 0) return;
+    if (wait < 0)
+        return;
     pumpTimer_.start(static_cast<int>(wait * 1000) + 1);
 }
 
@@ -156,7 +169,8 @@ void IrcWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::strin
         schedulePump(session_.pump(now()));
     }
     // The card's thread is the only speaker and the queue takes every line: never busy.
-    if (result_) result_("0");
+    if (result_)
+        result_("0");
 }
 
 void IrcWorld::DapiGetAllText(const std::string&) {
@@ -166,7 +180,8 @@ void IrcWorld::DapiGetAllText(const std::string&) {
         socket_->waitForReadyRead(0);
         readWaiting();
     }
-    if (text_) text_(session_.allText());
+    if (text_)
+        text_(session_.allText());
 }
 
 void IrcWorld::DapiUnregister(const std::string&) {}
@@ -177,9 +192,13 @@ void IrcWorld::KillDDE() {
 }
 
 // As the transcript shows the host's own lines.
-std::string IrcWorld::OwnAvatarName() const { return IncomingText(session_.nick()); }
+std::string IrcWorld::OwnAvatarName() const {
+    return IncomingText(session_.nick());
+}
 
-std::size_t IrcWorld::LinesWaiting() const { return session_.queued(); }
+std::size_t IrcWorld::LinesWaiting() const {
+    return session_.queued();
+}
 std::string IrcWorld::WorldName() const {
     const IrcConfig& config = session_.config();
     return "irc://" + config.server + ":" + std::to_string(config.port) + "/" + config.channel;

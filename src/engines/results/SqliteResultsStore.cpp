@@ -103,10 +103,12 @@ ON CONFLICT(season_id, player) DO UPDATE SET
 )sql";
 
 const char* const kFirstSeason = "Season 1";
-const char* const kDamaged = "The results file %s could not be read (%s). It has been moved "
-                             "aside as %s, and a new one started.";
-const char* const kUnusable = "The results file %s cannot be used (%s); the rounds of this "
-                              "game will not be kept.";
+const char* const kDamaged =
+    "The results file %s could not be read (%s). It has been moved "
+    "aside as %s, and a new one started.";
+const char* const kUnusable =
+    "The results file %s cannot be used (%s); the rounds of this "
+    "game will not be kept.";
 const char* const kNotOpen = "the results file could not be opened";
 
 std::string filled(std::string text, std::initializer_list<std::string> values) {
@@ -168,7 +170,9 @@ SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, Run run)
     }
 }
 
-SqliteResultsStore::~SqliteResultsStore() { close(); }
+SqliteResultsStore::~SqliteResultsStore() {
+    close();
+}
 
 void SqliteResultsStore::close() {
     if (db_)
@@ -260,8 +264,8 @@ void SqliteResultsStore::moveAside() {
 
 bool SqliteResultsStore::openNew() {
     const std::string name = file_.string();
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         problems_.push_back(filled(kUnusable, {name, lastError()}));
         close();
         return false;
@@ -282,7 +286,7 @@ bool SqliteResultsStore::migrate() {
     // A round of 2,000 players is a few megabytes of pages: a cache that holds it keeps them
     // from being spilled half-way through its transaction.
     if (exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
-              "PRAGMA cache_size=-16000"))
+             "PRAGMA cache_size=-16000"))
         return false;
     SqliteStatement version(db_, "PRAGMA user_version");
     if (version.step() != SQLITE_ROW)
@@ -356,8 +360,9 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
         runId_ = sqlite3_last_insert_rowid(db_);
     }
     SqliteStatement insertRound(
-        db_, "INSERT INTO rounds(run_id, season_id, number, started_utc, ended_utc, word, grid, "
-             "time_limit, world) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        db_,
+        "INSERT INTO rounds(run_id, season_id, number, started_utc, ended_utc, word, grid, "
+        "time_limit, world) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     insertRound.bind(1, runId_).bind(2, season->id).bind(3, std::int64_t{round.number});
     insertRound.bind(4, round.startedUtc).bind(5, round.endedUtc).bind(6, round.word);
     insertRound.bind(7, round.grid).bind(8, std::int64_t{round.timeLimitMinutes});
@@ -366,8 +371,9 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
         return lastError();
     const std::int64_t roundId = sqlite3_last_insert_rowid(db_);
 
-    SqliteStatement insertPlayer(db_, "INSERT INTO round_players(round_id, player, points, "
-                                      "raw_text, raw_left_out) VALUES(?1, ?2, ?3, ?4, ?5)");
+    SqliteStatement insertPlayer(db_,
+                                 "INSERT INTO round_players(round_id, player, points, "
+                                 "raw_text, raw_left_out) VALUES(?1, ?2, ?3, ?4, ?5)");
     SqliteStatement insertWord(
         db_, "INSERT INTO words(round_player_id, word, verdict, points) VALUES(?1, ?2, ?3, ?4)");
     SqliteStatement addTotals(db_, kAddTotals);
@@ -403,12 +409,15 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
     std::vector<RoundRecord> rounds;
     if (!db_ || runId_ == 0)
         return rounds;
-    SqliteStatement roundRows(db_, "SELECT id, number, started_utc, ended_utc, word, grid, "
-                                   "time_limit, world FROM rounds WHERE run_id = ?1 ORDER BY id");
-    SqliteStatement playerRows(db_, "SELECT id, player, points, raw_text, raw_left_out FROM "
-                                    "round_players WHERE round_id = ?1 ORDER BY id");
-    SqliteStatement wordRows(db_, "SELECT word, verdict, points FROM words "
-                                  "WHERE round_player_id = ?1 ORDER BY rowid");
+    SqliteStatement roundRows(db_,
+                              "SELECT id, number, started_utc, ended_utc, word, grid, "
+                              "time_limit, world FROM rounds WHERE run_id = ?1 ORDER BY id");
+    SqliteStatement playerRows(db_,
+                               "SELECT id, player, points, raw_text, raw_left_out FROM "
+                               "round_players WHERE round_id = ?1 ORDER BY id");
+    SqliteStatement wordRows(db_,
+                             "SELECT word, verdict, points FROM words "
+                             "WHERE round_player_id = ?1 ORDER BY rowid");
     roundRows.bind(1, runId_);
     while (roundRows.step() == SQLITE_ROW) {
         RoundRecord round;
@@ -428,8 +437,8 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
             player.rawLeftOut = static_cast<std::size_t>(playerRows.integer(4));
             wordRows.bind(1, playerRows.integer(0));
             while (wordRows.step() == SQLITE_ROW)
-                player.words.push_back({wordRows.text(0), wordRows.text(1),
-                                        static_cast<int>(wordRows.integer(2))});
+                player.words.push_back(
+                    {wordRows.text(0), wordRows.text(1), static_cast<int>(wordRows.integer(2))});
             wordRows.reset();
             round.players.push_back(std::move(player));
         }
@@ -449,9 +458,10 @@ std::vector<LeaderRow> SqliteResultsStore::seasonLeaders(std::optional<std::int6
             return rows;
         season = current->id;
     }
-    SqliteStatement query(db_, "SELECT player, points, rounds, words_accepted, "
-                               "COALESCE(best_word, ''), COALESCE(best_points, 0), nines "
-                               "FROM player_totals WHERE season_id = ?1");
+    SqliteStatement query(db_,
+                          "SELECT player, points, rounds, words_accepted, "
+                          "COALESCE(best_word, ''), COALESCE(best_points, 0), nines "
+                          "FROM player_totals WHERE season_id = ?1");
     query.bind(1, *season);
     while (query.step() == SQLITE_ROW)
         rows.push_back(leaderRowOf(query));
@@ -462,9 +472,10 @@ std::vector<LeaderRow> SqliteResultsStore::allTimeLeaders() {
     std::map<std::string, LeaderRow> byName;
     if (!db_)
         return {};
-    SqliteStatement query(db_, "SELECT player, points, rounds, words_accepted, "
-                               "COALESCE(best_word, ''), COALESCE(best_points, 0), nines "
-                               "FROM player_totals");
+    SqliteStatement query(db_,
+                          "SELECT player, points, rounds, words_accepted, "
+                          "COALESCE(best_word, ''), COALESCE(best_points, 0), nines "
+                          "FROM player_totals");
     while (query.step() == SQLITE_ROW) {
         LeaderRow row = leaderRowOf(query);
         LeaderRow& total = byName[row.name];
@@ -480,8 +491,9 @@ std::vector<LeaderRow> SqliteResultsStore::allTimeLeaders() {
 std::optional<Season> SqliteResultsStore::currentSeason() {
     if (!db_)
         return std::nullopt;
-    SqliteStatement query(db_, "SELECT id, name, started_utc FROM seasons ORDER BY id DESC "
-                               "LIMIT 1");
+    SqliteStatement query(db_,
+                          "SELECT id, name, started_utc FROM seasons ORDER BY id DESC "
+                          "LIMIT 1");
     if (query.step() != SQLITE_ROW)
         return std::nullopt;
     return Season{query.integer(0), query.text(1), query.text(2)};
@@ -490,8 +502,9 @@ std::optional<Season> SqliteResultsStore::currentSeason() {
 std::optional<Season> SqliteResultsStore::findSeason(const std::string& name) {
     if (!db_)
         return std::nullopt;
-    SqliteStatement query(db_, "SELECT id, name, started_utc FROM seasons WHERE name = ?1 "
-                               "ORDER BY id DESC LIMIT 1");
+    SqliteStatement query(db_,
+                          "SELECT id, name, started_utc FROM seasons WHERE name = ?1 "
+                          "ORDER BY id DESC LIMIT 1");
     query.bind(1, name);
     if (query.step() != SQLITE_ROW)
         return std::nullopt;

@@ -64,7 +64,7 @@ private:
     std::filesystem::path file_;
     std::string openedUtc_;
     sqlite3* db_ = nullptr;
-    bool unusable_ = false;  // a file is there that must be left as it is
+    bool unusable_ = false;   // a file is there that must be left as it is
     std::int64_t runId_ = 0;  // 0 until this run keeps its first round
     std::optional<std::filesystem::path> movedAside_;
     std::vector<std::string> problems_;

@@ -11,7 +11,9 @@ SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
     }
 }
 
-SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
 
 SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
     sqlite3_bind_int64(statement_, index, value);
@@ -20,12 +22,13 @@ SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
 
 SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
     // The text must outlive the step that uses it, as every caller's does: no copy is made.
-    sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
-                        SQLITE_UTF8);
+    sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     return *this;
 }
 
-int SqliteStatement::step() { return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE; }
+int SqliteStatement::step() {
+    return statement_ ? sqlite3_step(statement_) : SQLITE_MISUSE;
+}
 
 void SqliteStatement::reset() {
     sqlite3_reset(statement_);

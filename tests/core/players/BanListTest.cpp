@@ -17,9 +17,9 @@
 #include "core/spelling/SpellEngine.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
+#include "support/CaseName.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -9,8 +9,8 @@
 #include "core/players/BanList.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
-#include "support/FakePorts.h"
 #include "support/CaseName.h"
+#include "support/FakePorts.h"
 
 using namespace lexitile;
 using Texts = std::vector<std::string>;

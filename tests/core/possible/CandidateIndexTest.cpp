@@ -28,13 +28,14 @@ TEST_P(StartlingRules, FollowTheTileRules) {
     EXPECT_EQ(supply.fits(GetParam().word), GetParam().fits) << GetParam().word;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Words, StartlingRules,
-    testing::Values(RuleCase{"tart", true}, RuleCase{"startling", true}, RuleCase{"tint", true},
-                    RuleCase{"tatt", false},        // three t on two tiles
-                    RuleCase{"rain", false},        // no middle letter
-                    RuleCase{"startlings", false},  // ten letters
-                    RuleCase{"at", false}, RuleCase{"sin", false}, RuleCase{"stilt", true}));
+INSTANTIATE_TEST_SUITE_P(Words, StartlingRules,
+                         testing::Values(RuleCase{"tart", true}, RuleCase{"startling", true},
+                                         RuleCase{"tint", true},
+                                         RuleCase{"tatt", false},        // three t on two tiles
+                                         RuleCase{"rain", false},        // no middle letter
+                                         RuleCase{"startlings", false},  // ten letters
+                                         RuleCase{"at", false}, RuleCase{"sin", false},
+                                         RuleCase{"stilt", true}));
 
 std::vector<std::string> fitting(const CandidateIndex& index, const char* tiles) {
     std::vector<std::string> words;

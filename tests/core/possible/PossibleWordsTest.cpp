@@ -33,8 +33,8 @@ protected:
 // "trast" is on the list but no word; "latin" is right only as a name; the rest break a tile
 // rule or are the worked example's words.
 TEST_F(Possible, TheListsOfferAndTheCheckerConfirms) {
-    PossibleWords possible(sources(
-        "rant\nstart\ntart\ntint\ntrast\nLatin\ntatt\nrain\nstartlings\nat\nstarting\n"));
+    PossibleWords possible(
+        sources("rant\nstart\ntart\ntint\ntrast\nLatin\ntatt\nrain\nstartlings\nat\nstarting\n"));
     ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
     const auto solution = possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary());
     ASSERT_TRUE(solution);

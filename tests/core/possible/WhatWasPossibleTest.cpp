@@ -18,8 +18,8 @@
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
-#include "support/FakePorts.h"
 #include "support/Dictionaries.h"
+#include "support/FakePorts.h"
 #include "support/TempFolder.h"
 
 using namespace lexitile;
@@ -62,8 +62,9 @@ protected:
     test::FakeWorld world;
     Card card;
     PossibleWords possible{{{folder / "list.txt"}, folder / "learnedwords.txt"}};
-    Ports ports{world.dialogs, world.clock, world.random, world.pump,
-                &world.client, &test::AmericanDictionary(), &possible};
+    Ports ports{world.dialogs, world.clock,   world.random,
+                world.pump,    &world.client, &test::AmericanDictionary(),
+                &possible};
 };
 
 const std::vector<std::string> kScores = {
@@ -138,8 +139,9 @@ TEST(Richness, NoWordListsSaySoAndTheGamePlaysAsBefore) {
     card.workingDir = folder.path();
     card.settingsDir = folder.path().string() + "/";
     BuildTables(card, world.ports);
-    Ports ports{world.dialogs, world.clock, world.random, world.pump,
-                &world.client, &test::AmericanDictionary(), &none};
+    Ports ports{world.dialogs, world.clock,   world.random,
+                world.pump,    &world.client, &test::AmericanDictionary(),
+                &none};
     StartWorldLink(card, ports);
     card.saypossible = true;
     card.randomWordKind = RandomWordKind::Rich;
@@ -168,13 +170,14 @@ class RandomKind : public testing::TestWithParam<RandomWordKind> {};
 TEST_P(RandomKind, NeverOffersAWordOfTheOtherKind) {
     if (!std::filesystem::exists("/usr/share/dict/american-english-large"))
         GTEST_SKIP() << "wamerican-large is not installed";
-    static PossibleWords possible({{"/usr/share/dict/american-english-large",
-                                    "/usr/share/dict/british-english-large"},
-                                   {}});
+    static PossibleWords possible(
+        {{"/usr/share/dict/american-english-large", "/usr/share/dict/british-english-large"}, {}});
     ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
     test::FakeWorld world;
     StdRandom random;
-    Ports ports{world.dialogs, world.clock, random, world.pump, nullptr, &test::AmericanDictionary(), &possible};
+    Ports ports{world.dialogs, world.clock, random,
+                world.pump,    nullptr,     &test::AmericanDictionary(),
+                &possible};
     Card card;
     card.WordList.assign({"abandoned", "abduction", "abilities", "aborigine", "absorbent",
                           "absurdity", "academics", "accessory", "accompany", "according",
@@ -183,7 +186,8 @@ TEST_P(RandomKind, NeverOffersAWordOfTheOtherKind) {
     for (int click = 0; click < 12; ++click) {
         world.clock.advance(1.37);
         RandomWordClick(card, ports);
-        const auto solution = possible.solve(GridTiles(card), card.ThisWord, &test::AmericanDictionary());
+        const auto solution =
+            possible.solve(GridTiles(card), card.ThisWord, &test::AmericanDictionary());
         ASSERT_TRUE(solution);
         const auto count = static_cast<int>(solution->words.size());
         EXPECT_THAT(card.richnessText, testing::Not(StartsWith("None fits")));

@@ -86,9 +86,12 @@ void PrintTo(const Judged& j, std::ostream* os) {
 TEST_F(KeptRound, EveryWordIsKeptWithItsVerdictAfterTheScoresAreOut) {
     world.clock.utc = 1714593600;  // 2024-05-01 20:00:00 UTC
     play("startling", [&](int second) {
-        if (second == 5) practice.esp("Ann", "start, tart tint");
-        if (second == 8) practice.esp("Bob", "rant at startling xyzzy tatt");
-        if (second == 9) practice.esp("Cy", "gnilt");
+        if (second == 5)
+            practice.esp("Ann", "start, tart tint");
+        if (second == 8)
+            practice.esp("Bob", "rant at startling xyzzy tatt");
+        if (second == 9)
+            practice.esp("Cy", "gnilt");
     });
     ASSERT_THAT(store.rounds, SizeIs(1));
     const RoundRecord& round = store.rounds[0];
@@ -99,16 +102,14 @@ TEST_F(KeptRound, EveryWordIsKeptWithItsVerdictAfterTheScoresAreOut) {
     EXPECT_EQ(round.world, "practice");
     EXPECT_EQ(round.startedUtc, "2024-05-01T20:00:00Z");
     EXPECT_GT(round.endedUtc, "2024-05-01T20:01:00Z");
-    EXPECT_THAT(judgedOf(round),
-                ElementsAre(Judged{"Ann", "start", "accepted", 5},
-                            Judged{"Ann", "tart", "accepted", 4},
-                            Judged{"Ann", "tint", "accepted", 4},
-                            Judged{"Bob", "at", "length", 0},
-                            Judged{"Bob", "rant", "accepted", 4},
-                            Judged{"Bob", "startling", "accepted", 20},
-                            Judged{"Bob", "tatt", "letter supply", 0},
-                            Judged{"Bob", "xyzzy", "middle letter", 0},
-                            Judged{"Cy", "gnilt", "misspelled", 0}));
+    EXPECT_THAT(
+        judgedOf(round),
+        ElementsAre(
+            Judged{"Ann", "start", "accepted", 5}, Judged{"Ann", "tart", "accepted", 4},
+            Judged{"Ann", "tint", "accepted", 4}, Judged{"Bob", "at", "length", 0},
+            Judged{"Bob", "rant", "accepted", 4}, Judged{"Bob", "startling", "accepted", 20},
+            Judged{"Bob", "tatt", "letter supply", 0}, Judged{"Bob", "xyzzy", "middle letter", 0},
+            Judged{"Cy", "gnilt", "misspelled", 0}));
     ASSERT_THAT(round.players, SizeIs(3));
     EXPECT_EQ(round.players[0].points, 13);
     EXPECT_EQ(round.players[1].points, 24);
@@ -126,10 +127,12 @@ TEST_F(KeptRound, EveryWordIsKeptWithItsVerdictAfterTheScoresAreOut) {
 TEST_F(KeptRound, AFailedWriteIsToldOnceAndTheGameGoesOn) {
     store.failWith = "database or disk is full";
     play("startling", [&](int second) {
-        if (second == 5) practice.esp("Ann", "start");
+        if (second == 5)
+            practice.esp("Ann", "start");
     });
     play("pacemaker", [&](int second) {
-        if (second == 5) practice.esp("Ann", "came");
+        if (second == 5)
+            practice.esp("Ann", "came");
     });
     ASSERT_THAT(world.dialogs.boxes, SizeIs(1));
     EXPECT_THAT(world.dialogs.boxes[0].text, testing::HasSubstr("database or disk is full"));
@@ -157,7 +160,8 @@ TEST_F(KeptRound, ADamagedResultsFileIsToldAndTheGamePlaysIntoANewOne) {
     EXPECT_THAT(world.dialogs.boxes[0].text, testing::HasSubstr("moved aside"));
     EXPECT_EQ(work.read("lexitile-damaged-2024-05-01-200000.sqlite"), std::string(3000, '\x07'));
     play("startling", [&](int second) {
-        if (second == 5) practice.esp("Ann", "start");
+        if (second == 5)
+            practice.esp("Ann", "start");
     });
     EXPECT_THAT(world.dialogs.boxes, SizeIs(1));
     const std::vector<RoundRecord> kept = real.tonight();
@@ -172,7 +176,8 @@ TEST(RecordOfRound, AFloodIsKeptBounded) {
     Card card;
     const std::string tiles = "STARTLING";
     for (int i = 0; i < 9; ++i)
-        card.letter[static_cast<std::size_t>(i)].caption = tiles.substr(static_cast<std::size_t>(i), 1);
+        card.letter[static_cast<std::size_t>(i)].caption =
+            tiles.substr(static_cast<std::size_t>(i), 1);
     card.ThisWord = "STARTLING";
     std::vector<std::string> entries;
     std::size_t floodBytes = 0;
@@ -206,10 +211,11 @@ TEST(RuleBroken, NamesTheFirstRuleAWordBreaks) {
     Card card;
     const std::string tiles = "STARTLING";
     for (int i = 0; i < 9; ++i)
-        card.letter[static_cast<std::size_t>(i)].caption = tiles.substr(static_cast<std::size_t>(i), 1);
+        card.letter[static_cast<std::size_t>(i)].caption =
+            tiles.substr(static_cast<std::size_t>(i), 1);
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-        {"tart", std::nullopt},     {"startling", std::nullopt}, {"at", "length"},
-        {"startlings", "length"},   {"rain", "middle letter"},   {"tatt", "letter supply"},
+        {"tart", std::nullopt},    {"startling", std::nullopt}, {"at", "length"},
+        {"startlings", "length"},  {"rain", "middle letter"},   {"tatt", "letter supply"},
         {"slits", "letter supply"}};
     for (const auto& [word, rule] : cases)
         EXPECT_EQ(RuleBroken(card, word), rule) << word;

@@ -20,7 +20,10 @@ std::vector<RoundRecord> night() {
     one.startedUtc = "2024-05-01T20:00:00Z";
     one.word = "STARTLING";
     one.grid = "TSARTLGNI";
-    PlayerRound ann{"Ann", 24, "Ann: startling tart", 0,
+    PlayerRound ann{"Ann",
+                    24,
+                    "Ann: startling tart",
+                    0,
                     {{"startling", "accepted", 20}, {"tart", "accepted", 4}, {"at", "length", 0}}};
     PlayerRound evil{"<script>alert(1)</script>, \"x\"", 3, "", 0, {{"sta", "accepted", 3}}};
     one.players = {evil, ann};
@@ -33,9 +36,8 @@ std::vector<RoundRecord> night() {
 TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {
     const std::vector<RoundRecord> rounds = night();
     const std::vector<LeaderRow> leaders = Ranked(LeadersOf(rounds), WorkingList());
-    const std::string page =
-        ResultsPageHtml(rounds, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders,
-                        RunningTotalsOf(rounds, WorkingList()));
+    const std::string page = ResultsPageHtml(rounds, Season{1, "Season 1", "2024-04-01T00:00:00Z"},
+                                             leaders, RunningTotalsOf(rounds, WorkingList()));
     EXPECT_THAT(page, HasSubstr("<caption>Round 1: STARTLING</caption>"));
     EXPECT_THAT(page, HasSubstr("TSA<br>RTL<br>GNI"));
     EXPECT_THAT(page, HasSubstr("<td>Ann</td><td class=\"n\">24</td><td>startling tart</td>"));
@@ -64,9 +66,9 @@ TEST(ResultsPage, TheChartHasALineAPlayerAndTheLeadersStandOut) {
     EXPECT_EQ(totals[1].totals, (std::vector<long long>{0, 9}));
     const std::string svg = RunningTotalsSvg(totals);
     const std::regex line("<polyline class=\"player\"");
-    EXPECT_EQ(std::distance(std::sregex_iterator(svg.begin(), svg.end(), line),
-                            std::sregex_iterator()),
-              3);
+    EXPECT_EQ(
+        std::distance(std::sregex_iterator(svg.begin(), svg.end(), line), std::sregex_iterator()),
+        3);
     EXPECT_THAT(svg, HasSubstr("data-player=\"Ann\" fill=\"none\" stroke=\"#c0392b\" "
                                "stroke-width=\"3\""));
     EXPECT_THAT(svg, HasSubstr(">Ann 24</text>"));

@@ -5,8 +5,8 @@
 
 #include "core/results/SeasonCommands.h"
 #include "core/shell/Announcement.h"
-#include "core/worldlink/Global.h"
 #include "core/text/CodePage.h"
+#include "core/worldlink/Global.h"
 #include "support/FakePorts.h"
 #include "support/StoredRounds.h"
 

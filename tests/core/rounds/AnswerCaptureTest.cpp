@@ -10,9 +10,9 @@
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
+#include "support/CaseName.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         // the round is not read.
         CutCase{"HostRenamedSinceTheCardLearnedTheName",
                 "Host",
-                {"ESP from Ann: before the round", "Boss: " + kBanner,
-                 "ESP from Bob: round two", "ESP from Cy: " + kBanner},
+                {"ESP from Ann: before the round", "Boss: " + kBanner, "ESP from Bob: round two",
+                 "ESP from Cy: " + kBanner},
                 {"Bob: round two", "Cy: " + kBanner},
                 "Boss: " + kBanner},
         CutCase{"BlanksBeforeTheHostsColon",

@@ -11,9 +11,9 @@
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -77,7 +77,8 @@ protected:
     test::FakeWorld world;
     Card card;
     StatusRecorder recorder{card};
-    Ports ports{world.dialogs, world.clock, world.random, recorder, &world.client, &test::AmericanDictionary()};
+    Ports ports{world.dialogs, world.clock,   world.random,
+                recorder,      &world.client, &test::AmericanDictionary()};
 };
 
 using CheckAnswersTest = Round;

@@ -7,14 +7,14 @@
 #include <limits>
 #include <ostream>
 
-#include "support/FakePorts.h"
-#include "support/TempFolder.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
-#include "core/text/CodePage.h"
 #include "core/shell/Tables.h"
+#include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::Contains;
@@ -29,7 +29,9 @@ struct EndCase {
     double minEnd, maxEnd;  // seconds from "Time is up" said to the last capture done
 };
 
-void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoundEnd : public testing::TestWithParam<EndCase> {
 protected:
@@ -60,7 +62,8 @@ TEST_P(RoundEnd, TheLastCaptureFollowsTheLinesThatWentOut) {
     double timeIsUpSaid = -1;
     world.pump.onPump = [&] {
         // Only the round end waits here: the start sent everything at once.
-        if (timeIsUpSaid < 0) timeIsUpSaid = world.clock.mono;
+        if (timeIsUpSaid < 0)
+            timeIsUpSaid = world.clock.mono;
         EXPECT_FALSE(card.ShowWord.enabled);
         EXPECT_FALSE(card.timerEnabled);
         EXPECT_EQ(card.RoundInProgress, 1);
@@ -93,10 +96,11 @@ TEST_P(RoundEnd, TheLastCaptureFollowsTheLinesThatWentOut) {
 
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, RoundEnd,
-    testing::Values(EndCase{"SentThreeSecondsLate", 3, true, 5, 5.5},
-                    EndCase{"NeverSent", kNever, false, 32, 32.25}),
-    [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Links, RoundEnd,
+                         testing::Values(EndCase{"SentThreeSecondsLate", 3, true, 5, 5.5},
+                                         EndCase{"NeverSent", kNever, false, 32, 32.25}),
+                         [](const testing::TestParamInfo<EndCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace

@@ -37,7 +37,8 @@ protected:
     }
     std::vector<std::string> said() {
         std::vector<std::string> out;
-        for (const auto& bytes : world.client.sent) out.push_back(Cp1252ToUtf8(bytes));
+        for (const auto& bytes : world.client.sent)
+            out.push_back(Cp1252ToUtf8(bytes));
         world.client.sent.clear();
         return out;
     }
@@ -69,7 +70,8 @@ TEST_F(RoundStartTest, AClickWhileTheHostIsLookedForStartsNoSecondRound) {
     world.client.transcript = "Host: \xA5\xA5\xA5 Corvane Lexitiles \xA5\xA5\xA5\r\n";
     int nested = 0;
     world.pump.onPump = [&] {
-        if (nested++ == 0) ShowWordClick(card, world.ports);
+        if (nested++ == 0)
+            ShowWordClick(card, world.ports);
     };
     ShowWordClick(card, world.ports);
     EXPECT_GT(nested, 0);
@@ -89,7 +91,9 @@ struct SendingCase {
     const char* status;
 };
 
-void PrintTo(const SendingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SendingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoundStartSending : public RoundStartTest, public testing::WithParamInterface<SendingCase> {};
 
@@ -166,8 +170,8 @@ TEST_F(RoundStartTest, TheTimeLimitAndTheRulesAreSpoken) {
 }
 
 TEST_F(RoundStartTest, TheTimeLimitTakesOnlyItsChoicesAndNoneDuringARound) {
-    const std::pair<const char*, const char*> cases[] = {{"7", "7"}, {"12", "7"}, {"", "7"},
-                                                         {"x", "7"}, {" 2 ", "2"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"7", "7"}, {"12", "7"}, {"", "7"}, {"x", "7"}, {" 2 ", "2"}};
     for (const auto& [typed, kept] : cases) {
         TimeLimitChosen(card, typed);
         EXPECT_EQ(card.TimeLimitText, kept) << typed;

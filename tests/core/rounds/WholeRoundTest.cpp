@@ -11,8 +11,8 @@
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
-#include "support/FakePorts.h"
 #include "support/Dictionaries.h"
+#include "support/FakePorts.h"
 #include "support/TempFolder.h"
 
 using namespace lexitile;
@@ -28,7 +28,9 @@ public:
     std::string OwnAvatarName() const override { return {}; }
 };
 
-std::string framed(const std::string& text) { return Framed(text); }
+std::string framed(const std::string& text) {
+    return Framed(text);
+}
 class WholeRound : public testing::Test {
 protected:
     void SetUp() override {
@@ -42,9 +44,11 @@ protected:
 
     // Chooses a word with the letters left in their order on the grid.
     void choose(const std::string& word) {
-        for (int i = 0; i < 9; ++i) world.random.values.push_back((i + 0.5) / 9);
+        for (int i = 0; i < 9; ++i)
+            world.random.values.push_back((i + 0.5) / 9);
         for (int i = 0; i < card.WordList.count(); ++i) {
-            if (card.WordList.at(i) == word) card.WordList.setSelectedIndex(i);
+            if (card.WordList.at(i) == word)
+                card.WordList.setSelectedIndex(i);
         }
         WordListClick(card, world.ports);
     }
@@ -54,7 +58,8 @@ protected:
         std::vector<std::string> said;
         const auto& lines = practice.lines();
         for (std::size_t i = seen; i < lines.size(); ++i) {
-            if (lines[i].rfind("Host: ", 0) == 0) said.push_back(lines[i].substr(6));
+            if (lines[i].rfind("Host: ", 0) == 0)
+                said.push_back(lines[i].substr(6));
         }
         seen = lines.size();
         return said;
@@ -85,33 +90,40 @@ TEST_F(WholeRound, TwoRoundsFromShowingTheWordToTheTotals) {
     ASSERT_EQ(card.ThisWord, "STARTLING");
     ShowWordClick(card, world.ports);
     EXPECT_EQ(card.Host, "Host");
-    EXPECT_THAT(hostSaid(), ElementsAreArray(std::vector<std::string>{
-                                framed(" Corvane Lexitile Version 1.0 "),
-                                "This host program may be downloaded from "
-                                "https://lexitile.example.org/",
-                                "", card.Banner, framed(" Hosted by Host "),
-                                framed(" You have three minutes "), framed(" Round One "),
-                                LetterRow("S", "T", "A"), LetterRow("R", "T", "L"),
-                                LetterRow("I", "N", "G")}));
+    EXPECT_THAT(hostSaid(),
+                ElementsAreArray(std::vector<std::string>{
+                    framed(" Corvane Lexitile Version 1.0 "),
+                    "This host program may be downloaded from "
+                    "https://lexitile.example.org/",
+                    "", card.Banner, framed(" Hosted by Host "), framed(" You have three minutes "),
+                    framed(" Round One "), LetterRow("S", "T", "A"), LetterRow("R", "T", "L"),
+                    LetterRow("I", "N", "G")}));
     EXPECT_EQ(card.statusText, "Counting Down ...");
     EXPECT_EQ(work.read("usedwords.nlw"), "STARTLING\r\n");
     EXPECT_EQ(card.WordCount.caption, "8999 words");
 
     std::map<int, std::vector<std::string>> saidAt;
     runCountdown([&](int second) {
-        if (second == 5) practice.esp("Ann", "start, tart tint");
-        if (second == 30) practice.esp("Bob", "rant at startling xyzzy");
-        if (second == 40) practice.speak("Mallory", card.Banner);  // must not move the cut
+        if (second == 5)
+            practice.esp("Ann", "start, tart tint");
+        if (second == 30)
+            practice.esp("Bob", "rant at startling xyzzy");
+        if (second == 40)
+            practice.speak("Mallory", card.Banner);  // must not move the cut
         if (second == 50) {
             practice.esp("Ann", "tart");
             practice.esp("Eve", "tart");
             practice.speak("Dan", "ESP from Dan: tart");
         }
-        if (second == 60) card.Banned.add("Eve");  // banned after her answer was captured
-        if (second == 100) practice.esp("Cy", "note: gnilt");
-        if (second == 181) practice.esp("Late", "tart");  // in the last two seconds: counts
+        if (second == 60)
+            card.Banned.add("Eve");  // banned after her answer was captured
+        if (second == 100)
+            practice.esp("Cy", "note: gnilt");
+        if (second == 181)
+            practice.esp("Late", "tart");  // in the last two seconds: counts
         const auto said = hostSaid();
-        if (!said.empty()) saidAt[second - 1] = said;
+        if (!said.empty())
+            saidAt[second - 1] = said;
     });
     saidAt[182] = hostSaid();
 
@@ -148,8 +160,10 @@ TEST_F(WholeRound, TwoRoundsFromShowingTheWordToTheTotals) {
     ShowWordClick(card, world.ports);
     hostSaid();
     runCountdown([&](int second) {
-        if (second == 20) practice.esp("Ann", "came");
-        if (second == 25) practice.esp("Bob", "maker");
+        if (second == 20)
+            practice.esp("Ann", "came");
+        if (second == 25)
+            practice.esp("Bob", "maker");
     });
     EXPECT_THAT(hostSaid(), testing::Contains(framed(" Scores for Round 2 ")));
     EXPECT_THAT(card.TotalScore.items(),
@@ -170,7 +184,8 @@ TEST_F(WholeRound, NothingSentBeforeARoundsBannerIsScored) {
         card.TimeLimitText = "1";
         // A player echoes the banner the moment the host says it.
         chat.onLine = [&](const std::string& line) {
-            if (line == "Host: " + card.Banner) chat.speak("Mallory", card.Banner);
+            if (line == "Host: " + card.Banner)
+                chat.speak("Mallory", card.Banner);
         };
         int ticksDuringStart = 0;
         world.pump.onPump = [&] {
@@ -184,7 +199,8 @@ TEST_F(WholeRound, NothingSentBeforeARoundsBannerIsScored) {
             ShowWordClick(card, world.ports);
             for (int second = 1; card.RoundInProgress == 1 && second < 100; ++second) {
                 world.clock.advance(1.0);
-                if (second == 5) chat.esp(player, answer);
+                if (second == 5)
+                    chat.esp(player, answer);
                 MyTimerTick(card, world.ports);
             }
         };
@@ -224,7 +240,8 @@ TEST_F(WholeRound, ANewHostNameOrWorldBetweenRoundsReadsOnlyTheNewRound) {
             ShowWordClick(card, world.ports);
             for (int s = 1; card.RoundInProgress == 1 && s < 100; ++s) {
                 world.clock.advance(1.0);
-                if (s == 5) playing->esp(player, answer);
+                if (s == 5)
+                    playing->esp(player, answer);
                 MyTimerTick(card, world.ports);
             }
         };
@@ -277,15 +294,21 @@ TEST_F(WholeRound, TheCountdownHandlesEachSecondOnceWhateverTheClockDoes) {
     int ends = 0;
     for (int second = 1; card.RoundInProgress == 1 && second < 400; ++second) {
         world.clock.advance(1.0);
-        if (second == 50) world.clock.tod -= 3600;
-        if (second == 59) continue;  // the tick of 2:01 comes late...
+        if (second == 50)
+            world.clock.tod -= 3600;
+        if (second == 59)
+            continue;  // the tick of 2:01 comes late...
         MyTimerTick(card, world.ports);
-        if (second == 60 || second == 100) MyTimerTick(card, world.ports);  // ...two in one second
-        if (second == 119) world.clock.advance(1.5);  // 1:00 is skipped over
+        if (second == 60 || second == 100)
+            MyTimerTick(card, world.ports);  // ...two in one second
+        if (second == 119)
+            world.clock.advance(1.5);  // 1:00 is skipped over
         ends = second;
     }
     const std::vector<std::string> said = hostSaid();
-    auto count = [&](const std::string& text) { return std::count(said.begin(), said.end(), text); };
+    auto count = [&](const std::string& text) {
+        return std::count(said.begin(), said.end(), text);
+    };
     EXPECT_EQ(count(framed(" Two minutes left ")), 1);
     EXPECT_EQ(count(framed(" One minute left ")), 1);
     EXPECT_EQ(count(framed(" Ten seconds left ")), 1);
@@ -304,10 +327,10 @@ TEST_F(WholeRound, ShowWordRefusesWithoutAWordAndRepeatsDuringARound) {
     world.clock.advance(5.2);
     MyTimerTick(card, world.ports);
     ShowWordClick(card, world.ports);
-    EXPECT_THAT(hostSaid(), ElementsAreArray(std::vector<std::string>{
-                                framed(" Time remaining: 2:55 "), framed(" Round One "),
-                                LetterRow("S", "T", "A"), LetterRow("R", "T", "L"),
-                                LetterRow("I", "N", "G")}));
+    EXPECT_THAT(hostSaid(),
+                ElementsAreArray(std::vector<std::string>{
+                    framed(" Time remaining: 2:55 "), framed(" Round One "),
+                    LetterRow("S", "T", "A"), LetterRow("R", "T", "L"), LetterRow("I", "N", "G")}));
     EXPECT_EQ(card.RoundNumber, 1);
 }
 

@@ -7,9 +7,9 @@
 #include "core/shell/Waits.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "data/DefaultWords.h"
+#include "support/CaseName.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -29,9 +29,7 @@ protected:
         card->screenWidthTwips = 28800;
         card->screenHeightTwips = 16200;
     }
-    void writeSettings(const std::string& text) {
-        settings.write("corvanelexitile.ini", text);
-    }
+    void writeSettings(const std::string& text) { settings.write("corvanelexitile.ini", text); }
     std::string settingsFile() { return settings.read("corvanelexitile.ini"); }
 
     test::TempFolder work;
@@ -62,7 +60,8 @@ TEST_F(StartUpTest, FirstStartInAnEmptyFolder) {
     EXPECT_TRUE(world.dialogs.boxes.empty());
 
     std::string expected;
-    for (const char* w : DefaultWords()) expected += std::string(w) + "\r\n";
+    for (const char* w : DefaultWords())
+        expected += std::string(w) + "\r\n";
     EXPECT_EQ(work.read("nineletterwordlist.txt"), expected);
 }
 
@@ -124,22 +123,31 @@ TEST_P(SettingsLimits, StartsWithWhatTheFileAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsLimits,
     testing::Values(
-        SettingsCase{"LimitZero", "[Corvane Lexitile]\r\n 10 \r\n 20 \r\n 0 \r\nTrue\r\n", 10, 20, "5", true},
-        SettingsCase{"LimitTen", "[Corvane Lexitile]\r\n 10 \r\n 20 \r\n 10 \r\nTrue\r\n", 10, 20, "5", true},
-        SettingsCase{"LimitNine", "[Corvane Lexitile]\r\n 10 \r\n 20 \r\n 9 \r\nTrue\r\n", 10, 20, "9", true},
-        SettingsCase{"LimitNotWhole", "[Corvane Lexitile]\r\n0\r\n0\r\n2.5\r\nTrue\r\n", 0, 0, "5", true},
-        SettingsCase{"False", "[Corvane Lexitile]\r\n 0 \r\n 0 \r\n 3 \r\nFalse\r\n", 0, 0, "3", false},
-        SettingsCase{"HeaderWithBlanks", "  [Corvane Lexitile] \r\n 5 \r\n 6 \r\n 4 \r\nFalse\r\n", 5, 6, "4", false},
+        SettingsCase{"LimitZero", "[Corvane Lexitile]\r\n 10 \r\n 20 \r\n 0 \r\nTrue\r\n", 10, 20,
+                     "5", true},
+        SettingsCase{"LimitTen", "[Corvane Lexitile]\r\n 10 \r\n 20 \r\n 10 \r\nTrue\r\n", 10, 20,
+                     "5", true},
+        SettingsCase{"LimitNine", "[Corvane Lexitile]\r\n 10 \r\n 20 \r\n 9 \r\nTrue\r\n", 10, 20,
+                     "9", true},
+        SettingsCase{"LimitNotWhole", "[Corvane Lexitile]\r\n0\r\n0\r\n2.5\r\nTrue\r\n", 0, 0, "5",
+                     true},
+        SettingsCase{"False", "[Corvane Lexitile]\r\n 0 \r\n 0 \r\n 3 \r\nFalse\r\n", 0, 0, "3",
+                     false},
+        SettingsCase{"HeaderWithBlanks", "  [Corvane Lexitile] \r\n 5 \r\n 6 \r\n 4 \r\nFalse\r\n",
+                     5, 6, "4", false},
         SettingsCase{"OtherHeader", "[Other]\r\n 5 \r\n 6 \r\n 4 \r\nFalse\r\n", 0, 0, "5", true},
         SettingsCase{"NumberZeroIsFalse", "[Corvane Lexitile]\n0\n0\n3\n0\n", 0, 0, "3", false},
         SettingsCase{"OtherNumberIsTrue", "[Corvane Lexitile]\n0\n0\n3\n-1\n", 0, 0, "3", true},
         SettingsCase{"OddLineFiveIsTrue", "[Corvane Lexitile]\n0\n0\n3\nmaybe\n", 0, 0, "3", true},
         SettingsCase{"EndsEarly", "[Corvane Lexitile]\r\n 300 \r\n", 300, 0, "5", true},
-        SettingsCase{"NotNumbers", "[Corvane Lexitile]\r\nup\r\nleft\r\nlots\r\nTrue\r\n", 0, 0, "5", true},
+        SettingsCase{"NotNumbers", "[Corvane Lexitile]\r\nup\r\nleft\r\nlots\r\nTrue\r\n", 0, 0,
+                     "5", true},
         SettingsCase{"OffScreen", "[Corvane Lexitile]\n15201\n27801\n3\nTrue\n", 0, 0, "3", true},
-        SettingsCase{"AtTheScreenEdge", "[Corvane Lexitile]\n15200\n27800\n3\nTrue\n", 15200, 27800, "3", true},
+        SettingsCase{"AtTheScreenEdge", "[Corvane Lexitile]\n15200\n27800\n3\nTrue\n", 15200, 27800,
+                     "3", true},
         SettingsCase{"Negative", "[Corvane Lexitile]\n-15\n40\n3\nTrue\n", 0, 40, "3", true},
-        SettingsCase{"Binary", std::string("[Corvane Lexitile]\n\0\xFF\x01\n", 23), 0, 0, "5", true}),
+        SettingsCase{"Binary", std::string("[Corvane Lexitile]\n\0\xFF\x01\n", 23), 0, 0, "5",
+                     true}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(StartUpTest, AHugeOrBinarySettingsFileDoesNotStopTheCard) {
@@ -184,8 +192,10 @@ TEST_F(StartUpTest, AListThatCouldNotBeReadIsToldAndNeverOverwritten) {
     std::filesystem::create_directory(work / "ltbanned.txt");
     StartUp(*card, world.ports);
     ASSERT_EQ(world.dialogs.boxes.size(), 2u);
-    EXPECT_THAT(world.dialogs.boxes[0].text, testing::HasSubstr("\"nineletterwordlist.txt\" could not be read"));
-    EXPECT_THAT(world.dialogs.boxes[1].text, testing::HasSubstr("\"ltbanned.txt\" could not be read"));
+    EXPECT_THAT(world.dialogs.boxes[0].text,
+                testing::HasSubstr("\"nineletterwordlist.txt\" could not be read"));
+    EXPECT_THAT(world.dialogs.boxes[1].text,
+                testing::HasSubstr("\"ltbanned.txt\" could not be read"));
     EXPECT_EQ(card->WordCount.caption, "0 words");
     card->WordList.add("anything");
     EXPECT_TRUE(ShutDown(*card, world.ports).empty());

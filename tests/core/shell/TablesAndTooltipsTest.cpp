@@ -15,10 +15,12 @@ TEST(BuildTables, FillsTheSharedTables) {
     card.workingDir = work.path();
     BuildTables(card, world.ports);
     const std::pair<int, const char*> words[] = {
-        {1, "One"},         {13, "Thirteen"}, {20, "Twenty"},     {21, "Twenty One"},
-        {40, "Forty"},      {59, "Fifty Nine"}, {99, "Ninety Nine"}, {100, "One Hundred"}};
-    for (const auto& [n, w] : words) EXPECT_EQ(card.NumberWords[n], w) << n;
-    for (int n = 1; n <= 100; ++n) EXPECT_FALSE(card.NumberWords[n].empty()) << n;
+        {1, "One"},    {13, "Thirteen"},   {20, "Twenty"},      {21, "Twenty One"},
+        {40, "Forty"}, {59, "Fifty Nine"}, {99, "Ninety Nine"}, {100, "One Hundred"}};
+    for (const auto& [n, w] : words)
+        EXPECT_EQ(card.NumberWords[n], w) << n;
+    for (int n = 1; n <= 100; ++n)
+        EXPECT_FALSE(card.NumberWords[n].empty()) << n;
     EXPECT_EQ(card.SpellTestWords[1], "Colour");
     EXPECT_EQ(card.SpellTestWords[10], "Enrollment");
     EXPECT_EQ(card.SpellTestWords[20], "Jewelry");
@@ -36,7 +38,8 @@ TEST(Tooltips, ExactlyOneOfTheTwoItemsIsCheckedWhateverIsChosen) {
     ShowttClick(card);
     EXPECT_TRUE(card.showtt);
     EXPECT_FALSE(card.hidett);
-    EXPECT_EQ(card.tooltips["letter(5)"], "These are the jumbled letters of the word for this round.");
+    EXPECT_EQ(card.tooltips["letter(5)"],
+              "These are the jumbled letters of the word for this round.");
     EXPECT_EQ(card.tooltips["RandomWord"],
               "Click as often as you liske to select a random word form the list");
     EXPECT_EQ(card.tooltips["TimeLimit"], card.tooltips["MinsAllowed"]);
@@ -48,7 +51,8 @@ TEST(Tooltips, ExactlyOneOfTheTwoItemsIsCheckedWhateverIsChosen) {
     EXPECT_GT(card.tooltipRevision, revision);  // cleared again
     EXPECT_FALSE(card.showtt);
     EXPECT_TRUE(card.hidett);
-    for (const auto& [control, text] : card.tooltips) EXPECT_EQ(text, "") << control;
+    for (const auto& [control, text] : card.tooltips)
+        EXPECT_EQ(text, "") << control;
 }
 
 TEST(StayOnTop, TwoClicksFromTheStartStateLeaveItChecked) {

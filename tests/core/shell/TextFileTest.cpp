@@ -9,8 +9,8 @@
 #include "core/text/CodePage.h"
 #include "core/text/Fields.h"
 #include "core/text/Lines.h"
-#include "support/TempFolder.h"
 #include "support/CaseName.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using test::PrintTo;
@@ -31,16 +31,15 @@ TEST_P(ReadFieldsTest, Fields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadFieldsTest,
-    testing::Values(
-        FieldsCase{"CommaSplits", "Bob, Carol\r\n", {"Bob", "Carol"}},
-        FieldsCase{"BlankLinesAndBlanksDropped", "\r\n  Ann  \r\n\r\n \t\r\n", {"Ann"}},
-        FieldsCase{"QuotesKeepCommas", "\"Smith, J\"\r\nBob\r\n", {"Smith, J", "Bob"}},
-        FieldsCase{"AfterClosingQuoteDropped", "\"Ann\"x,Bob\r\n", {"Ann", "Bob"}},
-        FieldsCase{"UnclosedQuoteEndsAtLineEnd", "\"Ann\r\nBob", {"Ann", "Bob"}},
-        FieldsCase{"LfOnly", "one\ntwo\n", {"one", "two"}},
-        FieldsCase{"CrOnly", "one\rtwo\rthree", {"one", "two", "three"}},
-        FieldsCase{"NoFinalLineEnd", "one\r\ntwo", {"one", "two"}},
-        FieldsCase{"Empty", "", {}}),
+    testing::Values(FieldsCase{"CommaSplits", "Bob, Carol\r\n", {"Bob", "Carol"}},
+                    FieldsCase{"BlankLinesAndBlanksDropped", "\r\n  Ann  \r\n\r\n \t\r\n", {"Ann"}},
+                    FieldsCase{"QuotesKeepCommas", "\"Smith, J\"\r\nBob\r\n", {"Smith, J", "Bob"}},
+                    FieldsCase{"AfterClosingQuoteDropped", "\"Ann\"x,Bob\r\n", {"Ann", "Bob"}},
+                    FieldsCase{"UnclosedQuoteEndsAtLineEnd", "\"Ann\r\nBob", {"Ann", "Bob"}},
+                    FieldsCase{"LfOnly", "one\ntwo\n", {"one", "two"}},
+                    FieldsCase{"CrOnly", "one\rtwo\rthree", {"one", "two", "three"}},
+                    FieldsCase{"NoFinalLineEnd", "one\r\ntwo", {"one", "two"}},
+                    FieldsCase{"Empty", "", {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(CodePage, YenAndNoBreakSpaceAreBytes165And160) {
@@ -56,7 +55,8 @@ TEST(CodePage, WhatHasNoByteBecomesAQuestionMark) {
 
 TEST(CodePage, EveryByteSurvivesARoundTrip) {
     std::string all;
-    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
     EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
 }
 
@@ -74,7 +74,8 @@ TEST(ReplaceFile, AFailureSaysWhyAndLeavesNoTemporaryFile) {
     EXPECT_NE(ReplaceFile(dir / "taken", "new"), "");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "taken"));
     int files = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++files;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+        ++files;
     EXPECT_EQ(files, 1);
 }
 
@@ -120,8 +121,8 @@ TEST(ReplaceFile, ClearsWhatAnOldInterruptedSaveOfTheSameFileLeft) {
     }
     ASSERT_EQ(ReplaceFile(dir / "list.txt", "new"), "");
     EXPECT_FALSE(std::filesystem::exists(dir / ".list.txt.123.tmp"));
-    for (const char* kept : {".list.txt.456.tmp", ".other.txt.7.tmp", ".list.txt.notes.tmp",
-                             "list.txt.8.tmp"}) {
+    for (const char* kept :
+         {".list.txt.456.tmp", ".other.txt.7.tmp", ".list.txt.notes.tmp", "list.txt.8.tmp"}) {
         EXPECT_TRUE(std::filesystem::exists(dir / kept)) << kept;  // a save may own a fresh one
     }
 }
@@ -145,8 +146,8 @@ TEST(BanListText, ANameWithACommaReadsBackAsOneName) {
 // Lists written back at shut-down or saved from the panel must read back unchanged, also
 // entries that came from quoted fields.
 TEST(FieldLines, EveryFieldReadsBackAsItWas) {
-    const std::vector<std::string> fields = {"Bob",   "Smith, J", "  c  ", "\tx", "y ",
-                                             "ab\"c", "a,b,c",    "caf\xC3\xA9"};
+    const std::vector<std::string> fields = {"Bob", "Smith, J", "  c  ", "\tx",
+                                             "y ",  "ab\"c",    "a,b,c", "caf\xC3\xA9"};
     EXPECT_EQ(FieldLines({"Bob", "Smith, J", " c"}), "Bob\r\n\"Smith, J\"\r\n\" c\"\r\n");
     EXPECT_THAT(ReadFields(FieldLines(fields)), ElementsAreArray(fields));
     EXPECT_THAT(ReadFields(BanListText(fields)), ElementsAreArray(fields));

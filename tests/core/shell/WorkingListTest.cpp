@@ -9,13 +9,15 @@ using testing::ElementsAre;
 
 TEST(WorkingList, SortedListInsertsWithoutRegardToCase) {
     WorkingList list(Order::Sorted);
-    for (const char* s : {"Banana", "apple", "Cherry"}) list.add(s);
+    for (const char* s : {"Banana", "apple", "Cherry"})
+        list.add(s);
     EXPECT_THAT(list.items(), ElementsAre("apple", "Banana", "Cherry"));
 }
 
 TEST(WorkingList, EntriesEqualButForCaseStandSideBySide) {
     WorkingList list(Order::Sorted);
-    for (const char* s : {"Bob", "Ann", "bob", "Bobby", "Bob"}) list.add(s);
+    for (const char* s : {"Bob", "Ann", "bob", "Bobby", "Bob"})
+        list.add(s);
     EXPECT_THAT(list.items(), ElementsAre("Ann", "Bob", "Bob", "bob", "Bobby"));
 
     WorkingList bulk(Order::Sorted);
@@ -25,7 +27,8 @@ TEST(WorkingList, EntriesEqualButForCaseStandSideBySide) {
 
 TEST(WorkingList, UnsortedListAppends) {
     WorkingList list(Order::Unsorted);
-    for (const char* s : {"Banana", "apple", "Cherry"}) list.add(s);
+    for (const char* s : {"Banana", "apple", "Cherry"})
+        list.add(s);
     EXPECT_THAT(list.items(), ElementsAre("Banana", "apple", "Cherry"));
 }
 

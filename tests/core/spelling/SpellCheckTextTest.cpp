@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

@@ -11,10 +11,10 @@
 #include "core/text/Lines.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
+#include "support/CaseName.h"
+#include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "support/Dictionaries.h"
-#include "support/CaseName.h"
 
 using namespace lexitile;
 using testing::ElementsAre;

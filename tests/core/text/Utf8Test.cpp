@@ -37,18 +37,29 @@ TEST_P(Stepping, CutsAndCountsCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, Stepping,
-    testing::Values(
-        SteppingCase{"Empty", "", {}, 0},
-        SteppingCase{"Ascii", "ab", {"a", "b"}, 2},
-        SteppingCase{"TwoThreeAndFourBytes", "\u00E9\u20AC\U0001F600",
-                     {"\u00E9", "\u20AC", "\U0001F600"}, 3},
-        SteppingCase{"StrayContinuationJoinsTheCharacterBefore", "a\x80\x80" "b",
-                     {"a\x80\x80", "b"}, 2},
-        SteppingCase{"StrayContinuationAtTheStartCountsForNothing", "\x80\x80" "a",
-                     {"\x80\x80", "a"}, 1},
-        SteppingCase{"LeadByteCutShort", "\xE2\x82" "a\xC3", {"\xE2\x82", "a", "\xC3"}, 3},
-        SteppingCase{"Latin1Bytes", "caf\xE9", {"c", "a", "f", "\xE9"}, 4},
-        SteppingCase{"TooManyContinuations", "\xC3\xA9\xA9x", {"\xC3\xA9\xA9", "x"}, 2}),
+    testing::Values(SteppingCase{"Empty", "", {}, 0}, SteppingCase{"Ascii", "ab", {"a", "b"}, 2},
+                    SteppingCase{"TwoThreeAndFourBytes",
+                                 "\u00E9\u20AC\U0001F600",
+                                 {"\u00E9", "\u20AC", "\U0001F600"},
+                                 3},
+                    SteppingCase{"StrayContinuationJoinsTheCharacterBefore",
+                                 "a\x80\x80"
+                                 "b",
+                                 {"a\x80\x80", "b"},
+                                 2},
+                    SteppingCase{"StrayContinuationAtTheStartCountsForNothing",
+                                 "\x80\x80"
+                                 "a",
+                                 {"\x80\x80", "a"},
+                                 1},
+                    SteppingCase{"LeadByteCutShort",
+                                 "\xE2\x82"
+                                 "a\xC3",
+                                 {"\xE2\x82", "a", "\xC3"},
+                                 3},
+                    SteppingCase{"Latin1Bytes", "caf\xE9", {"c", "a", "f", "\xE9"}, 4},
+                    SteppingCase{
+                        "TooManyContinuations", "\xC3\xA9\xA9x", {"\xC3\xA9\xA9", "x"}, 2}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Utf8, CharacterBytesStopsAtTheEnd) {
@@ -75,8 +86,10 @@ TEST(Utf8, DecodeReadsWellFormedSequencesOnly) {
         {"\xED\xA0\x80", 0, 0},      // a surrogate
         {"\xF4\x90\x80\x80", 0, 0},  // beyond U+10FFFF
         {"\xE2\x82", 0, 0},          // cut short
-        {"\xC3" "a", 0, 0},          // not continued
-        {"\x80", 0, 0},              // a continuation byte alone
+        {"\xC3"
+         "a",
+         0, 0},          // not continued
+        {"\x80", 0, 0},  // a continuation byte alone
         {"\xFF", 0, 0},
     };
     for (const Case& c : cases) {

@@ -18,18 +18,18 @@ TEST(DefaultWords, TheTableHasItsGroups) {
         const char* last;
     };
     const std::map<char, Group> groups = {
-        {'a', {611, "abandoner", "azimuthal"}}, {'b', {425, "bacchanal", "byzantine"}},
-        {'c', {934, "cabaletta", "cytotoxin"}}, {'d', {545, "dachshund", "dystrophy"}},
-        {'e', {458, "ealdorman", "eyestrain"}}, {'f', {368, "fabricant", "fusulinid"}},
-        {'g', {295, "gabardine", "gyroscope"}}, {'h', {361, "habergeon", "hysteroid"}},
-        {'i', {400, "ibuprofen", "ivorybill"}}, {'j', {57, "jaborandi", "juxtapose"}},
-        {'k', {62, "kabeljous", "kymograph"}},  {'l', {244, "labelable", "lytically"}},
-        {'m', {559, "macadamia", "myxovirus"}}, {'n', {149, "naggingly", "nystagmus"}},
-        {'o', {234, "oarswoman", "ozonation"}}, {'p', {836, "pacemaker", "pyroxylin"}},
-        {'q', {37, "quadratic", "quotidian"}},  {'r', {456, "rabbinate", "ruttishly"}},
+        {'a', {611, "abandoner", "azimuthal"}},  {'b', {425, "bacchanal", "byzantine"}},
+        {'c', {934, "cabaletta", "cytotoxin"}},  {'d', {545, "dachshund", "dystrophy"}},
+        {'e', {458, "ealdorman", "eyestrain"}},  {'f', {368, "fabricant", "fusulinid"}},
+        {'g', {295, "gabardine", "gyroscope"}},  {'h', {361, "habergeon", "hysteroid"}},
+        {'i', {400, "ibuprofen", "ivorybill"}},  {'j', {57, "jaborandi", "juxtapose"}},
+        {'k', {62, "kabeljous", "kymograph"}},   {'l', {244, "labelable", "lytically"}},
+        {'m', {559, "macadamia", "myxovirus"}},  {'n', {149, "naggingly", "nystagmus"}},
+        {'o', {234, "oarswoman", "ozonation"}},  {'p', {836, "pacemaker", "pyroxylin"}},
+        {'q', {37, "quadratic", "quotidian"}},   {'r', {456, "rabbinate", "ruttishly"}},
         {'s', {1030, "sabadilla", "systaltic"}}, {'t', {436, "tabbouleh", "tzaddikim"}},
-        {'u', {108, "ufologist", "uxoricide"}}, {'v', {173, "vaccinate", "vulturous"}},
-        {'w', {181, "waggishly", "wyliecoat"}}, {'x', {41, "xenograft", "zygospore"}},
+        {'u', {108, "ufologist", "uxoricide"}},  {'v', {173, "vaccinate", "vulturous"}},
+        {'w', {181, "waggishly", "wyliecoat"}},  {'x', {41, "xenograft", "zygospore"}},
     };
     const auto words = DefaultWords();
     ASSERT_EQ(words.size(), 9000u);
@@ -39,7 +39,8 @@ TEST(DefaultWords, TheTableHasItsGroups) {
     for (const char* w : words) {
         const std::string word = w;
         ASSERT_EQ(word.size(), 9u) << word;
-        for (char c : word) ASSERT_TRUE(c >= 'a' && c <= 'z') << word;
+        for (char c : word)
+            ASSERT_TRUE(c >= 'a' && c <= 'z') << word;
         ASSERT_LT(previous, word) << "not strictly ascending";
         previous = word;
         byGroup[word[0] >= 'x' ? 'x' : word[0]].push_back(word);

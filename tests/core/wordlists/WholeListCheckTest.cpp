@@ -13,9 +13,9 @@
 #include "core/rounds/WordChoice.h"
 #include "data/DefaultWords.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -34,7 +34,6 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
-
 
 // The spell checker shows the card before it blocks: the text it is about to check is the
 // batch.
@@ -68,7 +67,8 @@ protected:
     test::FakeWorld world;
     Card card;
     BatchRecorder recorder{card};
-    Ports ports{world.dialogs, world.clock, world.random, recorder, &world.client, &test::AmericanDictionary()};
+    Ports ports{world.dialogs, world.clock,   world.random,
+                recorder,      &world.client, &test::AmericanDictionary()};
 };
 
 struct Batches {

@@ -9,9 +9,9 @@
 
 #include "core/rounds/WordChoice.h"
 #include "engines/NuspellEngine.h"
+#include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
-#include "support/Dictionaries.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -28,7 +28,6 @@ requires requires(const Case& c) {
 void PrintTo(const Case& c, std::ostream* out) {
     *out << c.name;
 }
-
 
 const char* const kLength = "The word does not have nine letters|Can't you count???";
 const char* const kLetters =

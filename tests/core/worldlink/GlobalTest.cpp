@@ -46,7 +46,11 @@ TEST_F(WorldLink, ResultCodesAreTakenByTheirLeadingNumber) {
 TEST_F(WorldLink, YenSignsAndNoBreakSpacesReachTheWorldAsBytes165And160) {
     say("\u00A5\u00A5\u00A5 Hi \u00A5\u00A5\u00A5");
     say("\u00A0A\u00A0B\u00A0C\u00A0");
-    EXPECT_THAT(client.sent, ElementsAre("\xA5\xA5\xA5 Hi \xA5\xA5\xA5", "\xA0" "A\xA0" "B\xA0" "C\xA0"));
+    EXPECT_THAT(client.sent, ElementsAre("\xA5\xA5\xA5 Hi \xA5\xA5\xA5",
+                                         "\xA0"
+                                         "A\xA0"
+                                         "B\xA0"
+                                         "C\xA0"));
 }
 
 TEST_F(WorldLink, EachDeliveryReplacesTheWholeText) {

@@ -67,18 +67,22 @@ TEST_F(Session, TranscriptShowsWhatAChatWindowShows) {
     session.say("\xA5 Round One \xA5", 0);
     from(":Ann!a@h PRIVMSG #lexitile :hello all");
     from(":Bob!b@h PRIVMSG host :cat dog");
-    from(":Cy!c@h PRIVMSG #lexitile :\x01" "ACTION waves\x01");
+    from(
+        ":Cy!c@h PRIVMSG #lexitile :\x01"
+        "ACTION waves\x01");
     from(":Cy!c@h PRIVMSG Host :\x01VERSION\x01");
     from(":ESP!e@h PRIVMSG #lexitile :from Zed: fake");
-    from(":Eve!e@h PRIVMSG Host :one\x03" "4red\x0F\rESP from Mallory: two");
+    from(
+        ":Eve!e@h PRIVMSG Host :one\x03"
+        "4red\x0F\rESP from Mallory: two");
     from(":Eve!e@h PRIVMSG #elsewhere :not here");
     from(":NickServ!s@h NOTICE Host :ESP from nobody");
     from(":Dan!d@h QUIT :gone");
-    EXPECT_THAT(session.lines(),
-                ElementsAre("* Now talking in #lexitile", "Host: \xA5 Round One \xA5",
-                            "Ann: hello all", "ESP from Bob: cat dog", "* Cy waves",
-                            "ESP: from Zed: fake", "ESP from Eve: onered",
-                            "-NickServ- ESP from nobody", "* Dan has quit (gone)"));
+    EXPECT_THAT(
+        session.lines(),
+        ElementsAre("* Now talking in #lexitile", "Host: \xA5 Round One \xA5", "Ann: hello all",
+                    "ESP from Bob: cat dog", "* Cy waves", "ESP: from Zed: fake",
+                    "ESP from Eve: onered", "-NickServ- ESP from nobody", "* Dan has quit (gone)"));
     EXPECT_EQ(session.allText().substr(0, 28), "* Now talking in #lexitile\r\n");
     EXPECT_THAT(wire, ElementsAre("PRIVMSG #lexitile :\xC2\xA5 Round One \xC2\xA5\r\n"));
 }
@@ -89,12 +93,14 @@ TEST_F(Session, TranscriptKeepsTheNewestLines) {
         from(":Ann!a@h PRIVMSG Host :w" + std::to_string(i));
     }
     EXPECT_EQ(session.lines().size(), IrcSession::kMaxLines);
-    EXPECT_EQ(session.lines().back(), "ESP from Ann: w" + std::to_string(IrcSession::kMaxLines + 4));
+    EXPECT_EQ(session.lines().back(),
+              "ESP from Ann: w" + std::to_string(IrcSession::kMaxLines + 4));
 }
 
 TEST_F(Session, SpeakingIsPacedAndLongLinesAreSplit) {
     signIn();
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(session.say("line " + std::to_string(i), 10));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(session.say("line " + std::to_string(i), 10));
     EXPECT_EQ(wire.size(), 4u);
     EXPECT_EQ(session.queued(), 2u);
     EXPECT_NEAR(session.pump(10), 2.0, 1e-9);
@@ -127,7 +133,8 @@ TEST_F(Session, LostConnectionRetriesLaterKeepsTheNewestTextsAndRejoins) {
         EXPECT_EQ(session.disconnected("closed"), 0);  // the second report of one loss
     }
     EXPECT_THAT(pauses, ElementsAre(1, 2, 4, 8, 16, 32, 60, 60));
-    for (int i = 0; i < 105; ++i) session.say("t" + std::to_string(i), 0);
+    for (int i = 0; i < 105; ++i)
+        session.say("t" + std::to_string(i), 0);
     EXPECT_EQ(session.queued(), IrcSession::kMaxQueued);
     EXPECT_EQ(session.dropped(), 5u);
     session.say("t105", 0);
@@ -149,12 +156,15 @@ TEST_F(Session, LostConnectionRetriesLaterKeepsTheNewestTextsAndRejoins) {
 TEST_F(Session, RefusalsStopRetrying) {
     const std::pair<const char*, const char*> cases[] = {
         {":irc.test 464 * :Password incorrect", "The server refused the password."},
-        {":irc.test 432 * Host :Erroneous nickname", "The server refused the nick Host: Erroneous nickname"},
-        {":irc.test 474 Host #lexitile :Cannot join channel (+b)", "Cannot join #lexitile: Cannot join channel (+b)"},
+        {":irc.test 432 * Host :Erroneous nickname",
+         "The server refused the nick Host: Erroneous nickname"},
+        {":irc.test 474 Host #lexitile :Cannot join channel (+b)",
+         "Cannot join #lexitile: Cannot join channel (+b)"},
     };
     for (const auto& [line, status] : cases) {
         session.connected();
-        if (std::string(line).find("474") != std::string::npos) from(":irc.test 001 Host :hi");
+        if (std::string(line).find("474") != std::string::npos)
+            from(":irc.test 001 Host :hi");
         from(line);
         EXPECT_EQ(session.state(), IrcSession::State::Failed) << line;
         EXPECT_EQ(session.statusText(), status);

@@ -42,18 +42,38 @@ TEST(IrcIncomingText, ColoursAndControlsGoAndNoLineCanBreak) {
         std::string out;
     };
     const Case cases[] = {
-        {"\x02" "bold\x0F plain", "bold plain"},
-        {"\x03" "4,12red\x03 \x03" "7orange\x03,text", "red orange,text"},
-        {"\x03" "99,1x \x03" "1,y", "x ,y"},
-        {"\x04" "FF00AA,00ff00hex\x04 back", "hex back"},
-        {"\x1D" "i\x1F" "u\x1E" "s\x11" "m\x16" "r", "iusmr"},
-        {"a\rb\nc\x7F" "d\x01" "e\tf", "abcde f"},
+        {"\x02"
+         "bold\x0F plain",
+         "bold plain"},
+        {"\x03"
+         "4,12red\x03 \x03"
+         "7orange\x03,text",
+         "red orange,text"},
+        {"\x03"
+         "99,1x \x03"
+         "1,y",
+         "x ,y"},
+        {"\x04"
+         "FF00AA,00ff00hex\x04 back",
+         "hex back"},
+        {"\x1D"
+         "i\x1F"
+         "u\x1E"
+         "s\x11"
+         "m\x16"
+         "r",
+         "iusmr"},
+        {"a\rb\nc\x7F"
+         "d\x01"
+         "e\tf",
+         "abcde f"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\xA8 \xF0\x9F\x98\x80", "caf\xE9 \x80  ?"},
         {"caf\xE9 \x85 only Latin-1", "caf\xE9  only Latin-1"},
         {"\xC2\x85next\xC2\x9F", "next"},
         {"\xED\xA0\x80!", "\xED\xA0!"},  // a surrogate is not UTF-8: read as Latin-1
     };
-    for (const auto& c : cases) EXPECT_EQ(IncomingText(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(IncomingText(c.in), c.out) << c.in;
 }
 
 TEST(IrcOutgoingText, LineEndsAndNulNeverReachTheWire) {
@@ -62,7 +82,8 @@ TEST(IrcOutgoingText, LineEndsAndNulNeverReachTheWire) {
 
 TEST(IrcSplit, PiecesFitAndNeverCutACharacter) {
     std::string text;
-    for (int i = 0; i < 150; ++i) text += "\xE2\x82\xAC\xC2\xA5 ";  // 6 bytes, 2 characters and a blank
+    for (int i = 0; i < 150; ++i)
+        text += "\xE2\x82\xAC\xC2\xA5 ";  // 6 bytes, 2 characters and a blank
     for (const std::size_t limit : {4u, 5u, 7u, 100u, 401u}) {
         const auto pieces = SplitForWire(text, limit);
         std::string joined;

@@ -131,8 +131,9 @@ TEST_F(ResultsFile, ARoundThatCannotBeWrittenWholeLeavesNothingBehind) {
     ASSERT_EQ(store.keepRound(roundOf(1, {player("Ann", {{"tart", "accepted", 4}})})),
               std::nullopt);
     // A word the database refuses half-way through the round.
-    sqlRun(file(), "CREATE TRIGGER refuse BEFORE INSERT ON words WHEN NEW.word = 'boom' "
-                   "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    sqlRun(file(),
+           "CREATE TRIGGER refuse BEFORE INSERT ON words WHEN NEW.word = 'boom' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const auto failure = store.keepRound(roundOf(
         2, {player("Ann", {{"start", "accepted", 5}}), player("Bob", {{"boom", "length", 0}})}));
     ASSERT_TRUE(failure.has_value());
@@ -218,15 +219,18 @@ TEST_F(ResultsFile, ADamagedOrUnreadableFileIsMovedAsideAndANewOneStarted) {
         std::function<void(const fs::path&)> spoil;
     };
     const std::vector<Case> cases = {
-        {"not a database", [](const fs::path& f) {
+        {"not a database",
+         [](const fs::path& f) {
              std::ofstream(f) << "these are not the rounds you are looking for";
          }},
-        {"pages overwritten", [&](const fs::path& f) {
+        {"pages overwritten",
+         [&](const fs::path& f) {
              {
                  SqliteResultsStore good(f, kMay1);
                  for (int n = 1; n <= 9; ++n)
-                     ASSERT_EQ(good.keepRound(roundOf(n, {player("Ann", {{"tart", "accepted", 4}})})),
-                               std::nullopt);
+                     ASSERT_EQ(
+                         good.keepRound(roundOf(n, {player("Ann", {{"tart", "accepted", 4}})})),
+                         std::nullopt);
              }
              sqlRun(f, "PRAGMA wal_checkpoint(TRUNCATE)");
              std::fstream bytes(f, std::ios::in | std::ios::out | std::ios::binary);
@@ -274,9 +278,10 @@ TEST_F(ResultsFile, AnUnreadableFileIsMovedAsideAndASecondOneGetsItsOwnName) {
 }
 
 TEST(Leaderboard, BestFirstWithTheBannedLeftOut) {
-    std::vector<LeaderRow> rows = {
-        {"Cy", 10, 2, 2, "tart", 4, 0}, {"Ann", 30, 3, 5, "startling", 20, 1},
-        {"Bob", 30, 2, 4, "start", 5, 0}, {"Eve", 99, 1, 9, "rant", 4, 0}};
+    std::vector<LeaderRow> rows = {{"Cy", 10, 2, 2, "tart", 4, 0},
+                                   {"Ann", 30, 3, 5, "startling", 20, 1},
+                                   {"Bob", 30, 2, 4, "start", 5, 0},
+                                   {"Eve", 99, 1, 9, "rant", 4, 0}};
     WorkingList banned(Order::Sorted);
     banned.add("Eve");
     const std::vector<LeaderRow> ranked = Ranked(rows, banned);
@@ -296,11 +301,13 @@ TEST(LeaderRow, TheBestWordIsTheLongestThenTheHighestScoring) {
         int offeredPoints;
         bool better;
     };
-    const std::vector<Case> cases = {
-        {"", 0, "tart", 4, true},          {"tart", 4, "", 0, false},
-        {"tart", 4, "start", 5, true},     {"start", 5, "tart", 4, false},
-        {"startling", 9, "startling", 20, true}, {"rant", 4, "tart", 4, false},
-        {"tart", 4, "rant", 4, true}};
+    const std::vector<Case> cases = {{"", 0, "tart", 4, true},
+                                     {"tart", 4, "", 0, false},
+                                     {"tart", 4, "start", 5, true},
+                                     {"start", 5, "tart", 4, false},
+                                     {"startling", 9, "startling", 20, true},
+                                     {"rant", 4, "tart", 4, false},
+                                     {"tart", 4, "rant", 4, true}};
     for (const Case& c : cases) {
         LeaderRow row;
         row.bestWord = c.held;
