@@ -11,6 +11,7 @@
 
 #include "core/results/Leaderboard.h"
 #include "engines/results/SqliteResultsStore.h"
+#include "support/SampleRound.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;
@@ -23,14 +24,7 @@ constexpr int kWordsPerPlayer = 5;
 const char* const kWords[] = {"tart", "start", "rant", "tint", "stilt", "startling", "glint"};
 
 RoundRecord roundOf(int number) {
-    RoundRecord round;
-    round.number = number;
-    round.startedUtc = "2024-05-01T20:00:00Z";
-    round.endedUtc = "2024-05-01T20:03:00Z";
-    round.word = "STARTLING";
-    round.grid = "STARTLING";
-    round.timeLimitMinutes = 3;
-    round.world = "practice";
+    RoundRecord round = test::SampleRound(number);
     for (int p = 0; p < kPlayers; ++p) {
         PlayerRound player;
         player.name = "Player" + std::to_string(1000 + (p * 7 + number) % 400);

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "engines/results/SqliteResultsStore.h"
+#include "support/SampleRound.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -32,14 +33,7 @@ constexpr int kCannotMount = 77;
 
 // A round big enough that a kill often lands inside its transaction.
 RoundRecord roundOf(int number, int players, int words) {
-    RoundRecord round;
-    round.number = number;
-    round.startedUtc = "2024-05-01T20:00:00Z";
-    round.endedUtc = "2024-05-01T20:03:00Z";
-    round.word = "STARTLING";
-    round.grid = "STARTLING";
-    round.timeLimitMinutes = 3;
-    round.world = "practice";
+    RoundRecord round = test::SampleRound(number);
     for (int p = 0; p < players; ++p) {
         PlayerRound player;
         player.name = "Player" + std::to_string(p);
