@@ -33,7 +33,7 @@ constexpr int kCannotMount = 77;
 
 // A round big enough that a kill often lands inside its transaction.
 RoundRecord roundOf(int number, int players, int words) {
-    RoundRecord round = test::SampleRound(number);
+    RoundRecord round = lexitile::test::SampleRound(number);
     for (int p = 0; p < players; ++p) {
         PlayerRound player;
         player.name = "Player" + std::to_string(p);
