@@ -19,6 +19,7 @@
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
+#include "support/ChooseInOrder.h"
 #include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
@@ -94,13 +95,7 @@ protected:
 
     // Chooses a word with its letters left in their order on the grid.
     void choose(const std::string& word) {
-        for (int i = 0; i < 9; ++i)
-            world.random.values.push_back((i + 0.5) / 9);
-        for (int i = 0; i < card.WordList.count(); ++i) {
-            if (card.WordList.at(i) == word)
-                card.WordList.setSelectedIndex(i);
-        }
-        WordListClick(card, world.ports);
+        test::ChooseInOrder(card, world.ports, world.random, word);
         ASSERT_EQ(card.ThisWord.size(), 9u) << word;
     }
 

@@ -27,6 +27,7 @@
 #include "integration/IrcServer.h"
 #include "integration/ScriptedPlayer.h"
 #include "integration/WatchingPlayer.h"
+#include "support/ChooseInOrder.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
 
@@ -96,13 +97,7 @@ protected:
     }
 
     void choose(const std::string& word) {
-        for (int i = 0; i < 9; ++i)
-            ports.random.values.push_back((i + 0.5) / 9);
-        for (int i = 0; i < card.WordList.count(); ++i) {
-            if (card.WordList.at(i) == word)
-                card.WordList.setSelectedIndex(i);
-        }
-        WordListClick(card, ports.ports);
+        test::ChooseInOrder(card, ports.ports, ports.random, word);
     }
     // What the host has said so far, in order, as players see it (an empty line is not sent).
     std::vector<std::string> hostSaid() const {

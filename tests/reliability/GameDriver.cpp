@@ -4,6 +4,7 @@
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/StartUp.h"
+#include "support/ChooseInOrder.h"
 #include "support/Dictionaries.h"
 
 namespace lexitile::test {
@@ -22,13 +23,7 @@ NuspellEngine& GameDriver::speller() {
 }
 
 void GameDriver::choose(const std::string& word) {
-    for (int i = 0; i < 9; ++i)
-        fakes.random.values.push_back((i + 0.5) / 9);
-    for (int i = 0; i < card.WordList.count(); ++i) {
-        if (card.WordList.at(i) == word)
-            card.WordList.setSelectedIndex(i);
-    }
-    WordListClick(card, fakes.ports);
+    test::ChooseInOrder(card, fakes.ports, fakes.random, word);
 }
 
 void GameDriver::playRound(const std::function<void(int second)>& act) {

@@ -11,6 +11,7 @@
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
+#include "support/ChooseInOrder.h"
 #include "support/Dictionaries.h"
 
 namespace {
@@ -27,8 +28,7 @@ struct PossibleCard : LoadedCard {
     }
     // Chooses a word of the list with its letters left in their order on the grid.
     void choose(const std::string& word) {
-        for (int i = 0; i < 9; ++i)
-            random.values.push_back((i + 0.5) / 9);
+        lexitile::test::LettersInOrder(random);
         const auto& items = card.WordList.items();
         const int row =
             static_cast<int>(std::find(items.begin(), items.end(), word) - items.begin());

@@ -18,6 +18,7 @@
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
+#include "support/ChooseInOrder.h"
 #include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
@@ -119,8 +120,7 @@ TEST_F(AfterTheRound, RichnessOfAChosenWord) {
     card.WordList.assign({"startling"});
     card.WordList.setSelectedIndex(0);
     // The letters stay in their order: T in the middle.
-    for (int i = 0; i < 9; ++i)
-        world.random.values.push_back((i + 0.5) / 9);
+    test::LettersInOrder(world.random);
     WordListClick(card, ports);
     EXPECT_EQ(card.richnessText, "7 words, 50 points possible");
     // With G in the middle only STARLING and the nine-letter word hold it.

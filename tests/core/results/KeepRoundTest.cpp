@@ -11,6 +11,7 @@
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/results/SqliteResultsStore.h"
+#include "support/ChooseInOrder.h"
 #include "support/FakePorts.h"
 #include "support/StoredRounds.h"
 #include "support/TempFolder.h"
@@ -36,13 +37,7 @@ protected:
     // Plays a round of `word` (its letters left in order on the grid); act(second) runs
     // before each tick of the countdown.
     void play(const std::string& word, const std::function<void(int)>& act) {
-        for (int i = 0; i < 9; ++i)
-            world.random.values.push_back((i + 0.5) / 9);
-        for (int i = 0; i < card.WordList.count(); ++i) {
-            if (card.WordList.at(i) == word)
-                card.WordList.setSelectedIndex(i);
-        }
-        WordListClick(card, world.ports);
+        test::ChooseInOrder(card, world.ports, world.random, word);
         ShowWordClick(card, world.ports);
         for (int second = 1; card.RoundInProgress == 1 && second < 200; ++second) {
             world.clock.advance(1.0);

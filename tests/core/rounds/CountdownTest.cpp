@@ -13,6 +13,7 @@
 #include "core/shell/Tables.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
+#include "support/CaseName.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
 
@@ -22,16 +23,14 @@ using testing::Not;
 
 namespace {
 
+using test::PrintTo;
+
 struct EndCase {
     const char* name;
     double sentAfter;       // seconds after "Time is up" was said until the held lines go out
     bool lateAnswerCounts;  // the answer sent on seeing the ten-second warning
     double minEnd, maxEnd;  // seconds from "Time is up" said to the last capture done
 };
-
-void PrintTo(const EndCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class RoundEnd : public testing::TestWithParam<EndCase> {
 protected:

@@ -11,6 +11,7 @@
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
+#include "support/ChooseInOrder.h"
 #include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
@@ -44,13 +45,7 @@ protected:
 
     // Chooses a word with the letters left in their order on the grid.
     void choose(const std::string& word) {
-        for (int i = 0; i < 9; ++i)
-            world.random.values.push_back((i + 0.5) / 9);
-        for (int i = 0; i < card.WordList.count(); ++i) {
-            if (card.WordList.at(i) == word)
-                card.WordList.setSelectedIndex(i);
-        }
-        WordListClick(card, world.ports);
+        test::ChooseInOrder(card, world.ports, world.random, word);
     }
 
     // What the host said since the last call, one line each ("Host: " dropped).
