@@ -1,9 +1,10 @@
 // What a grid holds: solving grids through the candidate index beside a plain scan of the
 // same candidate list that counts letters word by word, in the same run; the index's memory;
-// and every grid of the 9000 default words solved and confirmed by the real spell checker,
-// as rating the word list does.
+// every grid of the 9000 default words solved and confirmed by the real spell checker; and
+// the 9000 words rated as the menu item rates the word list.
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -14,10 +15,12 @@
 
 #include "BenchTiming.h"
 #include "core/possible/CandidateIndex.h"
+#include "core/possible/ListRating.h"
 #include "core/possible/PossibleWords.h"
 #include "data/DefaultWords.h"
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"
+#include "support/FakePorts.h"
 
 using namespace lexitile;
 using Steady = std::chrono::steady_clock;
@@ -131,7 +134,7 @@ int main() {
     possible.waitReady();
     std::printf("candidate words read and indexed off the window's thread in %.3f s\n",
                 since(waited));
-    const auto rated = Steady::now();
+    const auto solved = Steady::now();
     std::size_t words = 0;
     for (const char* word : DefaultWords()) {
         if (const auto solution = possible.solve(word, word, &speller))
@@ -139,8 +142,30 @@ int main() {
     }
     std::printf(
         "every grid of the %zu default words solved and confirmed by the spell "
-        "checker: %.2f s (goal at most 3 s), %.1f possible words a grid\n",
-        DefaultWords().size(), since(rated),
+        "checker: %.2f s, %.1f possible words a grid\n",
+        DefaultWords().size(), since(solved),
         static_cast<double>(words) / static_cast<double>(DefaultWords().size()));
+
+    // Rate the word list as the menu item does, in slices of 30 ms; the confirmations made
+    // above are cached, so it runs on a fresh index and cache.
+    PossibleWords fresh({{kLists[0], kLists[1]}, {}});
+    fresh.waitReady();
+    test::FakeWorld world;
+    Ports ports{world.dialogs, world.clock, world.random, world.pump, nullptr, &speller, &fresh};
+    ListRating rating(std::vector<std::string>(DefaultWords().begin(), DefaultWords().end()));
+    const auto rated = Steady::now();
+    double longestSlice = 0;
+    while (!rating.finished()) {
+        const auto slice = Steady::now();
+        rating.rateSome(ports, [&] { return since(slice) < 0.030; });
+        longestSlice = std::max(longestSlice, since(slice));
+    }
+    std::printf(
+        "rating the %zu default words (every tile in the middle in turn): %.2f s (goal at most "
+        "3 s), the longest slice %.1f ms\n",
+        DefaultWords().size(), since(rated), longestSlice * 1e3);
+    std::string told = rating.summary();
+    std::replace(told.begin(), told.end(), '\r', '\n');
+    std::printf("%s\n", told.c_str());
     return 0;
 }

@@ -143,7 +143,9 @@ void Lexitile::buildMenus() {
     players_->addShowItems(show);
     possible_->addShowItems(show);
     results_->addShowItems(show);
-    wordLists_->addSpellItems(menu(options, "TestStuff", "Spell"));
+    QMenu* spell = menu(options, "TestStuff", "Spell");
+    wordLists_->addSpellItems(spell);
+    possible_->addRateItem(spell);
     players_->addAvatarItems(menu(options, "Avies", "Avies"));
     possible_->addRandomItems(options);
     QMenu* tooltips = menu(options, "ttips", "Tooltips");

@@ -1,8 +1,10 @@
 // The card's part for what a grid holds: see PossibleView.h.
 #include "ui/PossibleView.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +22,10 @@ namespace {
 constexpr int kPollMilliseconds = 200;
 // Between the status text and the richness: the bar's spacing and the labels' margins.
 constexpr int kGapTwips = 180;
+// The rating works this long at a time, then lets the card answer.
+constexpr qint64 kSliceMilliseconds = 30;
+const char* const kRating = "Rating the word list ...";
+const char* const kWaitingForWords = "Counting words ...";
 }  // namespace
 
 PossibleView::PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls)
@@ -56,15 +62,26 @@ void PossibleView::addShowItems(QMenu* show) {
                         &card_.saypossible, dispatcher_.runs(&lexitile::SaypossibleClick));
 }
 
+void PossibleView::addRateItem(QMenu* spell) {
+    controls_.item(spell, "ratelist", lexitile::kRatingTitle, [this] { rate(); });
+}
+
 void PossibleView::sync() {
     // The card is narrow and its status text comes first: the richness gets the room left
-    // beside it and shows what fits ("43 words, 2..."); the whole text is in its tooltip and
-    // for screen readers.
+    // beside it and shows the longest of its forms that fits ("43 words, 212 points", "43
+    // words"); the whole text is in its tooltip and for screen readers.
     const QString text = QString::fromStdString(card_.richnessText);
     const int room = std::max(0, bar_->contentsRect().width() -
                                      status_->fontMetrics().horizontalAdvance(status_->text()) -
                                      Twips::toPixels(kGapTwips));
-    const QString shown = field_->fontMetrics().elidedText(text, Qt::ElideRight, room);
+    const QFontMetrics metrics = field_->fontMetrics();
+    QString shown = text;
+    for (const std::string& shorter : card_.richnessShorter) {
+        if (metrics.horizontalAdvance(shown) <= room)
+            break;
+        shown = QString::fromStdString(shorter);
+    }
+    shown = metrics.elidedText(shown, Qt::ElideRight, room);
     if (field_->toolTip() != text || field_->text() != shown || field_->width() != room) {
         field_->setToolTip(text);
         field_->setAccessibleDescription(text);
@@ -75,6 +92,64 @@ void PossibleView::sync() {
         poll_->start();
     else if (!card_.richnessPending && poll_->isActive())
         poll_->stop();
+}
+
+void PossibleView::rate() {
+    if (rating_) {
+        progress_->raise();
+        progress_->activateWindow();
+        return;
+    }
+    dispatcher_.run([this] { rating_ = lexitile::StartRating(card_, dispatcher_.ports()); });
+    if (!rating_)
+        return;
+    if (!progress_) {
+        // Beside the card, not over it: the host keeps playing while the list is rated.
+        progress_ = new QProgressDialog(field_->window());
+        progress_->setObjectName("ratingprogress");
+        progress_->setWindowTitle(lexitile::kRatingTitle);
+        progress_->setWindowModality(Qt::NonModal);
+        progress_->setAutoReset(false);
+        progress_->setAutoClose(false);
+        progress_->setMinimumDuration(0);
+        QObject::connect(progress_, &QProgressDialog::canceled, progress_,
+                         [this] { stopRating(); });
+        slices_ = new QTimer(progress_);
+        slices_->setInterval(0);
+        QObject::connect(slices_, &QTimer::timeout, progress_, [this] { rateSlice(); });
+    }
+    progress_->reset();  // a cancelled run's mark goes
+    progress_->setMaximum(static_cast<int>(rating_->total()));
+    progress_->setValue(0);
+    progress_->setLabelText(kRating);
+    progress_->show();
+    slices_->start();
+}
+
+void PossibleView::rateSlice() {
+    // A handler that waits (in a box, or letting events run) finishes first.
+    if (!rating_ || dispatcher_.handlerRunning())
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    dispatcher_.run([&] {
+        rating_->rateSome(dispatcher_.ports(),
+                          [&] { return slice.elapsed() < kSliceMilliseconds; });
+    });
+    progress_->setLabelText(rating_->waiting() ? kWaitingForWords : kRating);
+    progress_->setValue(static_cast<int>(rating_->done()));
+    if (!rating_->finished())
+        return;
+    const std::unique_ptr<lexitile::ListRating> finished = std::move(rating_);
+    stopRating();
+    dispatcher_.run([&] { lexitile::ShowRating(dispatcher_.ports(), *finished); });
+}
+
+void PossibleView::stopRating() {
+    // Cancelled or done: the list was only ever read, so there is nothing to put back.
+    rating_.reset();
+    slices_->stop();
+    progress_->hide();
 }
 
 void PossibleView::poll() {

@@ -1,13 +1,18 @@
 // What a grid holds, on the card: the richness field, Random Word's kind, the Show items.
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QListView>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "LoadedCard.h"
 #include "core/possible/PossibleWords.h"
+#include "core/text/LetterCase.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
@@ -15,6 +20,9 @@
 #include "support/Dictionaries.h"
 
 namespace {
+
+const char* const kAmericanLarge = "/usr/share/dict/american-english-large";
+const char* const kBritishLarge = "/usr/share/dict/british-english-large";
 
 // A card whose candidate words are a small list: seven words of STARTLING with T in the middle.
 struct PossibleCard : LoadedCard {
@@ -50,6 +58,8 @@ class PossibleTest : public QObject {
 private slots:
     void theChosenWordsRichnessShowsBesideTheStatus();
     void randomWordsKindIsKeptInItsOwnFile();
+    void ratingTheListTellsTheBands();
+    void ratingCancelledHalfwayLeavesTheListUnchanged();
 };
 
 // The candidate words are still being read when the word is chosen: the field says so, and
@@ -85,6 +95,72 @@ void PossibleTest::randomWordsKindIsKeptInItsOwnFile() {
     std::getline(extras, first);
     QCOMPARE(first, std::string("randomword=rich\r"));
     QVERIFY(!loaded.settingsSaved());  // the five-line settings file waits for the close
+}
+
+// Through the menu, in slices beside the card, to the box that tells the counts.
+void PossibleTest::ratingTheListTellsTheBands() {
+    PossibleCard loaded;
+    loaded.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(loaded.window.get()));
+    loaded.card.WordList.assign({"startling", "tartlings", "abc"});
+    loaded.trigger("ratelist");
+    QTRY_COMPARE(loaded.dialogs.boxes.size(), std::size_t{1});
+    QCOMPARE(loaded.dialogs.boxes[0].title, std::string("Rate the word list"));
+    QCOMPARE(loaded.dialogs.boxes[0].text,
+             std::string("2 words rated by how many words their grids hold, each letter in the "
+                         "middle in turn:\r60 or more: 0\r30 to 59: 0\r16 to 29: 0\r"
+                         "15 or fewer: 2\rNot nine letters, not rated: 1\r"
+                         "Nothing was taken off the list."));
+    QVERIFY(!loaded.window->findChild<QProgressDialog*>("ratingprogress")->isVisible());
+}
+
+// The whole default list against the system's word lists takes long enough to stop halfway;
+// the host goes on choosing words meanwhile.
+void PossibleTest::ratingCancelledHalfwayLeavesTheListUnchanged() {
+    if (!std::filesystem::exists(kAmericanLarge))
+        QSKIP("wamerican-large is not installed");
+    LoadedCard loaded;
+    lexitile::PracticeWorld world;
+    lexitile::PossibleWords possible{{{kAmericanLarge, kBritishLarge}, {}}};
+    loaded.window->ports().world = &world;
+    loaded.window->ports().spell = &lexitile::test::AmericanDictionary();
+    loaded.window->ports().possible = &possible;
+    lexitile::StartWorldLink(loaded.card, loaded.window->ports());
+    loaded.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(loaded.window.get()));
+    const std::vector<std::string> before = loaded.card.WordList.items();
+    QVERIFY(before.size() > 1000);
+
+    loaded.trigger("ratelist");
+    auto* progress = loaded.window->findChild<QProgressDialog*>("ratingprogress");
+    QVERIFY(progress && progress->isVisible());
+    QCOMPARE(progress->maximum(), static_cast<int>(before.size()));
+    QDeadlineTimer deadline(120000);
+    while (progress->value() < progress->maximum() / 4 && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    // The card still answers: a word chosen while the list is rated.
+    auto* view = loaded.find<QListView>("WordList");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(2, 0)).center());
+    QCOMPARE(loaded.card.ThisWord, lexitile::ToCapitals(before[2]));
+    while (progress->value() < progress->maximum() / 2 && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    const int reached = progress->value();
+    QVERIFY2(reached < progress->maximum(), "the rating ended before it could be cancelled");
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+
+    QVERIFY(!progress->isVisible());
+    const int afterCancel = progress->value();
+    QTest::qWait(300);
+    QCOMPARE(progress->value(), afterCancel);  // no slice ran after the cancel
+    QVERIFY(loaded.dialogs.boxes.empty());
+    QCOMPARE(loaded.card.WordList.items(), before);
+    QCOMPARE(loaded.card.ThisWord, lexitile::ToCapitals(before[2]));
+    // Asked again, it starts afresh.
+    loaded.trigger("ratelist");
+    QVERIFY(progress->isVisible());
+    QVERIFY(progress->value() < reached);
+    QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
 }
 
 namespace {

@@ -28,6 +28,9 @@ public:
     // Calls visit(word) for each word that fits the tiles, group by group.
     template <typename Visit>
     void forEachFitting(const TileSupply& supply, Visit visit) const;
+    // The same, whichever tile is in the middle: every word the tiles can spell.
+    template <typename Visit>
+    void forEachWithin(const TileSupply& supply, Visit visit) const;
     // The bytes the index holds on the heap, roughly.
     std::size_t memoryBytes() const;
 
@@ -39,6 +42,9 @@ private:
         return std::string_view(chars_).substr(offsets_[i], lengths_[i]);
     }
     bool fitsCounts(std::string_view word, const TileSupply& supply) const;
+    // Every letter set made of the tiles' letters that holds the required one (none: -1).
+    template <typename Visit>
+    void visitSets(const TileSupply& supply, int required, Visit& visit) const;
 
     std::vector<std::string> pending_;
     std::string chars_;                   // the words one after another
@@ -53,18 +59,26 @@ private:
 
 template <typename Visit>
 void CandidateIndex::forEachFitting(const TileSupply& supply, Visit visit) const {
-    if (supply.middle < 0)
-        return;
+    if (supply.middle >= 0)
+        visitSets(supply, supply.middle, visit);
+}
+
+template <typename Visit>
+void CandidateIndex::forEachWithin(const TileSupply& supply, Visit visit) const {
+    visitSets(supply, -1, visit);
+}
+
+template <typename Visit>
+void CandidateIndex::visitSets(const TileSupply& supply, int required, Visit& visit) const {
     std::uint32_t letters[26];
     int distinct = 0;
     for (std::uint32_t i = 0; i < 26; ++i) {
-        if (supply.count[i] > 0 && static_cast<int>(i) != supply.middle)
+        if (supply.count[i] > 0 && static_cast<int>(i) != required)
             letters[distinct++] = i;
     }
-    // Every letter set made of the grid's letters that holds the middle one.
-    const std::uint32_t middle = 1u << supply.middle;
+    const std::uint32_t base = required >= 0 ? 1u << required : 0u;
     for (std::uint32_t pick = 0; pick < (1u << distinct); ++pick) {
-        std::uint32_t set = middle;
+        std::uint32_t set = base;
         for (int b = 0; b < distinct; ++b) {
             if (pick & (1u << b))
                 set |= 1u << letters[b];

@@ -2,6 +2,7 @@
 #include "core/possible/PossibleWords.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <exception>
 #include <fstream>
@@ -125,6 +126,40 @@ std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view til
         solution.points += Points(word, nine);
     solution.words = std::move(words);
     return solution;
+}
+
+std::optional<double> PossibleWords::averageWords(std::string_view nineLetterWord,
+                                                  SpellEngine* engine) {
+    const std::string nine = LowerCase(nineLetterWord);
+    const TileSupply supply = TileSupply::FromTiles(nine);
+    if (nine.size() != 9 || !supply.within(nine))
+        return std::nullopt;
+    const CandidateIndex* candidates = index();
+    if (!candidates || !engine || !engine->load())
+        return std::nullopt;
+    // Each word the tiles spell counts for every tile whose letter it uses.
+    std::array<int, 26> withLetter{};
+    bool nineCounted = false;
+    const auto count = [&](std::string_view word) {
+        if (word == nine)
+            nineCounted = true;
+        else if (!accepted(word, *engine))
+            return;
+        const std::uint32_t letters = CandidateIndex::LetterSet(word);
+        for (std::size_t letter = 0; letter < withLetter.size(); ++letter)
+            withLetter[letter] += (letters >> letter) & 1u;
+    };
+    candidates->forEachWithin(supply, count);
+    for (const std::string& word : learned_) {
+        if (supply.within(word) && !candidates->contains(word))
+            count(word);
+    }
+    if (!nineCounted)
+        count(nine);
+    int total = 0;
+    for (const char tile : nine)
+        total += withLetter[static_cast<std::size_t>(tile - 'a')];
+    return total / 9.0;
 }
 
 void PossibleWords::learn(const std::vector<std::string>& words) {

@@ -51,6 +51,11 @@ public:
     std::optional<Solution> solve(std::string_view tiles, std::string_view nineLetterWord,
                                   SpellEngine* engine);
 
+    // How many words a nine-letter word's grid holds on average, each of its nine tiles taken
+    // in turn as the middle one (the jumble may put any of them there). Nothing when solve()
+    // would give nothing, or the word is not nine letters.
+    std::optional<double> averageWords(std::string_view nineLetterWord, SpellEngine* engine);
+
     // Words a round accepted become candidates, now and in later runs.
     void learn(const std::vector<std::string>& words);
 

@@ -1,6 +1,8 @@
 // How rich the chosen word's grid is: see Richness.h.
 #include "core/possible/Richness.h"
 
+#include <utility>
+
 #include "core/rounds/WordChoice.h"
 #include "core/spelling/SpellEngine.h"
 
@@ -8,13 +10,27 @@ namespace lexitile {
 
 namespace {
 const char* const kCounting = "Counting words ...";
-const char* const kNoLists = "No word lists to count from";
-const char* const kNoSpeller = "No spell checker to count with";
 const char* const kNoneFits = "None fits: ";
 
 // Random Word gives up after this many draws and keeps the last: a list with no fitting word
 // must not hold the card.
 constexpr int kMostDraws = 300;
+
+void tell(Card& card, std::string text) {
+    card.richnessText = std::move(text);
+    card.richnessShorter.clear();
+}
+
+// The whole richness, then shorter forms of it for a narrow field.
+void tell(Card& card, const PossibleWords::Solution& solution, const std::string& before = {}) {
+    const std::size_t count = solution.words.size();
+    const std::string words = std::to_string(count) + (count == 1 ? " word" : " words");
+    const std::string points =
+        std::to_string(solution.points) + (solution.points == 1 ? " point" : " points");
+    card.richnessText = before + RichnessText(solution);
+    card.richnessShorter = {before + words + ", " + points, before + words,
+                            before + std::to_string(count)};
+}
 
 bool fits(RandomWordKind kind, const PossibleWords::Solution& solution) {
     const auto count = static_cast<int>(solution.words.size());
@@ -37,6 +53,9 @@ std::string GridTiles(const Card& card) {
     return tiles;
 }
 
+const char* const kNoLists = "No word lists to count from";
+const char* const kNoSpeller = "No spell checker to count with";
+
 std::string RichnessText(const PossibleWords::Solution& solution) {
     const std::size_t count = solution.words.size();
     return std::to_string(count) + (count == 1 ? " word, " : " words, ") +
@@ -47,35 +66,35 @@ std::string RichnessText(const PossibleWords::Solution& solution) {
 std::optional<PossibleWords::Solution> SolveGrid(Card& card, Ports& ports) {
     card.richnessPending = false;
     if (!ports.possible) {
-        card.richnessText.clear();
+        tell(card, std::string());
         return std::nullopt;
     }
     switch (ports.possible->state()) {
         case PossibleWords::State::NotStarted:
         case PossibleWords::State::Building:
-            card.richnessText = kCounting;
+            tell(card, kCounting);
             card.richnessPending = true;
             return std::nullopt;
         case PossibleWords::State::NoLists:
-            card.richnessText = kNoLists;
+            tell(card, kNoLists);
             return std::nullopt;
         case PossibleWords::State::Ready:
             break;
     }
     auto solution = ports.possible->solve(GridTiles(card), card.ThisWord, ports.spell);
     if (!solution)
-        card.richnessText = kNoSpeller;
+        tell(card, kNoSpeller);
     return solution;
 }
 
 void ShowRichness(Card& card, Ports& ports) {
     if (card.ThisWord.empty()) {
-        card.richnessText.clear();
+        tell(card, std::string());
         card.richnessPending = false;
         return;
     }
     if (const auto solution = SolveGrid(card, ports))
-        card.richnessText = RichnessText(*solution);
+        tell(card, *solution);
 }
 
 void RichnessReady(Card& card, Ports& ports) {
@@ -84,7 +103,7 @@ void RichnessReady(Card& card, Ports& ports) {
     // A round shown meanwhile keeps its grid to itself until it is over.
     if (card.RoundInProgress == 1) {
         card.richnessPending = false;
-        card.richnessText.clear();
+        tell(card, std::string());
         return;
     }
     ShowRichness(card, ports);
@@ -101,16 +120,16 @@ bool ChooseFittingRandomWord(Card& card, Ports& ports) {
         ChooseSelected(card, ports, false);
         solution = ports.possible->solve(GridTiles(card), card.ThisWord, ports.spell);
         if (!solution) {
-            card.richnessText = kNoSpeller;
+            tell(card, kNoSpeller);
             return true;
         }
         if (fits(card.randomWordKind, *solution)) {
-            card.richnessText = RichnessText(*solution);
+            tell(card, *solution);
             card.richnessPending = false;
             return true;
         }
     }
-    card.richnessText = kNoneFits + RichnessText(*solution);
+    tell(card, *solution, kNoneFits);
     card.richnessPending = false;
     return true;
 }

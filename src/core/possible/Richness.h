@@ -34,6 +34,10 @@ void RichnessReady(Card& card, Ports& ports);
 // Random Word then draws as it always has.
 bool ChooseFittingRandomWord(Card& card, Ports& ports);
 
+// Why the card cannot tell how rich a grid is.
+extern const char* const kNoLists;
+extern const char* const kNoSpeller;
+
 // "43 words, 212 points possible".
 std::string RichnessText(const PossibleWords::Solution& solution);
 

@@ -38,18 +38,22 @@ struct TileSupply {
     // The tile rules: 3 to 9 letters, the middle letter among them, no letter used more often
     // than the tiles hold it. The word is in lower case.
     bool fits(std::string_view word) const {
-        if (word.size() < 3 || word.size() > 9 || middle < 0)
+        return middle >= 0 && within(word) &&
+               word.find(static_cast<char>('a' + middle)) != std::string_view::npos;
+    }
+
+    // The same, whichever tile is in the middle.
+    bool within(std::string_view word) const {
+        if (word.size() < 3 || word.size() > 9)
             return false;
         std::array<std::uint8_t, 26> used{};
-        bool hasMiddle = false;
         for (const char c : word) {
             const int letter = LetterIndex(c);
             if (letter < 0 ||
                 ++used[static_cast<std::size_t>(letter)] > count[static_cast<std::size_t>(letter)])
                 return false;
-            hasMiddle = hasMiddle || letter == middle;
         }
-        return hasMiddle;
+        return true;
     }
 };
 

@@ -4,6 +4,7 @@
 // second field, and the host's choices about Random Word and the report after the scores.
 
 #include <string>
+#include <vector>
 
 namespace lexitile {
 
@@ -17,6 +18,8 @@ struct PossibleState {
     bool randomLean = false;
     bool saypossible = false;  // say what was possible after the scores
     std::string richnessText;
+    // The same told shorter and shorter ("43 words"), for when the field is too narrow.
+    std::vector<std::string> richnessShorter;
     bool richnessPending = false;  // the candidate words are still being read
 };
 
