@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
@@ -69,7 +70,8 @@ void PossibleView::addRateItem(QMenu* spell) {
 void PossibleView::sync() {
     // The card is narrow and its status text comes first: the richness gets the room left
     // beside it and shows the longest of its forms that fits ("43 words, 212 points", "43
-    // words"); the whole text is in its tooltip and for screen readers.
+    // words"), cut short with an ellipsis when even that is too long; the whole text is in its
+    // tooltip and for screen readers.
     const QString text = QString::fromStdString(card_.richnessText);
     const int room = std::max(0, bar_->contentsRect().width() -
                                      status_->fontMetrics().horizontalAdvance(status_->text()) -
@@ -122,8 +124,20 @@ void PossibleView::rate() {
     progress_->setMaximum(static_cast<int>(rating_->total()));
     progress_->setValue(0);
     progress_->setLabelText(kRating);
+    placeBesideCard(progress_);
     progress_->show();
     slices_->start();
+}
+
+void PossibleView::placeBesideCard(QWidget* box) const {
+    // Right of the card, or left of it when the screen ends there; the list stays in reach.
+    const QRect card = field_->window()->frameGeometry();
+    box->adjustSize();
+    QPoint at = card.topRight() + QPoint(1, 0);
+    if (const QScreen* screen = field_->window()->screen();
+        screen && at.x() + box->width() > screen->availableGeometry().right())
+        at = card.topLeft() - QPoint(box->width() + 1, 0);
+    box->move(at);
 }
 
 void PossibleView::rateSlice() {

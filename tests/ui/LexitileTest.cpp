@@ -261,7 +261,8 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
         << "TestStuff"
         << QStringList{"testsc|Test Spell Checker|item", "amer|Say 'Using American'|item",
                        "brit|Say 'Using British'|item",
-                       "SpCkList|Spell check current list and remove rejected words|item"};
+                       "SpCkList|Spell check current list and remove rejected words|item",
+                       "ratelist|Rate the word list|item"};
     QTest::newRow("Avies") << "Avies"
                            << QStringList{"ban|Ban Player [ingnore]|item",
                                           "unban|Un-Ban Player|item",

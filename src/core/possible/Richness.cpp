@@ -1,6 +1,7 @@
 // How rich the chosen word's grid is: see Richness.h.
 #include "core/possible/Richness.h"
 
+#include <string>
 #include <utility>
 
 #include "core/rounds/WordChoice.h"
@@ -21,15 +22,20 @@ void tell(Card& card, std::string text) {
     card.richnessShorter.clear();
 }
 
+std::string wordsText(const PossibleWords::Solution& solution) {
+    const std::size_t count = solution.words.size();
+    return std::to_string(count) + (count == 1 ? " word" : " words");
+}
+
+std::string wordsAndPointsText(const PossibleWords::Solution& solution) {
+    return wordsText(solution) + ", " + std::to_string(solution.points) +
+           (solution.points == 1 ? " point" : " points");
+}
+
 // The whole richness, then shorter forms of it for a narrow field.
 void tell(Card& card, const PossibleWords::Solution& solution, const std::string& before = {}) {
-    const std::size_t count = solution.words.size();
-    const std::string words = std::to_string(count) + (count == 1 ? " word" : " words");
-    const std::string points =
-        std::to_string(solution.points) + (solution.points == 1 ? " point" : " points");
     card.richnessText = before + RichnessText(solution);
-    card.richnessShorter = {before + words + ", " + points, before + words,
-                            before + std::to_string(count)};
+    card.richnessShorter = {before + wordsAndPointsText(solution), before + wordsText(solution)};
 }
 
 bool fits(RandomWordKind kind, const PossibleWords::Solution& solution) {
@@ -57,10 +63,7 @@ const char* const kNoLists = "No word lists to count from";
 const char* const kNoSpeller = "No spell checker to count with";
 
 std::string RichnessText(const PossibleWords::Solution& solution) {
-    const std::size_t count = solution.words.size();
-    return std::to_string(count) + (count == 1 ? " word, " : " words, ") +
-           std::to_string(solution.points) + (solution.points == 1 ? " point" : " points") +
-           " possible";
+    return wordsAndPointsText(solution) + " possible";
 }
 
 std::optional<PossibleWords::Solution> SolveGrid(Card& card, Ports& ports) {

@@ -123,6 +123,7 @@ TEST_F(AfterTheRound, RichnessOfAChosenWord) {
     test::LettersInOrder(world.random);
     WordListClick(card, ports);
     EXPECT_EQ(card.richnessText, "7 words, 50 points possible");
+    EXPECT_THAT(card.richnessShorter, ElementsAre("7 words, 50 points", "7 words"));
     // With G in the middle only STARLING and the nine-letter word hold it.
     card.letter[4].caption = "G";
     card.letter[8].caption = "T";
