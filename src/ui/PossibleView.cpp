@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "core/possible/ExtrasSettings.h"
 #include "core/possible/Richness.h"
 #include "core/possible/WhatWasPossible.h"
+#include "ui/BesideCard.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
@@ -124,20 +124,10 @@ void PossibleView::rate() {
     progress_->setMaximum(static_cast<int>(rating_->total()));
     progress_->setValue(0);
     progress_->setLabelText(kRating);
-    placeBesideCard(progress_);
+    progress_->adjustSize();
+    PlaceBesideCard(progress_, field_->window()->frameGeometry());
     progress_->show();
     slices_->start();
-}
-
-void PossibleView::placeBesideCard(QWidget* box) const {
-    // Right of the card, or left of it when the screen ends there; the list stays in reach.
-    const QRect card = field_->window()->frameGeometry();
-    box->adjustSize();
-    QPoint at = card.topRight() + QPoint(1, 0);
-    if (const QScreen* screen = field_->window()->screen();
-        screen && at.x() + box->width() > screen->availableGeometry().right())
-        at = card.topLeft() - QPoint(box->width() + 1, 0);
-    box->move(at);
 }
 
 void PossibleView::rateSlice() {

@@ -12,7 +12,6 @@ class QMenu;
 class QProgressDialog;
 class QStatusBar;
 class QTimer;
-class QWidget;
 
 // The card's part for what a grid holds: the chosen word's richness in the status bar's
 // second field, Random Word's kind under Options, What was possible under Show, and the rating
@@ -34,7 +33,6 @@ private:
     void rate();
     void rateSlice();
     void stopRating();
-    void placeBesideCard(QWidget* box) const;
 
     lexitile::Card& card_;
     CardDispatcher& dispatcher_;

@@ -18,6 +18,7 @@
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/network/IrcWorld.h"
+#include "ui/BesideCard.h"
 #include "ui/CardIcon.h"
 
 namespace {
@@ -258,7 +259,7 @@ void WorldClientWindow::buildNetworkPanel() {
 }
 
 void WorldClientWindow::placeBeside(const QRect& frame) {
-    move(frame.right() + 8, frame.top());
+    PlaceBesideCard(this, frame);
 }
 
 void WorldClientWindow::chooseClient(int index) {

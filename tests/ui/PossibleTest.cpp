@@ -135,6 +135,7 @@ void PossibleTest::ratingCancelledHalfwayLeavesTheListUnchanged() {
     auto* progress = loaded.window->findChild<QProgressDialog*>("ratingprogress");
     QVERIFY(progress && progress->isVisible());
     QCOMPARE(progress->maximum(), static_cast<int>(before.size()));
+    QVERIFY(!progress->frameGeometry().intersects(loaded.window->frameGeometry()));
     QDeadlineTimer deadline(120000);
     while (progress->value() < progress->maximum() / 4 && !deadline.hasExpired())
         QCoreApplication::processEvents();

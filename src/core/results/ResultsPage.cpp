@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "core/results/Leaderboard.h"
 
@@ -186,6 +188,7 @@ std::optional<std::string> replaceWith(const fs::path& path, const std::string& 
 
 std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
     constexpr int kWidth = 640, kHeight = 320, kLeft = 48, kRight = 120, kTop = 16, kBottom = 32;
+    constexpr double kLabelSpacing = 13;  // the labels' 12-pixel font, and a pixel between
     long long highest = 1;
     std::size_t rounds = 0;
     for (const RunningTotal& line : totals) {
@@ -223,11 +226,24 @@ std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
         svg += "<text x=\"" + fixed1(x(r)) + "\" y=\"" + std::to_string(kHeight - kBottom + 16) +
                "\" text-anchor=\"middle\">" + std::to_string(r) + "</text>";
     svg += "</g>\n";
+    // The leaders' names at the ends of their lines, moved apart where their totals are close.
+    std::vector<std::pair<double, std::size_t>> labels;
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        if (totals[i].top && !totals[i].totals.empty())
+            labels.emplace_back(y(totals[i].totals.back()) + 4, i);
+    }
+    std::sort(labels.begin(), labels.end());
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        labels[i].first = std::max(labels[i].first, labels[i - 1].first + kLabelSpacing);
+    std::vector<double> labelY(totals.size());
+    for (const auto& [at, line] : labels)
+        labelY[line] = at;
     // The others first, so that the leaders' lines lie on top.
     std::size_t leader = 0;
     std::string leaders;
     std::string others;
-    for (const RunningTotal& line : totals) {
+    for (std::size_t i = 0; i < totals.size(); ++i) {
+        const RunningTotal& line = totals[i];
         const char* colour = line.top ? kLeaderColours[leader++ % 3] : kOthersColour;
         std::string points = fixed1(x(0)) + "," + fixed1(y(0));
         for (std::size_t r = 0; r < line.totals.size(); ++r)
@@ -235,11 +251,11 @@ std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
         std::string drawn = "<polyline class=\"player\" data-player=\"" + escaped(line.name) +
                             "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" +
                             (line.top ? "3" : "1.5") + "\" points=\"" + points + "\"/>\n";
-        if (line.top)
+        if (line.top && !line.totals.empty())
             drawn += "<text x=\"" + fixed1(x(line.totals.size()) + 6) + "\" y=\"" +
-                     fixed1(y(line.totals.back()) + 4) +
-                     "\" font-family=\"sans-serif\" font-size=\"12\" fill=\"" + colour + "\">" +
-                     escaped(line.name) + " " + std::to_string(line.totals.back()) + "</text>\n";
+                     fixed1(labelY[i]) + "\" font-family=\"sans-serif\" font-size=\"12\" fill=\"" +
+                     colour + "\">" + escaped(line.name) + " " +
+                     std::to_string(line.totals.back()) + "</text>\n";
         (line.top ? leaders : others) += drawn;
     }
     svg += others + leaders + "</svg>\n";

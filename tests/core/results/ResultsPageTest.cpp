@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "core/results/Leaderboard.h"
@@ -76,6 +77,22 @@ TEST(ResultsPage, TheChartHasALineAPlayerAndTheLeadersStandOut) {
     WorkingList banned(Order::Sorted);
     banned.add("Ann");
     EXPECT_EQ(RunningTotalsOf(night(), banned).size(), 2u);
+}
+
+// Two leaders one point apart would have their names drawn over each other.
+TEST(ResultsPage, TheLeadersNamesNeverOverlap) {
+    const std::vector<RunningTotal> totals = {
+        {"Ann", {50, 115}, true}, {"Bob", {55, 78}, true}, {"Cy", {30, 77}, true}};
+    const std::string svg = RunningTotalsSvg(totals);
+    const std::regex label("<text x=\"[0-9.]+\" y=\"([0-9.]+)\"[^>]*>(Ann|Bob|Cy) ");
+    std::vector<double> ys;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label);
+         it != std::sregex_iterator(); ++it)
+        ys.push_back(std::stod((*it)[1]));
+    ASSERT_EQ(ys.size(), 3u);
+    std::sort(ys.begin(), ys.end());
+    EXPECT_GE(ys[1] - ys[0], 13);
+    EXPECT_GE(ys[2] - ys[1], 13);
 }
 
 TEST(ResultsPage, TheCsvHasALineAPlayerARoundQuotedWhereNeeded) {
