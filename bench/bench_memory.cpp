@@ -37,6 +37,10 @@ class QuietDialogs : public lexitile::Dialogs {
 public:
     void information(const std::string&, const std::string&) override {}
     bool askYesNo(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> askText(const std::string&, const std::string&,
+                                       const std::string&) override {
+        return std::nullopt;
+    }
 };
 
 // Runs body in a child process; returns the child's peak resident memory in KiB.

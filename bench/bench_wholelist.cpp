@@ -36,6 +36,10 @@ class YesDialogs : public Dialogs {
 public:
     void information(const std::string&, const std::string&) override {}
     bool askYesNo(const std::string&, const std::string&) override { return true; }
+    std::optional<std::string> askText(const std::string&, const std::string&,
+                                       const std::string& suggested) override {
+        return suggested;
+    }
 };
 
 // The engine the program keeps for its run; the first use pays for loading it.

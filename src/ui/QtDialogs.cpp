@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 
 void QtDialogs::information(const std::string& text, const std::string& title) {
@@ -14,6 +15,17 @@ bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::askText(const std::string& text, const std::string& title,
+                                              const std::string& suggested) {
+    QInputDialog box(parent_);
+    box.setWindowTitle(QString::fromStdString(title));
+    box.setLabelText(displayText(text));
+    box.setTextValue(QString::fromStdString(suggested));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue().toStdString();
 }
 
 QString QtDialogs::displayText(const std::string& text) {

@@ -14,6 +14,8 @@ public:
 
     void information(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
+    std::optional<std::string> askText(const std::string& text, const std::string& title,
+                                       const std::string& suggested) override;
 
     // The core ends a line with a carriage return alone; Qt breaks lines at "\n".
     static QString displayText(const std::string& text);

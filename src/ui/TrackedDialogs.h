@@ -27,6 +27,14 @@ public:
         return boxes_.askYesNo(text, title);
     }
 
+    std::optional<std::string> askText(const std::string& text, const std::string& title,
+                                       const std::string& suggested) override {
+        if (beforeOpen)
+            beforeOpen();
+        const Open open(open_);
+        return boxes_.askText(text, title, suggested);
+    }
+
     bool anyOpen() const { return open_ > 0; }
 
 private:

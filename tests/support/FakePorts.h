@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 namespace lexitile::test {
 
 struct Box {
-    std::string kind;  // "info" or "yesno"
+    std::string kind;  // "info", "yesno" or "text"
     std::string text;
     std::string title;
 };
@@ -29,8 +30,19 @@ public:
         answers.pop_front();
         return a;
     }
+    std::optional<std::string> askText(const std::string& text, const std::string& title,
+                                       const std::string&) override {
+        boxes.push_back({"text", text, title});
+        if (typed.empty())
+            return std::nullopt;
+        std::optional<std::string> a = typed.front();
+        typed.pop_front();
+        return a;
+    }
     std::vector<Box> boxes;
     std::deque<bool> answers;  // Yes/No answers in order; No when empty
+    // What the host types, in order (nothing: Cancel); Cancel when empty.
+    std::deque<std::optional<std::string>> typed;
 };
 
 // Time moves only when the code sleeps or lets events run, or the test moves it.

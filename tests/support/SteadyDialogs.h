@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/shell/Dialogs.h"
@@ -14,6 +15,12 @@ public:
     bool askYesNo(const std::string&, const std::string&) override {
         ++boxes;
         return yes;
+    }
+    // Takes the suggestion on Yes, cancels on No.
+    std::optional<std::string> askText(const std::string&, const std::string&,
+                                       const std::string& suggested) override {
+        ++boxes;
+        return yes ? std::optional<std::string>(suggested) : std::nullopt;
     }
     int boxes = 0;
     bool yes = true;

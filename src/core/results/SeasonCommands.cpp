@@ -8,6 +8,7 @@
 #include "core/results/UtcText.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Announcement.h"
+#include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
@@ -17,8 +18,10 @@ const char* const kNoLeaders = "No scores this season yet.";
 const char* const kNoResults = "The results could not be opened; no seasons are kept.";
 const char* const kNewSeasonTitle = "New Season";
 const char* const kAskNewSeason =
-    "Start a new season, \"%s\", from today?\rIts leaderboard starts from nothing; every "
-    "round played so far stays kept.";
+    "Start a new season from today?\rIts leaderboard starts from nothing; every round played "
+    "so far stays kept.\rIts name:";
+const char* const kNoName = "A season needs a name.";
+const char* const kNameTaken = "There is a season called \"%s\" already.";
 const char* const kRefusedTitle = "Oops";
 const char* const kSeasonFailed = "The new season could not be started: ";
 const char* const kSeasonBegun = " has begun";
@@ -65,9 +68,22 @@ void NewSeasonClick(Card& card, Ports& ports) {
         ports.dialogs.information(kNoResults, kRefusedTitle);
         return;
     }
-    const std::string name = "Season " + std::to_string(ports.results->seasons().size() + 1);
-    if (!ports.dialogs.askYesNo(withName(kAskNewSeason, name), kNewSeasonTitle))
+    const std::vector<Season> seasons = ports.results->seasons();
+    const std::optional<std::string> typed = ports.dialogs.askText(
+        kAskNewSeason, kNewSeasonTitle, "Season " + std::to_string(seasons.size() + 1));
+    if (!typed)
         return;
+    const std::string name(Trimmed(*typed));
+    if (name.empty()) {
+        ports.dialogs.information(kNoName, kRefusedTitle);
+        return;
+    }
+    // The command line chooses a season by its name: two of one name could not be told apart.
+    if (std::any_of(seasons.begin(), seasons.end(),
+                    [&](const Season& season) { return season.name == name; })) {
+        ports.dialogs.information(withName(kNameTaken, name), kRefusedTitle);
+        return;
+    }
     if (const auto failure = ports.results->startSeason(name, UtcText(ports.clock.utcNow()))) {
         ports.dialogs.information(kSeasonFailed + *failure, kRefusedTitle);
         return;

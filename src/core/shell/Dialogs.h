@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace lexitile {
@@ -13,6 +14,9 @@ public:
     virtual void information(const std::string& text, const std::string& title) = 0;
     // Question icon, Yes and No buttons, No the default. True only for Yes.
     virtual bool askYesNo(const std::string& text, const std::string& title) = 0;
+    // A line to type, filled in with `suggested`, OK and Cancel buttons. Nothing for Cancel.
+    virtual std::optional<std::string> askText(const std::string& text, const std::string& title,
+                                               const std::string& suggested) = 0;
 };
 
 }  // namespace lexitile

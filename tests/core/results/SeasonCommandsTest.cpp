@@ -1,5 +1,5 @@
 // Seasons: "Season leaders" speaks the top ten through the output queue, the leader last;
-// a new season is begun only when the host says Yes.
+// a new season is begun only when the host names it, and never under a name already taken.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -65,19 +65,36 @@ TEST_F(Seasons, SeasonLeadersWithNoScoresSaysSo) {
     EXPECT_THAT(said(), ElementsAre("No scores this season yet."));
 }
 
-TEST_F(Seasons, ANewSeasonBeginsOnlyOnYes) {
+TEST_F(Seasons, ANewSeasonBeginsOnlyWhenTheHostGivesItANewName) {
     store.seasonList.push_back({1, "Season 1", "2024-05-01T20:00:00Z"});
-    world.dialogs.answers = {false, true};
-    NewSeasonClick(card, world.ports);
-    EXPECT_THAT(store.seasonList, SizeIs(1));
+    struct Case {
+        std::optional<std::string> typed;  // nothing: Cancel
+        const char* refusal;               // nothing when the season begins
+    };
+    for (const Case& c : {Case{std::nullopt, nullptr}, Case{"   ", "A season needs a name."},
+                          Case{" Season 1", "There is a season called \"Season 1\" already."}}) {
+        world.dialogs.boxes.clear();
+        world.dialogs.typed = {c.typed};
+        NewSeasonClick(card, world.ports);
+        EXPECT_THAT(store.seasonList, SizeIs(1));
+        if (c.refusal) {
+            ASSERT_THAT(world.dialogs.boxes, SizeIs(2));
+            EXPECT_EQ(world.dialogs.boxes[1].text, c.refusal);
+        } else {
+            EXPECT_THAT(world.dialogs.boxes, SizeIs(1));
+        }
+    }
+
+    world.dialogs.boxes.clear();
+    world.dialogs.typed = {"  Winter League "};
     NewSeasonClick(card, world.ports);
     ASSERT_THAT(store.seasonList, SizeIs(2));
-    EXPECT_EQ(store.seasonList[1].name, "Season 2");
+    EXPECT_EQ(store.seasonList[1].name, "Winter League");
     EXPECT_EQ(store.seasonList[1].startedUtc, "2024-05-01T20:00:00Z");
-    ASSERT_THAT(world.dialogs.boxes, SizeIs(2));
-    EXPECT_EQ(world.dialogs.boxes[0].kind, "yesno");
-    EXPECT_THAT(world.dialogs.boxes[0].text, testing::HasSubstr("\"Season 2\""));
-    EXPECT_EQ(card.statusText, "Season 2 has begun");
+    ASSERT_THAT(world.dialogs.boxes, SizeIs(1));
+    EXPECT_EQ(world.dialogs.boxes[0].kind, "text");
+    EXPECT_EQ(world.dialogs.boxes[0].title, "New Season");
+    EXPECT_EQ(card.statusText, "Winter League has begun");
     EXPECT_THAT(said(), SizeIs(0));
 }
 
