@@ -1,6 +1,7 @@
 // The results database: rounds kept whole and read back, the schema's version and its
 // migration from the first one, one transaction per round, and damaged files moved aside.
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <thread>
 
 #include "core/results/Leaderboard.h"
@@ -373,19 +375,48 @@ TEST_F(ResultsFile, ALongLogIsCopiedBackIntoTheFileAndStartsAgain) {
     EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM round_players"), "3600");
 }
 
-TEST_F(ResultsFile, AnUnreadableFileIsMovedAsideAndASecondOneGetsItsOwnName) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    for (int n = 1; n <= 2; ++n) {
-        std::ofstream(file()) << "x";
-        ::chmod(file().c_str(), 0);
-        SqliteResultsStore store(file(), kMay1);
-        ASSERT_TRUE(store.movedAside().has_value());
-        EXPECT_EQ(store.movedAside()->filename(),
-                  n == 1 ? "lexitile-damaged-2024-05-01-200000.sqlite"
-                         : "lexitile-damaged-2024-05-01-200000-2.sqlite");
-        EXPECT_THAT(store.takeProblems(), SizeIs(1));
+// Root reads every file: a test run as root gives root up for good, for the user nobody, who
+// is given the folder first. False when root is held and could not be given up.
+bool dropRoot(const fs::path& folder) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0)
+        return true;
+    return ::chown(folder.c_str(), kNobody, kNobody) == 0 && ::setgroups(0, nullptr) == 0 &&
+           ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+// Two unreadable files in turn, each moved aside under a name of its own. Says on the error
+// stream what went wrong, and gives 0 only when everything held.
+int unreadableTwice(const fs::path& file) {
+    if (!dropRoot(file.parent_path())) {
+        std::cerr << "could not give up root\n";
+        return 1;
     }
+    for (int n = 1; n <= 2; ++n) {
+        std::ofstream(file) << "x";
+        ::chmod(file.c_str(), 0);
+        if (std::ifstream(file).is_open()) {
+            std::cerr << "the file can still be read\n";
+            return 1;
+        }
+        SqliteResultsStore store(file, kMay1);
+        const std::string expected = n == 1 ? "lexitile-damaged-2024-05-01-200000.sqlite"
+                                            : "lexitile-damaged-2024-05-01-200000-2.sqlite";
+        if (!store.movedAside() || store.movedAside()->filename() != expected) {
+            std::cerr << "file " << n << " was not moved aside as " << expected << "\n";
+            return 1;
+        }
+        if (store.takeProblems().size() != 1) {
+            std::cerr << "file " << n << " was not told as one problem\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// In a process of its own, which may give up root for good.
+TEST_F(ResultsFile, AnUnreadableFileIsMovedAsideAndASecondOneGetsItsOwnName) {
+    EXPECT_EXIT(std::_Exit(unreadableTwice(file())), testing::ExitedWithCode(0), "");
 }
 
 TEST(Leaderboard, BestFirstWithTheBannedLeftOut) {
