@@ -50,7 +50,7 @@ void WalCheckpointer::run() {
         // A connection finds the file in write-ahead mode only once it has read from it.
         if (!own &&
             (sqlite3_open_v2(file_.c_str(), &own, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-             sqlite3_exec(own, "SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr) !=
+             sqlite3_exec(own, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr) !=
                  SQLITE_OK)) {
             sqlite3_close_v2(own);
             own = nullptr;

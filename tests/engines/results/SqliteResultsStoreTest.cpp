@@ -252,7 +252,7 @@ PRAGMA user_version = 2;
         SqliteResultsStore last(file(), kMay1, SqliteResultsStore::Run::Last);
         ASSERT_TRUE(last.isOpen());
         EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), "3");
-        EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM sqlite_schema WHERE name = 'words'"), "0");
+        EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'words'"), "0");
         EXPECT_EQ(sqlValue(file(), "PRAGMA integrity_check"), "ok");
         const std::vector<RoundRecord> rounds = last.tonight();
         ASSERT_THAT(rounds, SizeIs(2));
