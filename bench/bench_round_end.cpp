@@ -183,8 +183,12 @@ void printRatio() {
     }
     const double a = median(small);
     const double b = median(large);
-    // Keeping the large round, as the countdown does once its scores are out.
+    // Keeping the large round, as the countdown does once its scores are out. The first round
+    // makes the file; those timed find it there, as on every night but the first.
     SqliteResultsStore store(many.folder() / SqliteResultsStore::kFileName, 1714593600);
+    timeRound(many);
+    if (store.keepRound(RecordOfRound(many.card, 1714593600, 1714593780, "practice")))
+        std::printf("keeping the round failed\n");
     std::vector<double> keep;
     std::vector<double> record;
     for (int i = 0; i < 11; ++i) {
@@ -198,10 +202,13 @@ void printRatio() {
         record.push_back(std::chrono::duration<double>(t1 - t0).count());
         keep.push_back(std::chrono::duration<double>(t2 - t0).count());
     }
+    // The slowest round shows whether any round pays for copying the log back into the file.
     std::printf(
-        "Keeping a round of 2000 players x %d words: %.2f ms (goal: at most 100 ms; "
-        "%.2f ms of it making the record), beside the end-of-round chain's %.2f ms\n",
-        kWordsPerPlayer, median(keep) * 1e3, median(record) * 1e3, b * 1e3);
+        "Keeping a round of 2000 players x %d words: %.2f ms, the slowest of %zu %.2f ms (goal: "
+        "at most 100 ms; %.2f ms of it making the record), beside the end-of-round chain's "
+        "%.2f ms\n",
+        kWordsPerPlayer, median(keep) * 1e3, keep.size(),
+        *std::max_element(keep.begin(), keep.end()) * 1e3, median(record) * 1e3, b * 1e3);
     std::printf(
         "CheckAnswers: 200 players %.2f ms (%d distinct words), 2000 players %.2f ms (%d "
         "distinct words); ratio %.2f for 10 times the players (goal: at most 12)\n",

@@ -1,5 +1,8 @@
 #include "GameDriver.h"
 
+#include <utility>
+
+#include "core/results/KeepRound.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
@@ -9,17 +12,33 @@
 
 namespace lexitile::test {
 
-GameDriver::GameDriver(std::size_t worldLines) : world(worldLines) {
+GameDriver::GameDriver(std::size_t worldLines)
+    : ownFolder_(std::in_place), folder(ownFolder_->path()), world(worldLines) {
+    start();
+}
+
+GameDriver::GameDriver(std::filesystem::path workingDir, std::size_t worldLines)
+    : folder(std::move(workingDir)), world(worldLines) {
+    start();
+}
+
+void GameDriver::start() {
     fakes.ports.world = &world;
     fakes.ports.spell = &speller();
-    card.workingDir = folder.path();
-    card.settingsDir = folder.path().string() + "/";
+    card.workingDir = folder;
+    card.settingsDir = folder.string() + "/";
     StartUp(card, fakes.ports);
     card.TimeLimitText = "1";
 }
 
 NuspellEngine& GameDriver::speller() {
     return test::AmericanDictionary();
+}
+
+void GameDriver::keepResults() {
+    results.emplace(card.workingDir / SqliteResultsStore::kFileName, fakes.clock.utcNow());
+    fakes.ports.results = &*results;
+    ReportResultsProblems(fakes.ports);
 }
 
 void GameDriver::choose(const std::string& word) {

@@ -8,6 +8,7 @@
 #include "core/results/Leaderboard.h"
 #include "core/results/UtcText.h"
 #include "engines/results/SqliteStatement.h"
+#include "engines/results/WalCheckpointer.h"
 
 namespace lexitile {
 
@@ -16,7 +17,9 @@ namespace fs = std::filesystem;
 
 // Each entry takes the schema one version up; a file is never taken down. Version 2 keeps
 // each player's totals per season beside the rounds, so a leaderboard reads a few rows
-// instead of every word ever sent.
+// instead of every word ever sent. Version 3 keeps a player's judged words in the player's
+// row, as a JSON array of [word, verdict, points]: a round of 2,000 players is then 2,000
+// rows rather than 60,000, and is kept in a fraction of the time.
 const std::array<const char*, SqliteResultsStore::kSchemaVersion> kMigrations = {
     R"sql(
 CREATE TABLE seasons(id INTEGER PRIMARY KEY, name TEXT NOT NULL, started_utc TEXT NOT NULL);
@@ -74,6 +77,15 @@ UPDATE player_totals SET (best_word, best_points) = (
     WHERE r.season_id = player_totals.season_id AND rp.player = player_totals.player
       AND w.verdict = 'accepted'
     ORDER BY length(w.word) DESC, w.points DESC, w.word ASC LIMIT 1);
+)sql",
+    R"sql(
+ALTER TABLE round_players ADD COLUMN words TEXT NOT NULL DEFAULT '[]';
+UPDATE round_players SET words = (
+    SELECT json_group_array(json_array(word, verdict, points))
+    FROM (SELECT word, verdict, points FROM words
+          WHERE round_player_id = round_players.id ORDER BY rowid))
+WHERE id IN (SELECT round_player_id FROM words);
+DROP TABLE words;
 )sql",
 };
 
@@ -138,6 +150,36 @@ std::string stampOf(const std::string& utc) {
     return stamp;
 }
 
+// The player's words as version 3 keeps them, written as SQLite's own json_array() writes
+// them: quotes, backslashes and control characters escaped, every other byte as it is.
+void wordsJson(const std::vector<JudgedWord>& words, std::string& out) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out = "[";
+    for (const JudgedWord& word : words) {
+        out += out.size() > 1 ? ",[" : "[";
+        for (const std::string* text : {&word.word, &word.verdict}) {
+            out += '"';
+            for (const char c : *text) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (c == '"' || c == '\\') {
+                    out += '\\';
+                    out += c;
+                } else if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xf];
+                } else {
+                    out += c;
+                }
+            }
+            out += "\",";
+        }
+        out += std::to_string(word.points);
+        out += ']';
+    }
+    out += ']';
+}
+
 LeaderRow leaderRowOf(const SqliteStatement& row) {
     LeaderRow out;
     out.name = row.text(0);
@@ -175,6 +217,9 @@ SqliteResultsStore::~SqliteResultsStore() {
 }
 
 void SqliteResultsStore::close() {
+    // Its connection goes first, so that closing the last one copies the whole log back into
+    // the file and removes it.
+    checkpointer_.reset();
     if (db_)
         sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -216,8 +261,10 @@ SqliteResultsStore::Opened SqliteResultsStore::openExisting() {
     }
     if (why.empty())
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    if (code == SQLITE_OK && migrate())
+    if (code == SQLITE_OK && migrate()) {
+        checkpointer_ = std::make_unique<WalCheckpointer>(db_, file_);
         return Opened::Ok;
+    }
     const int primary = code & 0xff;
     const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
                          primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
@@ -277,6 +324,7 @@ bool SqliteResultsStore::openNew() {
         close();
         return false;
     }
+    checkpointer_ = std::make_unique<WalCheckpointer>(db_, file_);
     return true;
 }
 
@@ -288,10 +336,14 @@ bool SqliteResultsStore::migrate() {
     if (exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
              "PRAGMA cache_size=-16000"))
         return false;
-    SqliteStatement version(db_, "PRAGMA user_version");
-    if (version.step() != SQLITE_ROW)
-        return false;
-    const std::int64_t from = version.integer(0);
+    std::int64_t from = 0;
+    {
+        // Finished before the migrations run: a table cannot be dropped under a statement.
+        SqliteStatement version(db_, "PRAGMA user_version");
+        if (version.step() != SQLITE_ROW)
+            return false;
+        from = version.integer(0);
+    }
     if (from > kSchemaVersion) {
         problems_.push_back("it was written by a newer Lexitile");
         return false;
@@ -373,27 +425,19 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
 
     SqliteStatement insertPlayer(db_,
                                  "INSERT INTO round_players(round_id, player, points, "
-                                 "raw_text, raw_left_out) VALUES(?1, ?2, ?3, ?4, ?5)");
-    SqliteStatement insertWord(
-        db_, "INSERT INTO words(round_player_id, word, verdict, points) VALUES(?1, ?2, ?3, ?4)");
+                                 "raw_text, raw_left_out, words) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
     SqliteStatement addTotals(db_, kAddTotals);
-    if (!insertPlayer.ok() || !insertWord.ok() || !addTotals.ok())
+    if (!insertPlayer.ok() || !addTotals.ok())
         return lastError();
+    std::string words;
     for (const PlayerRound& player : round.players) {
+        wordsJson(player.words, words);
         insertPlayer.bind(1, roundId).bind(2, player.name).bind(3, std::int64_t{player.points});
         insertPlayer.bind(4, player.rawText);
-        insertPlayer.bind(5, static_cast<std::int64_t>(player.rawLeftOut));
+        insertPlayer.bind(5, static_cast<std::int64_t>(player.rawLeftOut)).bind(6, words);
         if (insertPlayer.step() != SQLITE_DONE)
             return lastError();
         insertPlayer.reset();
-        const std::int64_t playerId = sqlite3_last_insert_rowid(db_);
-        for (const JudgedWord& word : player.words) {
-            insertWord.bind(1, playerId).bind(2, word.word).bind(3, word.verdict);
-            insertWord.bind(4, std::int64_t{word.points});
-            if (insertWord.step() != SQLITE_DONE)
-                return lastError();
-            insertWord.reset();
-        }
         const LeaderRow summary = SummaryOf(player);
         addTotals.bind(1, season->id).bind(2, player.name).bind(3, summary.points);
         addTotals.bind(4, summary.wordsAccepted).bind(5, summary.bestWord);
@@ -413,11 +457,11 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
                               "SELECT id, number, started_utc, ended_utc, word, grid, "
                               "time_limit, world FROM rounds WHERE run_id = ?1 ORDER BY id");
     SqliteStatement playerRows(db_,
-                               "SELECT id, player, points, raw_text, raw_left_out FROM "
+                               "SELECT id, player, points, raw_text, raw_left_out, words FROM "
                                "round_players WHERE round_id = ?1 ORDER BY id");
     SqliteStatement wordRows(db_,
-                             "SELECT word, verdict, points FROM words "
-                             "WHERE round_player_id = ?1 ORDER BY rowid");
+                             "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
+                             "json_extract(value, '$[2]') FROM json_each(?1) ORDER BY key");
     roundRows.bind(1, runId_);
     while (roundRows.step() == SQLITE_ROW) {
         RoundRecord round;
@@ -435,7 +479,8 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
             player.points = static_cast<int>(playerRows.integer(2));
             player.rawText = playerRows.text(3);
             player.rawLeftOut = static_cast<std::size_t>(playerRows.integer(4));
-            wordRows.bind(1, playerRows.integer(0));
+            const std::string words = playerRows.text(5);
+            wordRows.bind(1, words);
             while (wordRows.step() == SQLITE_ROW)
                 player.words.push_back(
                     {wordRows.text(0), wordRows.text(1), static_cast<int>(wordRows.integer(2))});

@@ -1,7 +1,8 @@
 #pragma once
 
 // The results kept in an SQLite file beside the word lists: every round whole, in one
-// transaction, with write-ahead logging, and a schema that migrates from its first version.
+// transaction, with write-ahead logging (the log copied back into the file on a thread of its
+// own, so no round waits for it), and a schema that migrates from its first version.
 // A file that cannot be opened or fails its check is moved aside (with the date in its name)
 // and a new one started; it is never overwritten or deleted.
 
@@ -9,11 +10,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/results/ResultsStore.h"
+#include "engines/results/WalCheckpointer.h"
 
 namespace lexitile {
 
@@ -24,7 +27,7 @@ public:
     enum class Run { New, Last };
 
     static constexpr const char* kFileName = "lexitile.sqlite";
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     SqliteResultsStore(std::filesystem::path file, double nowUtc, Run run = Run::New);
     ~SqliteResultsStore() override;
@@ -64,8 +67,9 @@ private:
     std::filesystem::path file_;
     std::string openedUtc_;
     sqlite3* db_ = nullptr;
-    bool unusable_ = false;   // a file is there that must be left as it is
-    std::int64_t runId_ = 0;  // 0 until this run keeps its first round
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // while db_ is open
+    bool unusable_ = false;                          // a file is there that must be left as it is
+    std::int64_t runId_ = 0;                         // 0 until this run keeps its first round
     std::optional<std::filesystem::path> movedAside_;
     std::vector<std::string> problems_;
 };

@@ -1,14 +1,18 @@
 // The results database: rounds kept whole and read back, the schema's version and its
 // migration from the first one, one transaction per round, and damaged files moved aside.
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <thread>
 
 #include "core/results/Leaderboard.h"
 #include "engines/results/SqliteResultsStore.h"
@@ -84,7 +88,10 @@ TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
         EXPECT_FALSE(store.isOpen());
         EXPECT_FALSE(fs::exists(file()));
         EXPECT_THAT(store.takeProblems(), SizeIs(0));
-        PlayerRound ann = player("Ann", {{"start", "accepted", 5}, {"rain", "middle letter", 0}});
+        // Whatever bytes a word holds come back as they went in.
+        const std::string odd = "a\"b\\c\td\n\x01\xff";
+        PlayerRound ann = player(
+            "Ann", {{"start", "accepted", 5}, {"rain", "middle letter", 0}, {odd, "length", 0}});
         ann.rawText = "Ann: start rain";
         ann.rawLeftOut = 17;
         EXPECT_EQ(store.keepRound(roundOf(1, {ann, player("O'Brien; DROP TABLE rounds", {})})),
@@ -101,8 +108,12 @@ TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
         ASSERT_THAT(tonight[0].players, SizeIs(2));
         EXPECT_EQ(tonight[0].players[0].rawText, "Ann: start rain");
         EXPECT_EQ(tonight[0].players[0].rawLeftOut, 17u);
-        ASSERT_THAT(tonight[0].players[0].words, SizeIs(2));
+        ASSERT_THAT(tonight[0].players[0].words, SizeIs(3));
+        EXPECT_EQ(tonight[0].players[0].words[0].word, "start");
+        EXPECT_EQ(tonight[0].players[0].words[0].points, 5);
         EXPECT_EQ(tonight[0].players[0].words[1].verdict, "middle letter");
+        EXPECT_EQ(tonight[0].players[0].words[2].word, odd);
+        EXPECT_THAT(tonight[0].players[1].words, SizeIs(0));
         EXPECT_EQ(tonight[0].players[1].name, "O'Brien; DROP TABLE rounds");
     }
     EXPECT_EQ(sqlValue(file(), "PRAGMA journal_mode"), "wal");
@@ -132,7 +143,7 @@ TEST_F(ResultsFile, ARoundThatCannotBeWrittenWholeLeavesNothingBehind) {
               std::nullopt);
     // A word the database refuses half-way through the round.
     sqlRun(file(),
-           "CREATE TRIGGER refuse BEFORE INSERT ON words WHEN NEW.word = 'boom' "
+           "CREATE TRIGGER refuse BEFORE INSERT ON round_players WHEN NEW.words LIKE '%\"boom\"%' "
            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     const auto failure = store.keepRound(roundOf(
         2, {player("Ann", {{"start", "accepted", 5}}), player("Bob", {{"boom", "length", 0}})}));
@@ -147,10 +158,8 @@ TEST_F(ResultsFile, ARoundThatCannotBeWrittenWholeLeavesNothingBehind) {
     EXPECT_THAT(store.tonight(), SizeIs(2));
 }
 
-// A file of the first version, written as that version wrote it, is migrated on opening
-// and its players' totals are made from the rounds it holds.
-TEST_F(ResultsFile, AFileOfTheFirstVersionIsMigrated) {
-    sqlRun(file(), R"sql(
+// The tables as the first version made them.
+const std::string kFirstVersion = R"sql(
 CREATE TABLE seasons(id INTEGER PRIMARY KEY, name TEXT NOT NULL, started_utc TEXT NOT NULL);
 CREATE TABLE runs(id INTEGER PRIMARY KEY, started_utc TEXT NOT NULL);
 CREATE TABLE rounds(id INTEGER PRIMARY KEY, run_id INTEGER NOT NULL REFERENCES runs(id),
@@ -162,6 +171,22 @@ CREATE TABLE round_players(id INTEGER PRIMARY KEY, round_id INTEGER NOT NULL REF
     raw_left_out INTEGER NOT NULL);
 CREATE TABLE words(round_player_id INTEGER NOT NULL REFERENCES round_players(id),
     word TEXT NOT NULL, verdict TEXT NOT NULL, points INTEGER NOT NULL);
+)sql";
+
+// What the second version added to them.
+const std::string kSecondVersion = R"sql(
+CREATE INDEX rounds_by_run ON rounds(run_id);
+CREATE INDEX round_players_by_round ON round_players(round_id);
+CREATE INDEX words_by_player ON words(round_player_id);
+CREATE TABLE player_totals(season_id INTEGER NOT NULL REFERENCES seasons(id),
+    player TEXT NOT NULL, points INTEGER NOT NULL, rounds INTEGER NOT NULL,
+    words_accepted INTEGER NOT NULL, best_word TEXT, best_points INTEGER,
+    nines INTEGER NOT NULL, PRIMARY KEY(season_id, player)) WITHOUT ROWID;
+)sql";
+
+// Two rounds of one run, with a word of awkward bytes among Bob's, kept one row a word as the
+// first two versions kept them.
+const std::string kTwoRounds = R"sql(
 INSERT INTO seasons VALUES(1, 'Spring', '2024-03-01T00:00:00Z');
 INSERT INTO runs VALUES(1, '2024-03-02T19:00:00Z');
 INSERT INTO rounds VALUES(1, 1, 1, 1, 'a', 'b', 'STARTLING', 'STARTLING', 3, 'practice');
@@ -169,18 +194,32 @@ INSERT INTO rounds VALUES(2, 1, 1, 2, 'a', 'b', 'PACEMAKER', 'PACEMAKER', 3, 'pr
 INSERT INTO round_players VALUES(1, 1, 'Ann', 25, '', 0);
 INSERT INTO round_players VALUES(2, 1, 'Bob', 0, '', 0);
 INSERT INTO round_players VALUES(3, 2, 'Ann', 9, '', 0);
+INSERT INTO round_players VALUES(4, 2, 'Cy', 0, '', 0);
 INSERT INTO words VALUES(1, 'start', 'accepted', 5);
 INSERT INTO words VALUES(1, 'startling', 'accepted', 20);
 INSERT INTO words VALUES(2, 'gnilt', 'misspelled', 0);
-INSERT INTO words VALUES(3, 'maker', 'accepted', 5);
+INSERT INTO words VALUES(2, 'a"b\' || char(9) || 'c', 'letter supply', 0);
 INSERT INTO words VALUES(3, 'pace', 'accepted', 4);
-PRAGMA user_version = 1;
-)sql");
+INSERT INTO words VALUES(3, 'maker', 'accepted', 5);
+)sql";
+
+std::vector<std::string> wordsOf(const PlayerRound& player) {
+    std::vector<std::string> words;
+    for (const JudgedWord& word : player.words)
+        words.push_back(word.word + " " + word.verdict + " " + std::to_string(word.points));
+    return words;
+}
+
+// A file of the first version, written as that version wrote it, is migrated on opening
+// and its players' totals are made from the rounds it holds.
+TEST_F(ResultsFile, AFileOfTheFirstVersionIsMigrated) {
+    sqlRun(file(), (kFirstVersion + kTwoRounds + "PRAGMA user_version = 1;").c_str());
     SqliteResultsStore store(file(), kMay1);
     ASSERT_TRUE(store.isOpen());
-    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), "2");
+    EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"),
+              std::to_string(SqliteResultsStore::kSchemaVersion));
     std::vector<LeaderRow> season = Ranked(store.seasonLeaders(std::nullopt), WorkingList());
-    ASSERT_THAT(season, SizeIs(2));
+    ASSERT_THAT(season, SizeIs(3));
     EXPECT_EQ(season[0].name, "Ann");
     EXPECT_EQ(season[0].points, 34);
     EXPECT_EQ(season[0].rounds, 2);
@@ -197,6 +236,48 @@ PRAGMA user_version = 1;
     season = Ranked(store.seasonLeaders(std::nullopt), WorkingList());
     EXPECT_EQ(season[1].points, 4);
     EXPECT_EQ(season[1].bestWord, "tart");
+}
+
+// A file of the second version keeps its rounds' words, in the order they were sent, in its
+// players' rows; its totals are left as they were, and new rounds go on as before.
+TEST_F(ResultsFile, AFileOfTheSecondVersionIsMigrated) {
+    sqlRun(file(), (kFirstVersion + kSecondVersion + kTwoRounds + R"sql(
+INSERT INTO player_totals VALUES(1, 'Ann', 34, 2, 4, 'startling', 20, 1);
+INSERT INTO player_totals VALUES(1, 'Bob', 0, 1, 0, NULL, NULL, 0);
+INSERT INTO player_totals VALUES(1, 'Cy', 0, 1, 0, NULL, NULL, 0);
+PRAGMA user_version = 2;
+)sql")
+                       .c_str());
+    {
+        SqliteResultsStore last(file(), kMay1, SqliteResultsStore::Run::Last);
+        ASSERT_TRUE(last.isOpen());
+        EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), "3");
+        EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'words'"), "0");
+        EXPECT_EQ(sqlValue(file(), "PRAGMA integrity_check"), "ok");
+        const std::vector<RoundRecord> rounds = last.tonight();
+        ASSERT_THAT(rounds, SizeIs(2));
+        ASSERT_THAT(rounds[0].players, SizeIs(2));
+        ASSERT_THAT(rounds[1].players, SizeIs(2));
+        EXPECT_THAT(wordsOf(rounds[0].players[0]),
+                    ElementsAre("start accepted 5", "startling accepted 20"));
+        EXPECT_THAT(wordsOf(rounds[0].players[1]),
+                    ElementsAre("gnilt misspelled 0", "a\"b\\\tc letter supply 0"));
+        EXPECT_THAT(wordsOf(rounds[1].players[0]),
+                    ElementsAre("pace accepted 4", "maker accepted 5"));
+        EXPECT_THAT(rounds[1].players[1].words, SizeIs(0));
+        EXPECT_EQ(rounds[1].players[1].name, "Cy");
+    }
+    SqliteResultsStore store(file(), kMay1);
+    ASSERT_EQ(store.keepRound(roundOf(3, {player("Ann", {{"tart", "accepted", 4}})})),
+              std::nullopt);
+    const std::vector<LeaderRow> season = Ranked(store.seasonLeaders(std::nullopt), WorkingList());
+    ASSERT_THAT(season, SizeIs(3));
+    EXPECT_EQ(season[0].name, "Ann");
+    EXPECT_EQ(season[0].points, 38);
+    EXPECT_EQ(season[0].rounds, 3);
+    EXPECT_EQ(season[0].bestWord, "startling");
+    ASSERT_THAT(store.tonight(), SizeIs(1));
+    EXPECT_THAT(wordsOf(store.tonight()[0].players[0]), ElementsAre("tart accepted 4"));
 }
 
 TEST_F(ResultsFile, AFileWrittenByANewerProgramIsLeftAlone) {
@@ -262,19 +343,80 @@ TEST_F(ResultsFile, ADamagedOrUnreadableFileIsMovedAsideAndANewOneStarted) {
     }
 }
 
-TEST_F(ResultsFile, AnUnreadableFileIsMovedAsideAndASecondOneGetsItsOwnName) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    for (int n = 1; n <= 2; ++n) {
-        std::ofstream(file()) << "x";
-        ::chmod(file().c_str(), 0);
-        SqliteResultsStore store(file(), kMay1);
-        ASSERT_TRUE(store.movedAside().has_value());
-        EXPECT_EQ(store.movedAside()->filename(),
-                  n == 1 ? "lexitile-damaged-2024-05-01-200000.sqlite"
-                         : "lexitile-damaged-2024-05-01-200000-2.sqlite");
-        EXPECT_THAT(store.takeProblems(), SizeIs(1));
+// Waits for what another thread does, giving up after a minute.
+bool eventually(const std::function<bool()>& met) {
+    for (int i = 0; i < 600 && !met(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return met();
+}
+
+// Each round here fills more than a thousand pages of the log, the mark past which it is
+// copied back into the file. Once it has been, the next round writes the log from its
+// beginning again, so three rounds leave a log no longer than one round's.
+TEST_F(ResultsFile, ALongLogIsCopiedBackIntoTheFileAndStartsAgain) {
+    std::vector<PlayerRound> players;
+    for (int p = 0; p < 1200; ++p) {
+        players.push_back(player("Player" + std::to_string(p), {{"tart", "accepted", 4}}));
+        players.back().rawText = std::string(4000, 'r');
     }
+    const fs::path log = file().string() + "-wal";
+    SqliteResultsStore store(file(), kMay1);
+    std::uintmax_t firstLog = 0;
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE("round " + std::to_string(n));
+        ASSERT_EQ(store.keepRound(roundOf(n, players)), std::nullopt);
+        if (n == 1)
+            firstLog = fs::file_size(log);
+        EXPECT_GT(firstLog, std::uintmax_t{4096 * 1000});
+        ASSERT_TRUE(eventually([&] { return fs::file_size(file()) >= n * firstLog * 9 / 10; }))
+            << "the log was not copied back: the file holds " << fs::file_size(file());
+    }
+    EXPECT_LT(fs::file_size(log), firstLog * 3 / 2);
+    EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM round_players"), "3600");
+}
+
+// Root reads every file: a test run as root gives root up for good, for the user nobody, who
+// is given the folder first. False when root is held and could not be given up.
+bool dropRoot(const fs::path& folder) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0)
+        return true;
+    return ::chown(folder.c_str(), kNobody, kNobody) == 0 && ::setgroups(0, nullptr) == 0 &&
+           ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+// Two unreadable files in turn, each moved aside under a name of its own. Says on the error
+// stream what went wrong, and gives 0 only when everything held.
+int unreadableTwice(const fs::path& file) {
+    if (!dropRoot(file.parent_path())) {
+        std::cerr << "could not give up root\n";
+        return 1;
+    }
+    for (int n = 1; n <= 2; ++n) {
+        std::ofstream(file) << "x";
+        ::chmod(file.c_str(), 0);
+        if (std::ifstream(file).is_open()) {
+            std::cerr << "the file can still be read\n";
+            return 1;
+        }
+        SqliteResultsStore store(file, kMay1);
+        const std::string expected = n == 1 ? "lexitile-damaged-2024-05-01-200000.sqlite"
+                                            : "lexitile-damaged-2024-05-01-200000-2.sqlite";
+        if (!store.movedAside() || store.movedAside()->filename() != expected) {
+            std::cerr << "file " << n << " was not moved aside as " << expected << "\n";
+            return 1;
+        }
+        if (store.takeProblems().size() != 1) {
+            std::cerr << "file " << n << " was not told as one problem\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// In a process of its own, which may give up root for good.
+TEST_F(ResultsFile, AnUnreadableFileIsMovedAsideAndASecondOneGetsItsOwnName) {
+    EXPECT_EXIT(std::_Exit(unreadableTwice(file())), testing::ExitedWithCode(0), "");
 }
 
 TEST(Leaderboard, BestFirstWithTheBannedLeftOut) {
