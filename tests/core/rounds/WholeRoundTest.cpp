@@ -37,10 +37,16 @@ protected:
     void SetUp() override {
         world.ports.world = &practice;
         world.ports.spell = &speller;
+        startCard("3");
+    }
+
+    // A card started afresh in the test's folder, with a time limit of so many minutes.
+    void startCard(const char* minutes) {
+        card = Card();
         card.workingDir = work.path();
         card.settingsDir = work.path().string() + "/";
         StartUp(card, world.ports);
-        card.TimeLimitText = "3";
+        card.TimeLimitText = minutes;
     }
 
     // Chooses a word with the letters left in their order on the grid.
@@ -174,9 +180,7 @@ TEST_F(WholeRound, NothingSentBeforeARoundsBannerIsScored) {
         NamelessWorld nameless(chat);
         SwitchableWorld telling(chat);
         world.ports.world = worldTellsTheName ? static_cast<WorldClient*>(&telling) : &nameless;
-        card = Card();
-        StartUp(card, world.ports);
-        card.TimeLimitText = "1";
+        startCard("1");
         // A player echoes the banner the moment the host says it.
         chat.onLine = [&](const std::string& line) {
             if (line == "Host: " + card.Banner)
@@ -226,9 +230,7 @@ TEST_F(WholeRound, ANewHostNameOrWorldBetweenRoundsReadsOnlyTheNewRound) {
         SwitchableWorld chosen(first);
         PracticeWorld* playing = &first;
         world.ports.world = &chosen;
-        card = Card();
-        StartUp(card, world.ports);
-        card.TimeLimitText = "1";
+        startCard("1");
         const auto playRound = [&](const std::string& word, const std::string& player,
                                    const std::string& answer) {
             choose(word);
