@@ -13,6 +13,9 @@
 
 namespace lexitile {
 
+// Said, and written on the results page, when a season has no scores yet.
+inline constexpr const char* kNoSeasonScores = "No scores this season yet.";
+
 // One player's line for one round.
 LeaderRow SummaryOf(const PlayerRound& player);
 

@@ -141,6 +141,10 @@ void leadersHtml(std::string& page, const std::optional<Season>& season,
     }
     page += "<h2>" + escaped(season->name) + " (since " +
             escaped(season->startedUtc.substr(0, 10)) + ")</h2>\n";
+    if (leaders.empty()) {
+        page += "<p>" + std::string(kNoSeasonScores) + "</p>\n";
+        return;
+    }
     page +=
         "<div class=\"scroll\"><table class=\"leaders\">\n<tr><th class=\"n\">#</th>"
         "<th>Player</th><th class=\"n\">Points</th><th class=\"n\">Rounds</th>"

@@ -14,7 +14,6 @@
 namespace lexitile {
 
 namespace {
-const char* const kNoLeaders = "No scores this season yet.";
 const char* const kNoResults = "The results could not be opened; no seasons are kept.";
 const char* const kNewSeasonTitle = "New Season";
 const char* const kAskNewSeason =
@@ -54,7 +53,7 @@ void SeasonLeadersClick(Card& card, Ports& ports) {
     const std::vector<LeaderRow> ranked =
         Leaderboard(*ports.results, LeaderScope::Season, card.Banned);
     if (!season || ranked.empty()) {
-        std::string text = kNoLeaders;
+        std::string text = kNoSeasonScores;
         SayInWorld(card, ports, text);
         return;
     }

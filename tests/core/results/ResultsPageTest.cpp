@@ -59,6 +59,15 @@ TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {
     EXPECT_THAT(page, HasSubstr("xmlns=\"http://www.w3.org/2000/svg\""));
 }
 
+TEST(ResultsPage, ANightAndASeasonWithNothingYetSaySo) {
+    const std::string page =
+        ResultsPageHtml({}, Season{2, "Winter League", "2024-12-01T00:00:00Z"}, {}, {});
+    EXPECT_THAT(page, HasSubstr("<p>No rounds were played.</p>"));
+    EXPECT_THAT(page, HasSubstr("<h2>Winter League (since 2024-12-01)</h2>\n"
+                                "<p>No scores this season yet.</p>"));
+    EXPECT_THAT(page, Not(HasSubstr("<table")));
+}
+
 TEST(ResultsPage, TheChartHasALineAPlayerAndTheLeadersStandOut) {
     const std::vector<RunningTotal> totals = RunningTotalsOf(night(), WorkingList());
     ASSERT_EQ(totals.size(), 3u);
