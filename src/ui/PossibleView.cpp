@@ -19,14 +19,14 @@
 #include "ui/Twips.h"
 
 namespace {
-// How often the card looks whether the candidate words are read, while it waits for them.
+// How often the card looks again while it waits: for the candidate words to be read, or for
+// a handler to finish before the rating's next slice.
 constexpr int kPollMilliseconds = 200;
 // Between the status text and the richness: the bar's spacing and the labels' margins.
 constexpr int kGapTwips = 180;
 // The rating works this long at a time, then lets the card answer.
 constexpr qint64 kSliceMilliseconds = 30;
 const char* const kRating = "Rating the word list ...";
-const char* const kWaitingForWords = "Counting words ...";
 }  // namespace
 
 PossibleView::PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls)
@@ -117,7 +117,6 @@ void PossibleView::rate() {
         QObject::connect(progress_, &QProgressDialog::canceled, progress_,
                          [this] { stopRating(); });
         slices_ = new QTimer(progress_);
-        slices_->setInterval(0);
         QObject::connect(slices_, &QTimer::timeout, progress_, [this] { rateSlice(); });
     }
     progress_->reset();  // a cancelled run's mark goes
@@ -127,20 +126,26 @@ void PossibleView::rate() {
     progress_->adjustSize();
     PlaceBesideCard(progress_, field_->window()->frameGeometry());
     progress_->show();
-    slices_->start();
+    slices_->start(0);
 }
 
 void PossibleView::rateSlice() {
-    // A handler that waits (in a box, or letting events run) finishes first.
-    if (!rating_ || dispatcher_.handlerRunning())
+    if (!rating_)
         return;
+    // A handler that waits (in a box, or letting events run) finishes first; meanwhile the
+    // timer looks back now and then rather than at once, which would keep the processor busy.
+    if (dispatcher_.handlerRunning()) {
+        slices_->setInterval(kPollMilliseconds);
+        return;
+    }
     QElapsedTimer slice;
     slice.start();
     dispatcher_.run([&] {
         rating_->rateSome(dispatcher_.ports(),
                           [&] { return slice.elapsed() < kSliceMilliseconds; });
     });
-    progress_->setLabelText(rating_->waiting() ? kWaitingForWords : kRating);
+    progress_->setLabelText(rating_->waiting() ? lexitile::kCounting : kRating);
+    slices_->setInterval(rating_->waiting() ? kPollMilliseconds : 0);
     progress_->setValue(static_cast<int>(rating_->done()));
     if (!rating_->finished())
         return;

@@ -23,7 +23,7 @@ public:
     std::size_t total() const { return entries_.size(); }
     std::size_t done() const { return next_; }
     bool finished() const { return next_ == entries_.size() || !failure_.empty(); }
-    // Nothing while the candidate words are still being read.
+    // The last call rated nothing: the candidate words are still being read.
     bool waiting() const { return waiting_; }
 
     // Rates entries one after another while keepGoing() says so (at least one a call).

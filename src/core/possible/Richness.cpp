@@ -10,7 +10,6 @@
 namespace lexitile {
 
 namespace {
-const char* const kCounting = "Counting words ...";
 const char* const kNoneFits = "None fits: ";
 
 // Random Word gives up after this many draws and keeps the last: a list with no fitting word
@@ -59,6 +58,7 @@ std::string GridTiles(const Card& card) {
     return tiles;
 }
 
+const char* const kCounting = "Counting words ...";
 const char* const kNoLists = "No word lists to count from";
 const char* const kNoSpeller = "No spell checker to count with";
 

@@ -34,6 +34,8 @@ void RichnessReady(Card& card, Ports& ports);
 // Random Word then draws as it always has.
 bool ChooseFittingRandomWord(Card& card, Ports& ports);
 
+// While the candidate words are still being read.
+extern const char* const kCounting;
 // Why the card cannot tell how rich a grid is.
 extern const char* const kNoLists;
 extern const char* const kNoSpeller;

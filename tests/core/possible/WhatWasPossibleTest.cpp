@@ -35,6 +35,19 @@ namespace {
 const char* const kList =
     "rant\nstart\ntart\ntint\nstint\nstarling\ntrast\nlatin\ntatt\nrain\nstairs\n";
 
+// STARTLING shown with its letters in order, and answered by Ann and Bob.
+void PlayStartling(Card& card, Ports& ports) {
+    card.ThisWord = "STARTLING";
+    for (std::size_t i = 0; i < card.letter.size(); ++i)
+        card.letter[i].caption = card.ThisWord.substr(i, 1);
+    card.RoundNumber = 1;
+    card.RoundInProgress = 1;
+    card.ESPList.add("Ann: start, tart tint");
+    card.ESPList.add("Bob: rant at startling xyzzy");
+    CheckAnswers(card, ports);
+    card.RoundInProgress = -1;  // as the countdown leaves it
+}
+
 class AfterTheRound : public testing::Test {
 protected:
     void SetUp() override {
@@ -46,18 +59,7 @@ protected:
         ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
     }
 
-    // STARTLING shown with its letters in order, and answered by Ann and Bob.
-    void playStartling() {
-        card.ThisWord = "STARTLING";
-        for (std::size_t i = 0; i < card.letter.size(); ++i)
-            card.letter[i].caption = card.ThisWord.substr(i, 1);
-        card.RoundNumber = 1;
-        card.RoundInProgress = 1;
-        card.ESPList.add("Ann: start, tart tint");
-        card.ESPList.add("Bob: rant at startling xyzzy");
-        CheckAnswers(card, ports);
-        card.RoundInProgress = -1;  // as the countdown leaves it
-    }
+    void playStartling() { PlayStartling(card, ports); }
 
     test::TempFolder folder;
     test::FakeWorld world;
@@ -150,16 +152,9 @@ TEST(Richness, NoWordListsSaySoAndTheGamePlaysAsBefore) {
     RandomWordClick(card, ports);
     EXPECT_EQ(card.ThisWord, "STARTLING");
     EXPECT_EQ(card.richnessText, "No word lists to count from");
-    for (std::size_t i = 0; i < card.letter.size(); ++i)
-        card.letter[i].caption = card.ThisWord.substr(i, 1);
 
-    card.RoundNumber = 1;
-    card.RoundInProgress = 1;
-    card.ESPList.add("Ann: start, tart tint");
-    card.ESPList.add("Bob: rant at startling xyzzy");
-    CheckAnswers(card, ports);
+    PlayStartling(card, ports);
     EXPECT_EQ(world.client.sent, kScores);
-    card.RoundInProgress = -1;
     WhatWasPossibleClick(card, ports);
     EXPECT_EQ(world.client.sent, kScores);
     EXPECT_EQ(card.richnessText, "No word lists to count from");
