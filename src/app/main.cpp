@@ -1,15 +1,14 @@
 #include <QApplication>
 #include <QDir>
-#include <cstring>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/possible/PossibleWords.h"
 #include "core/results/KeepRound.h"
 #include "core/results/ResultsPage.h"
 #include "core/shell/Card.h"
+#include "core/shell/CommandLine.h"
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
@@ -37,35 +36,9 @@ void preferXcbOnWayland() {
     }
 }
 
-struct PageRequest {
-    std::string file;
-    std::optional<std::string> season;
-};
-
-// lexitile --results-page FILE.html [--season NAME]
-std::optional<PageRequest> pageRequest(int argc, char* argv[]) {
-    std::optional<PageRequest> request;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--results-page") == 0) {
-            if (!request)
-                request.emplace();
-            request->file = argv[++i];
-        } else if (std::strcmp(argv[i], "--season") == 0) {
-            if (!request)
-                request.emplace();
-            request->season = argv[++i];
-        }
-    }
-    return request;
-}
-
 // The page of the last run and the season's leaderboard, from the results in the working
 // folder, with no window.
-int writeResultsPage(const PageRequest& request) {
-    if (request.file.empty()) {
-        std::cerr << "lexitile: --results-page needs a file name\n";
-        return 2;
-    }
+int writeResultsPage(const lexitile::CommandLine& request) {
     const std::filesystem::path folder = std::filesystem::current_path();
     lexitile::SystemClock clock;
     lexitile::SqliteResultsStore store(folder / lexitile::SqliteResultsStore::kFileName,
@@ -77,7 +50,7 @@ int writeResultsPage(const PageRequest& request) {
     for (auto& name : lexitile::ReadFields(bannedFile.text))
         banned.add(std::move(name));
     if (const auto failure =
-            lexitile::SaveResultsPage(store, request.file, request.season, banned)) {
+            lexitile::SaveResultsPage(store, request.pageFile, request.season, banned)) {
         std::cerr << "lexitile: " << *failure << '\n';
         return 1;
     }
@@ -86,8 +59,22 @@ int writeResultsPage(const PageRequest& request) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<PageRequest> request = pageRequest(argc, argv)) {
-        return writeResultsPage(*request);
+    // Everything but the card itself is done before Qt is asked for a display.
+    const lexitile::CommandLine line = lexitile::ReadCommandLine({argv, argv + argc});
+    switch (line.action) {
+        case lexitile::CommandLine::Action::Help:
+            std::cout << lexitile::UsageText();
+            return 0;
+        case lexitile::CommandLine::Action::Version:
+            std::cout << "lexitile " << LEXITILE_VERSION << '\n';
+            return 0;
+        case lexitile::CommandLine::Action::Wrong:
+            std::cerr << "lexitile: " << line.problem << "\n\n" << lexitile::UsageText();
+            return 2;
+        case lexitile::CommandLine::Action::ResultsPage:
+            return writeResultsPage(line);
+        case lexitile::CommandLine::Action::Card:
+            break;
     }
     preferXcbOnWayland();
     QApplication app(argc, argv);

@@ -22,14 +22,16 @@ LThelp::LThelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     text_->setObjectName("Text1");
     text_->setAccessibleName("Help text");
     text_->move(Twips::toPixels(60), 0);
-    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The section beyond the old help makes the text longer than the window.
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont font = text_->font();
     font.setPointSizeF(8.25);
     font.setBold(true);
     text_->setFont(font);
     // What the host types here is theirs until the window closes.
-    text_->setPlainText(QString::fromStdString(lexitile::HelpText()).replace("\r\n", "\n"));
+    const std::string text = lexitile::HelpText() + "\r\n\r\n" + lexitile::BeyondHelpText();
+    text_->setPlainText(QString::fromStdString(text).replace("\r\n", "\n"));
     sizeText();
 }
 

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <iostream>
 
+#include "core/rounds/RoundStop.h"
+#include "core/shell/Addresses.h"
 #include "core/shell/HelpAndAbout.h"
 #include "core/shell/ShutDown.h"
 #include "core/shell/StartUp.h"
@@ -32,6 +34,8 @@
 namespace {
 
 constexpr int kStatusBarHeight = 345;
+// Long enough to read a short note, short enough not to hide a status change for long.
+constexpr int kStatusNoteMilliseconds = 8000;
 const char* const kShutDownTitle = "Lexitile";
 
 QString qs(const std::string& text) {
@@ -156,6 +160,8 @@ void Lexitile::buildMenus() {
                         "Disabled (hide text boxes explaining each function on the card)",
                         &card_.hidett, runs(&lexitile::HidettClick));
     results_->addOptionItems(options);
+    controls_.item(options, "addresses", "Home page and address...",
+                   runs(&lexitile::AddressesClick));
 }
 
 // --- load and close
@@ -177,6 +183,15 @@ void Lexitile::closeEvent(QCloseEvent* event) {
     if (dispatcher_.holdClose()) {
         event->ignore();
         return;
+    }
+    // The host is asked before a running round is lost; a session that is ending is not.
+    if (!shutDown_ && closeCause_ == CloseCause::Host) {
+        bool mayClose = true;
+        run([&] { mayClose = lexitile::MayCloseCard(card_, ports()); });
+        if (!mayClose) {
+            event->ignore();
+            return;
+        }
     }
     if (!shutDown_) {
         shutDown_ = true;
@@ -261,6 +276,10 @@ void Lexitile::syncWindow() {
         applyGeometry();
     if (statusPanel_->text() != qs(card_.statusText))
         statusPanel_->setText(qs(card_.statusText));
+    if (shownStatusNotes_ != card_.statusNotes) {
+        shownStatusNotes_ = card_.statusNotes;
+        statusBar()->showMessage(qs(card_.statusNote), kStatusNoteMilliseconds);
+    }
 }
 
 void Lexitile::syncPointerAndVisibility() {

@@ -113,6 +113,7 @@ private:
     QLabel* statusPanel_ = nullptr;
     QPointer<LThelp> help_;
     int shownHelpRequests_ = 0;
+    int shownStatusNotes_ = 0;
     bool loaded_ = false;
     bool shutDown_ = false;
     bool savedAll_ = true;

@@ -114,8 +114,10 @@ void PossibleView::rate() {
         progress_->setAutoReset(false);
         progress_->setAutoClose(false);
         progress_->setMinimumDuration(0);
-        QObject::connect(progress_, &QProgressDialog::canceled, progress_,
-                         [this] { stopRating(); });
+        QObject::connect(progress_, &QProgressDialog::canceled, progress_, [this] {
+            stopRating();
+            dispatcher_.run([this] { lexitile::RatingCancelled(card_); });
+        });
         slices_ = new QTimer(progress_);
         QObject::connect(slices_, &QTimer::timeout, progress_, [this] { rateSlice(); });
     }

@@ -22,6 +22,7 @@
 
 #include "LoadedCard.h"
 #include "core/rounds/WordChoice.h"
+#include "core/shell/HelpAndAbout.h"
 #include "core/text/LetterCase.h"
 #include "engines/PracticeWorld.h"
 #include "support/FakePorts.h"
@@ -83,7 +84,7 @@ private slots:
     void timeLimitReachesTheCore();
     void typedTextLivesInTheCard();
     void exitIsRefusedDuringARound();
-    void closeBoxEndsEvenARound();
+    void closeBoxAsksBeforeEndingARound();
     void closeBoxWaitsForTheRunningHandler();
     void questionBoxDefaultsToNo_data();
     void questionBoxDefaultsToNo();
@@ -414,13 +415,24 @@ void LexitileTest::exitIsRefusedDuringARound() {
     QVERIFY(loaded.settingsSaved());
 }
 
-void LexitileTest::closeBoxEndsEvenARound() {
+void LexitileTest::closeBoxAsksBeforeEndingARound() {
     LoadedCard loaded;
     loaded.card.RoundInProgress = 1;
     loaded.card.timerEnabled = true;
+    // No, the default: the round goes on as if nothing happened.
+    QVERIFY(!loaded.window->close());
+    QCOMPARE(loaded.dialogs.boxes.size(), std::size_t{1});
+    QCOMPARE(loaded.dialogs.boxes[0].kind, std::string("yesno"));
+    QCOMPARE(loaded.dialogs.boxes[0].text,
+             std::string("A round is running. Close anyway? This round will not be scored."));
+    QVERIFY(loaded.window->isVisible());
+    QVERIFY(loaded.card.timerEnabled);
+    QVERIFY(!loaded.settingsSaved());
+
+    loaded.dialogs.answers = {true};
     QVERIFY(loaded.window->close());
-    QVERIFY(loaded.dialogs.boxes.empty());
     QVERIFY(!loaded.card.timerEnabled);
+    QCOMPARE(loaded.card.RoundInProgress, -1);
     QVERIFY(loaded.settingsSaved());
 }
 
@@ -433,7 +445,8 @@ void LexitileTest::closeBoxWaitsForTheRunningHandler() {
         savedInside = loaded.settingsSaved();
     };
     loaded.card.RoundInProgress = 1;
-    loaded.trigger("ExitProgram");  // a handler that waits in a box
+    loaded.dialogs.answers = {true};  // close anyway, when asked after the box
+    loaded.trigger("ExitProgram");    // a handler that waits in a box
     QVERIFY(!closedInside);
     QVERIFY(!savedInside);
     QTRY_VERIFY(!loaded.window->isVisible());
@@ -704,7 +717,12 @@ void LexitileTest::hostHelpOpensOneWindowThatFollowsItsSize() {
     QVERIFY(text);
     QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
              QString("Help text"));
-    QCOMPARE(text->toPlainText().split('\n').size(), 11);
+    // The old help whole, then what the card does beyond it.
+    const QStringList paragraphs = text->toPlainText().split('\n');
+    QCOMPARE(paragraphs.mid(0, 11).join("\r\n"), QString::fromStdString(lexitile::HelpText()));
+    QCOMPARE(paragraphs.value(11), QString());
+    QCOMPARE(paragraphs.value(12), QString("WHAT THIS CARD DOES BEYOND THAT"));
+    QVERIFY(paragraphs.filter("Results and seasons").size() == 1);
     QVERIFY(text->toPlainText().startsWith(
         "This program is designed to be simple and intuitive. It comes"));
 

@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -157,6 +158,9 @@ void PossibleTest::ratingCancelledHalfwayLeavesTheListUnchanged() {
     QVERIFY(loaded.dialogs.boxes.empty());
     QCOMPARE(loaded.card.WordList.items(), before);
     QCOMPARE(loaded.card.ThisWord, lexitile::ToCapitals(before[2]));
+    // The cancel is told where the host looks, though nothing changed.
+    QCOMPARE(loaded.window->statusBar()->currentMessage(),
+             QString("Rating stopped; the list is as it was"));
     // Asked again, it starts afresh.
     loaded.trigger("ratelist");
     QVERIFY(progress->isVisible());

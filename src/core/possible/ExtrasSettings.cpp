@@ -3,7 +3,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "core/shell/Addresses.h"
 #include "core/shell/TextFile.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Lines.h"
@@ -14,6 +16,8 @@ namespace lexitile {
 namespace {
 const char* const kRandomKey = "randomword";
 const char* const kSayKey = "saypossible";
+const char* const kHomePageKey = "homepage";
+const char* const kComplaintsKey = "complaints";
 
 const char* kindName(RandomWordKind kind) {
     switch (kind) {
@@ -51,8 +55,13 @@ void ReadExtras(Card& card) {
         if (equals == std::string::npos)
             continue;
         const std::string key = LowerCase(Trimmed(std::string_view(line).substr(0, equals)));
-        const std::string value = LowerCase(Trimmed(std::string_view(line).substr(equals + 1)));
-        if (key == kRandomKey) {
+        const std::string_view raw = std::string_view(line).substr(equals + 1);
+        const std::string value = LowerCase(Trimmed(raw));
+        if (key == kHomePageKey) {
+            card.homePage = CleanAddress(raw);
+        } else if (key == kComplaintsKey) {
+            card.complaintsAddress = CleanAddress(raw);
+        } else if (key == kRandomKey) {
             for (const RandomWordKind kind :
                  {RandomWordKind::AnyWord, RandomWordKind::Rich, RandomWordKind::Lean}) {
                 if (value == kindName(kind))
@@ -66,9 +75,15 @@ void ReadExtras(Card& card) {
 }
 
 std::string WriteExtras(const Card& card) {
-    return ReplaceFile(card.settingsDir + kExtrasFile,
-                       JoinCrLf({std::string(kRandomKey) + "=" + kindName(card.randomWordKind),
-                                 std::string(kSayKey) + "=" + (card.saypossible ? "yes" : "no")}));
+    std::vector<std::string> lines = {
+        std::string(kRandomKey) + "=" + kindName(card.randomWordKind),
+        std::string(kSayKey) + "=" + (card.saypossible ? "yes" : "no")};
+    // Only what the host set: the file of a host who never did stays as it was.
+    if (!card.homePage.empty())
+        lines.push_back(std::string(kHomePageKey) + "=" + card.homePage);
+    if (!card.complaintsAddress.empty())
+        lines.push_back(std::string(kComplaintsKey) + "=" + card.complaintsAddress);
+    return ReplaceFile(card.settingsDir + kExtrasFile, JoinCrLf(lines));
 }
 
 void RandomAnyClick(Card& card) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The card's own settings beyond the five-line settings file, which keeps its old form:
-// Random Word's kind and whether to say what was possible after the scores, in
-// lexitile-extras.ini beside it ("randomword=rich", "saypossible=yes").
+// Random Word's kind, whether to say what was possible after the scores, and the home page
+// and complaints address the players are told, in lexitile-extras.ini beside it
+// ("randomword=rich", "saypossible=yes", "homepage=https://...", "complaints=...").
 
 #include "core/shell/Card.h"
 

@@ -13,6 +13,7 @@ namespace lexitile {
 
 namespace {
 const char* const kEmptyList = "There are no words on the list to rate.";
+const char* const kRatingStopped = "Rating stopped; the list is as it was";
 
 // Beyond Random Word's rich and lean choices, the richest words are told apart.
 constexpr int kVeryRichWords = 60;
@@ -96,6 +97,10 @@ std::unique_ptr<ListRating> StartRating(Card& card, Ports& ports) {
         return nullptr;
     }
     return std::make_unique<ListRating>(card.WordList.items());
+}
+
+void RatingCancelled(Card& card) {
+    NoteInStatus(card, kRatingStopped);
 }
 
 void ShowRating(Ports& ports, const ListRating& rating) {

@@ -47,6 +47,9 @@ private:
 // telling the host why the card cannot rate it.
 std::unique_ptr<ListRating> StartRating(Card& card, Ports& ports);
 
+// The host cancelled the rating: a word in the status line, since nothing else changes.
+void RatingCancelled(Card& card);
+
 // A finished rating's counts, in a box.
 void ShowRating(Ports& ports, const ListRating& rating);
 

@@ -20,6 +20,8 @@ namespace {
 const char* const kLongest = "Longest after the nine letter word:";
 const char* const kNobodyFound = "Nobody found these ...";
 const char* const kShareOfPoints = "% of the points";
+const char* const kNotDuringRound = "What was possible is told when the round is over";
+const char* const kNoRoundYet = "What was possible is told after a round";
 
 std::string countLine(const PossibleWords::Solution& solution) {
     const std::size_t count = solution.words.size();
@@ -88,8 +90,10 @@ void queueRest(Card& card, const PossibleWords::Solution& solution) {
 void WhatWasPossibleClick(Card& card, Ports& ports) {
     // Only the grid of a round that is over: during one it would give the answers away, and
     // after the next word is chosen the grid is no longer the round's.
-    if (card.RoundInProgress != -1)
+    if (card.RoundInProgress != -1) {
+        NoteInStatus(card, card.RoundInProgress == 1 ? kNotDuringRound : kNoRoundYet);
         return;
+    }
     const auto solution = SolveGrid(card, ports);
     if (!solution)
         return;

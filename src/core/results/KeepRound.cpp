@@ -23,11 +23,13 @@ const char* const kMisspelled = "misspelled";
 const char* const kLength = "length";
 const char* const kMiddle = "middle letter";
 const char* const kSupply = "letter supply";
+const char* const kNotJudged = "not judged";
 // A rejected word longer than any answer could be is kept only this far.
 constexpr std::size_t kLongestKeptWord = 64;
 
 const char* const kTitle = "Oops";
 const char* const kWriteFailed = "This round could not be kept in the results: ";
+const char* const kStoppedNotKept = "The answers of the stopped round could not be kept: ";
 const char* const kGameGoesOn =
     "The game goes on, and each next round is tried again; you will not be told again "
     "until one is kept.";
@@ -169,6 +171,25 @@ void KeepRound(Card& card, Ports& ports) {
     }
     card.keepFailureReported = false;
     ++card.roundsKept;
+}
+
+std::optional<std::string> KeepStoppedRound(Card& card, Ports& ports) {
+    if (!ports.results)
+        return std::nullopt;
+    const std::string world = ports.world ? ports.world->WorldName() : std::string();
+    RoundRecord round = RecordOfRound(card, card.roundStartedUtc, ports.clock.utcNow(), world);
+    round.scored = false;
+    for (PlayerRound& player : round.players) {
+        player.points = 0;
+        for (JudgedWord& word : player.words) {
+            word.verdict = kNotJudged;
+            word.points = 0;
+        }
+    }
+    if (const std::optional<std::string> failure = ports.results->keepRound(round))
+        return kStoppedNotKept + *failure + ".";
+    ++card.roundsKept;
+    return std::nullopt;
 }
 
 void ReportResultsProblems(Ports& ports) {

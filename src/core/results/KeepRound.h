@@ -28,6 +28,10 @@ std::optional<std::string> RuleBroken(const Card& card, const std::string& word)
 // again), and the game goes on.
 void KeepRound(Card& card, Ports& ports);
 
+// Keeps the round the card is closing on, before its end: the answers captured so far, judged
+// by nobody and scoring nothing. Returns what went wrong, for shut-down to tell.
+std::optional<std::string> KeepStoppedRound(Card& card, Ports& ports);
+
 // Tells the host what went wrong when the results were opened (a damaged file moved aside).
 void ReportResultsProblems(Ports& ports);
 

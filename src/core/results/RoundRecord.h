@@ -17,6 +17,9 @@ struct RoundRecord {
     std::string grid;  // the nine tiles as shown, left to right, top to bottom
     int timeLimitMinutes = 0;
     std::string world;  // "practice", or "irc://server/#channel"
+    // False for a round stopped before its end (the card closed during it): its answers are
+    // kept, judged by nobody, and it counts for no leaderboard.
+    bool scored = true;
     std::vector<PlayerRound> players;
 };
 

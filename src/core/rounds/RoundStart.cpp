@@ -5,7 +5,6 @@
 
 #include "core/rounds/AnswerCapture.h"
 #include "core/rounds/WordChoice.h"
-#include "core/shell/Addresses.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"
 #include "core/shell/TextFile.h"
@@ -96,7 +95,8 @@ void startRound(Card& card, Ports& ports) {
 
     if (card.RoundNumber == 1) {
         say(card, ports, Framed(" " + card.caption + " "));
-        say(card, ports, kDownloadNote + std::string(kHomePage));
+        if (!card.homePage.empty())
+            say(card, ports, kDownloadNote + card.homePage);
         say(card, ports, "");
     }
     say(card, ports, card.Banner);
@@ -203,7 +203,10 @@ void MinsAllowedClick(Card& card, Ports& ports) {
 void ShowrulesClick(Card& card, Ports& ports) {
     say(card, ports, card.Banner);
     for (const char* line : kRules) {
-        say(card, ports, line ? std::string(line) : kRulesChecker + std::string(kRulesEmail));
+        if (line)
+            say(card, ports, line);
+        else if (!card.complaintsAddress.empty())
+            say(card, ports, kRulesChecker + card.complaintsAddress);
     }
 }
 

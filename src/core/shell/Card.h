@@ -107,6 +107,10 @@ struct Card : RoundState,
     WorkingList prizewinners{Order::Unsorted};
     WorkingList WAOutput{Order::Unsorted};
 
+    // --- what the players are told of the program, as the host set it (empty: never said)
+    std::string homePage;
+    std::string complaintsAddress;
+
     // --- the world link
     std::string DapiResult;
     bool worldGaveUp = false;  // the world refused a text in this handler: send the rest once

@@ -10,12 +10,18 @@ namespace lexitile {
 
 namespace {
 const char* const kDownload = "This host program may be downloaded from Corvane's Home Page at ";
+const char* const kNoHomePage = "No home page set: Options > Home page and address";
 }  // namespace
 
 void CvpageClick(Card& card, Ports& ports) {
     std::string title = Framed(" " + card.caption + " ");
     SayInWorld(card, ports, title);
-    std::string where = std::string(kDownload) + kHomePage;
+    // Without an address of the host's the line has nothing true to say.
+    if (card.homePage.empty()) {
+        NoteInStatus(card, kNoHomePage);
+        return;
+    }
+    std::string where = kDownload + card.homePage;
     SayInWorld(card, ports, where);
 }
 

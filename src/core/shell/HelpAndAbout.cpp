@@ -60,6 +60,28 @@ const std::pair<const char*, bool> kHelpPieces[] = {
     {"Most of - have fun!", false},
 };
 
+// What the card does beyond the help above, which keeps its words; a paragraph a line.
+const char* const kBeyondHelp[] = {
+    "WHAT THIS CARD DOES BEYOND THAT",
+    "Spelling: words are judged by this computer's own spell checker and its English "
+    "dictionaries. You do not need Microsoft Word.",
+    "Practice world: a chat inside the card. Type a player's name and some words, choose 'ESP "
+    "to host' and click Send. Computer players (0 to 8, set in the practice world) answer every "
+    "round, now and then with a word that breaks a rule.",
+    "A real chat (IRC): in the world window choose World: Chat network (IRC), fill in the "
+    "server, your nick and the channel, and click Connect. Players send their words to your "
+    "nick as private messages: /msg yournick words.",
+    "What was possible: choosing a word shows in the status bar how many words its grid holds. "
+    "Options > Random Word picks a rich or a lean one; after a round, Show > What was possible "
+    "tells the words nobody found.",
+    "Results and seasons: every round is kept. File > Results... shows tonight, this season and "
+    "all time; File > Save results page... writes a page to share; Options > New season... "
+    "starts a fresh leaderboard.",
+    "Home page and address: set them under Options so the players are told where to get the "
+    "program and where to write about a rejected word; while they are not set, nothing is said "
+    "of them.",
+};
+
 const char* const kAboutTitle = "About Lexitile";
 const char* const kLegalNotice = " - Copyright (c) 2026 the Lexitile developers.";
 const char* const kLegalNoticeMore =
@@ -83,6 +105,13 @@ std::string HelpText() {
         if (lineBreak)
             text += "\r\n";
     }
+    return text;
+}
+
+std::string BeyondHelpText() {
+    std::string text =
+        JoinCrLf(std::vector<std::string>(std::begin(kBeyondHelp), std::end(kBeyondHelp)));
+    text.resize(text.size() - 2);  // no break after the last paragraph
     return text;
 }
 

@@ -9,6 +9,9 @@ namespace lexitile {
 
 // The help window's text: eleven paragraphs joined by CR LF.
 std::string HelpText();
+// What the card does beyond that text (which keeps its old words): shown after it, a
+// paragraph a line, joined by CR LF.
+std::string BeyondHelpText();
 
 // Menu File > Help > "Host help": one help window, shown (and brought up) however often.
 void HosthelpClick(Card& card);

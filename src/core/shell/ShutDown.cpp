@@ -1,5 +1,6 @@
 #include "core/shell/ShutDown.h"
 
+#include "core/rounds/RoundStop.h"
 #include "core/shell/BanListFile.h"
 #include "core/shell/Numbers.h"
 #include "core/shell/Settings.h"
@@ -28,6 +29,9 @@ std::vector<std::string> ShutDown(Card& card, Ports& ports) {
     card.visible = false;
     ports.pump.repaint();
 
+    // A round closed on is stopped while the world can still hear it.
+    if (const auto failure = StopRound(card, ports))
+        failures.push_back(*failure);
     StopWorldLink(ports);
 
     card.timerEnabled = false;

@@ -73,10 +73,10 @@ std::size_t LinesWaiting(Ports& ports) {
     return ports.world ? ports.world->LinesWaiting() : 0;
 }
 
-bool WaitUntilSent(Ports& ports) {
+bool WaitUntilSent(Ports& ports, double boundSeconds) {
     if (LinesWaiting(ports) == 0)
         return true;
-    const double end = ports.clock.monotonic() + kSendingBoundSeconds;
+    const double end = ports.clock.monotonic() + boundSeconds;
     for (double now = ports.clock.monotonic(); now < end; now = ports.clock.monotonic()) {
         ports.pump.runPending(std::min(end - now, kSendingLookSeconds));
         if (LinesWaiting(ports) == 0)

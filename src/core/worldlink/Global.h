@@ -31,9 +31,10 @@ std::string OwnAvatarName(Ports& ports);
 // How many of the host's lines have not yet gone out to the world.
 std::size_t LinesWaiting(Ports& ports);
 // Lets events run until the world has sent every line the host said, for at most
-// kSendingBoundSeconds; false when lines still wait then (a lost or stalled connection).
+// kSendingBoundSeconds (or the bound given); false when lines still wait then (a lost or
+// stalled connection).
 inline constexpr double kSendingBoundSeconds = 30.0;
-bool WaitUntilSent(Ports& ports);
+bool WaitUntilSent(Ports& ports, double boundSeconds = kSendingBoundSeconds);
 
 // The callbacks handed to the world client.
 void ResultCallback(Card& card, const std::string& code);

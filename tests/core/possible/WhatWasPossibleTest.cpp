@@ -103,8 +103,11 @@ TEST_F(AfterTheRound, SaysNothingByItselfUnlessAskedAndNothingWhileARoundRuns) {
     world.client.sent.clear();
     card.RoundInProgress = 1;
     WhatWasPossibleClick(card, ports);
+    EXPECT_EQ(card.statusNote, "What was possible is told when the round is over");
     card.RoundInProgress = 0;  // another word chosen: the grid is no longer the round's
     WhatWasPossibleClick(card, ports);
+    EXPECT_EQ(card.statusNote, "What was possible is told after a round");
+    EXPECT_EQ(card.statusNotes, 2);  // refused, but never in silence
     EXPECT_THAT(world.client.sent, IsEmpty());
 }
 

@@ -161,12 +161,31 @@ TEST_F(RoundStartTest, TheTimeLimitAndTheRulesAreSpoken) {
     card.TimeLimitText = "9";
     MinsAllowedClick(card, world.ports);
     EXPECT_THAT(said(), ElementsAre("The time limit is 1 minute", "The time limit is 9 minutes"));
+    card.complaintsAddress = "words@example.net";
     ShowrulesClick(card, world.ports);
     const auto rules = said();
     ASSERT_EQ(rules.size(), 6u);
     EXPECT_EQ(rules[0], card.Banner);
     EXPECT_EQ(rules[1], "The rules are simple ....");
-    EXPECT_THAT(rules[4], testing::EndsWith("rather email spelling@lexitile.example.org"));
+    EXPECT_THAT(rules[4], testing::EndsWith("don't blame me but rather email words@example.net"));
+    EXPECT_THAT(rules[5], testing::StartsWith("The spell checker is regional"));
+}
+
+// No address is invented: until the host sets one, the line that would name it is left out.
+TEST_F(RoundStartTest, WithoutAddressesTheirLinesAreLeftOut) {
+    ShowrulesClick(card, world.ports);
+    auto rules = said();
+    ASSERT_EQ(rules.size(), 5u);
+    EXPECT_THAT(rules[3], testing::StartsWith("You may ESP the words"));
+    EXPECT_THAT(rules[4], testing::StartsWith("The spell checker is regional"));
+
+    choose(0);
+    ShowWordClick(card, world.ports);
+    const auto start = said();
+    ASSERT_GE(start.size(), 3u);
+    EXPECT_EQ(start[0], Framed(" Corvane Lexitile Version 1.0 "));
+    EXPECT_EQ(start[1], "");
+    EXPECT_EQ(start[2], card.Banner);
 }
 
 TEST_F(RoundStartTest, TheTimeLimitTakesOnlyItsChoicesAndNoneDuringARound) {

@@ -87,6 +87,7 @@ protected:
 
 TEST_F(WholeRound, TwoRoundsFromShowingTheWordToTheTotals) {
     practice.esp("Early", "tart");  // before the round: not an answer
+    card.homePage = "https://lexitile.example.org/";
     choose("startling");
     ASSERT_EQ(card.ThisWord, "STARTLING");
     ShowWordClick(card, world.ports);
