@@ -242,9 +242,13 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
                                                "restoredefault|Restore Default Word List|item"};
     QTest::newRow("Help") << "Help" << QStringList{"hosthelp|Host help|item", "about|About|item"};
     QTest::newRow("Options") << "otheropts"
-                             << QStringList{"showsumpin|Show|menu", "TestStuff|Spell|menu",
-                                            "Avies|Avies|menu",     "randomkind|Random Word|menu",
-                                            "ttips|Tooltips|menu",  "newseason|New season...|item"};
+                             << QStringList{"showsumpin|Show|menu",
+                                            "TestStuff|Spell|menu",
+                                            "Avies|Avies|menu",
+                                            "randomkind|Random Word|menu",
+                                            "ttips|Tooltips|menu",
+                                            "newseason|New season...|item",
+                                            "addresses|Home page and address...|item"};
     QTest::newRow("Show") << "showsumpin"
                           << QStringList{"showrules|Rules|item",
                                          "showrej|Rejected words|item",
