@@ -59,7 +59,7 @@ std::optional<PageRequest> pageRequest(int argc, char* argv[]) {
     return request;
 }
 
-// The page of the last run and the season's leaderboard, from the results in the working
+// The page of the latest sitting and the season's leaderboard, from the results in the working
 // folder, with no window.
 int writeResultsPage(const PageRequest& request) {
     if (request.file.empty()) {
@@ -69,7 +69,7 @@ int writeResultsPage(const PageRequest& request) {
     const std::filesystem::path folder = std::filesystem::current_path();
     lexitile::SystemClock clock;
     lexitile::SqliteResultsStore store(folder / lexitile::SqliteResultsStore::kFileName,
-                                       clock.utcNow(), lexitile::SqliteResultsStore::Run::Last);
+                                       clock.utcNow());
     for (const std::string& problem : store.takeProblems())
         std::cerr << "lexitile: " << problem << '\n';
     lexitile::WorkingList banned(lexitile::Order::Sorted);
