@@ -7,6 +7,7 @@ the chart's labels too, is measured as drawn: none may be smaller than 12 CSS pi
 
 Usage: check_results_page.py LEXITILE_BINARY
 """
+import html
 import os
 import re
 import shutil
@@ -47,30 +48,37 @@ PRAGMA user_version = 1;
 
 LEADER = (0xC0, 0x39, 0x2B)  # the first leader's line in the chart
 
-# Added to a copy of the page: measures each text as drawn (an SVG text by its font size
-# times the drawing's scale on screen) and writes the result into the document.
-MEASURE = """<script>
-let least = 1e9;
-const small = [];
-const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-while (walker.nextNode()) {
-  const node = walker.currentNode;
-  if (!node.textContent.trim()) continue;
-  const element = node.parentElement;
-  let size = parseFloat(getComputedStyle(element).fontSize);
-  if (element instanceof SVGElement) {
-    const m = element.getScreenCTM();
-    size *= Math.hypot(m.a, m.b);
+# The page inside a frame of the width to try (the browser's own window is never narrower than
+# 500 px); once it has loaded, each text in it is measured as drawn (an SVG text by its font
+# size times the drawing's scale on screen) and the result written into the document.
+FRAMED = """<!DOCTYPE html><html><body style="margin:0">
+<iframe id="page" style="border:0;width:%dpx;height:900px" srcdoc="%s"></iframe>
+<script>
+window.addEventListener("load", () => {
+  const doc = document.getElementById("page").contentDocument;
+  const view = doc.defaultView;
+  let least = 1e9;
+  const small = [];
+  const walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
+  while (walker.nextNode()) {
+    const node = walker.currentNode;
+    if (!node.textContent.trim()) continue;
+    const element = node.parentElement;
+    let size = parseFloat(view.getComputedStyle(element).fontSize);
+    if (element instanceof view.SVGElement) {
+      const m = element.getScreenCTM();
+      size *= Math.hypot(m.a, m.b);
+    }
+    least = Math.min(least, size);
+    if (size < 12) small.push(node.textContent.trim().slice(0, 24) + " " + size.toFixed(1));
   }
-  least = Math.min(least, size);
-  if (size < 12) small.push(node.textContent.trim().slice(0, 24) + " " + size.toFixed(1));
-}
-const out = document.createElement("pre");
-out.id = "measured";
-out.textContent = "width=" + document.documentElement.clientWidth + ";least=" +
-    least.toFixed(2) + ";small=" + small.join("|") + ";";
-document.body.appendChild(out);
-</script>"""
+  const out = document.createElement("pre");
+  out.id = "measured";
+  out.textContent = "width=" + doc.documentElement.clientWidth + ";least=" +
+      least.toFixed(2) + ";small=" + small.join("|") + ";";
+  document.body.appendChild(out);
+});
+</script></body></html>"""
 
 WIDTHS = (320, 400, 800, 1600)  # a small phone, the phone, a tablet, a desktop
 
@@ -172,11 +180,11 @@ def main():
         if "<b>" in dom.replace("&lt;b&gt;", ""):
             failures.append("a player's name became markup")
 
-        measured = os.path.join(work, "measured.html")
-        with open(measured, "w") as out:
-            out.write(open(page).read().replace("</body>", MEASURE + "</body>"))
         for width in WIDTHS:
-            dom = chromium("--window-size=%d,900" % width, "--dump-dom",
+            measured = os.path.join(work, "measured-%d.html" % width)
+            with open(measured, "w") as out:
+                out.write(FRAMED % (width, html.escape(open(page).read(), quote=True)))
+            dom = chromium("--window-size=%d,1000" % max(width + 40, 800), "--dump-dom",
                            "file://" + measured).stdout
             found = re.search(r'<pre id="measured">width=(\d+);least=([\d.]+);small=(.*?);</pre>',
                               dom)

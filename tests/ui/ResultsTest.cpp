@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QListView>
@@ -97,6 +98,8 @@ void ResultsTest::theWindowAndThePageAgreeOnTonightAfterARestart() {
     std::vector<lexitile::RoundRecord> before;
     {
         ResultsCard loaded(file);
+        loaded.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(loaded.window.get()));
         loaded.playRound();
         loaded.playRound();
         before = loaded.store.tonight();

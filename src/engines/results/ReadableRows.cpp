@@ -1,7 +1,6 @@
 // Copying what can still be read of a damaged table: see ReadableRows.h.
 #include "engines/results/ReadableRows.h"
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -39,7 +38,7 @@ std::int64_t CopyReadableRows(sqlite3* from, sqlite3* to, const std::string& tab
     for (std::size_t i = 0; i < columns.size(); ++i)
         values += i == 0 ? "?" : ", ?";
     const std::string scanSql =
-        "SELECT rowid, " + names + " FROM " + table + " WHERE rowid > ?1 ORDER BY rowid";
+        "SELECT rowid, " + names + " FROM " + table + " WHERE rowid >= ?1 ORDER BY rowid";
     const std::string findSql = "SELECT rowid FROM " + table + " WHERE rowid = ?1";
     const std::string insertSql = "INSERT INTO " + table + "(" + names + ") VALUES(" + values + ")";
     std::int64_t copied = 0;
@@ -49,10 +48,12 @@ std::int64_t CopyReadableRows(sqlite3* from, sqlite3* to, const std::string& tab
         log << table << ": " << sqlite3_errmsg(from) << '\n';
     } else {
         const std::optional<std::int64_t> highest = highestId(from, table);
-        std::int64_t last = 0;
-        std::int64_t resumedAt = 0;  // the row a scan last began from after a damaged page
-        for (bool more = true; more;) {
-            sqlite3_bind_int64(scan, 1, last);
+        // Row ids start at 1. A scan begins at a row found on its own: one that began past
+        // the last row read would seek into the damaged page where that row would lie.
+        std::int64_t start = 1;
+        for (;;) {
+            sqlite3_bind_int64(scan, 1, start);
+            std::optional<std::int64_t> last;
             int code;
             while ((code = sqlite3_step(scan)) == SQLITE_ROW) {
                 last = sqlite3_column_int64(scan, 0);
@@ -61,34 +62,31 @@ std::int64_t CopyReadableRows(sqlite3* from, sqlite3* to, const std::string& tab
                 if (sqlite3_step(insert) == SQLITE_DONE)
                     ++copied;
                 else
-                    log << table << " row " << last << ": " << sqlite3_errmsg(to) << '\n';
+                    log << table << " row " << *last << ": " << sqlite3_errmsg(to) << '\n';
                 sqlite3_reset(insert);
             }
             sqlite3_reset(scan);
-            more = false;
             if (code == SQLITE_DONE)
                 break;
-            log << table << " after row " << last << ": " << sqlite3_errmsg(from) << '\n';
-            // The scan stopped at a damaged page: the next row that can be reached on its own
-            // begins the next scan.
+            log << table << " after row " << last.value_or(start - 1) << ": "
+                << sqlite3_errmsg(from) << '\n';
+            // The next row that can be reached on its own begins the next scan.
+            const std::int64_t first = last.value_or(start) + 1;
             const std::int64_t until =
                 highest ? *highest
-                        : (last > std::numeric_limits<std::int64_t>::max() - kLookAhead
+                        : (first > std::numeric_limits<std::int64_t>::max() - kLookAhead
                                ? std::numeric_limits<std::int64_t>::max()
-                               : last + kLookAhead);
-            // A scan that could not even read the row it began from goes on past that row.
-            const std::int64_t start = std::max(last, resumedAt) + 1;
-            for (std::int64_t id = start; id <= until && id >= start; ++id) {
+                               : first + kLookAhead);
+            std::optional<std::int64_t> found;
+            for (std::int64_t id = first; !found && id <= until && id >= first; ++id) {
                 sqlite3_bind_int64(find, 1, id);
-                const bool found = sqlite3_step(find) == SQLITE_ROW;
+                if (sqlite3_step(find) == SQLITE_ROW)
+                    found = id;
                 sqlite3_reset(find);
-                if (found) {
-                    last = id - 1;
-                    resumedAt = id;
-                    more = true;
-                    break;
-                }
             }
+            if (!found)
+                break;
+            start = *found;
         }
     }
     sqlite3_finalize(scan);

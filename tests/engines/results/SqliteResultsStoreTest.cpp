@@ -126,7 +126,7 @@ TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
     // Tonight is the latest sitting, whenever the program is started again; the season goes
     // on.
     SqliteResultsStore next(file(), kMay1 + 86400);
-    EXPECT_THAT(next.tonight(), SizeIs(2));
+    EXPECT_EQ(next.tonight().size(), 2u);
     const std::vector<LeaderRow> season = Ranked(next.seasonLeaders(std::nullopt), WorkingList());
     ASSERT_THAT(season, SizeIs(2));
     EXPECT_EQ(season[0].name, "Ann");
@@ -276,8 +276,9 @@ PRAGMA user_version = 2;
     EXPECT_EQ(season[0].points, 38);
     EXPECT_EQ(season[0].rounds, 3);
     EXPECT_EQ(season[0].bestWord, "startling");
-    ASSERT_THAT(store.tonight(), SizeIs(1));
-    EXPECT_THAT(wordsOf(store.tonight()[0].players[0]), ElementsAre("tart accepted 4"));
+    // Times that cannot be read part no sitting: the old rounds are tonight's too.
+    ASSERT_EQ(store.tonight().size(), 3u);
+    EXPECT_THAT(wordsOf(store.tonight()[2].players[0]), ElementsAre("tart accepted 4"));
 }
 
 TEST_F(ResultsFile, AFileWrittenByANewerProgramIsLeftAlone) {
@@ -450,7 +451,7 @@ TEST_F(ResultsFile, ADamagedPageCostsOnlyTheRoundsOnIt) {
         EXPECT_FALSE(fs::exists(f.string() + "-reading"));
 
         const std::vector<RoundRecord> rounds = store.tonight();
-        ASSERT_THAT(rounds, SizeIs(saved));
+        ASSERT_EQ(rounds.size(), static_cast<std::size_t>(saved));
         std::size_t players = 0;
         for (const RoundRecord& round : rounds)
             players += round.players.size();
