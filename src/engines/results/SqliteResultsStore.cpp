@@ -208,7 +208,11 @@ std::optional<std::string> folderNotWritable(const fs::path& file) {
     return std::nullopt;
 }
 
-std::string roundsSaved(std::int64_t rounds) {
+// "102 of its 150 rounds were", or "102 rounds were" when every round was saved or the
+// damaged file cannot say how many it held.
+std::string roundsSaved(std::int64_t rounds, std::optional<std::int64_t> held) {
+    if (held && *held > rounds)
+        return std::to_string(rounds) + " of its " + std::to_string(*held) + " rounds were";
     return std::to_string(rounds) + (rounds == 1 ? " round was" : " rounds were");
 }
 
@@ -296,9 +300,10 @@ SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, std::ostrea
         return;
     std::string why;
     if (openExisting(why) == Opened::Damaged && moveAside(why)) {
-        if (const std::int64_t saved = carryOver(*movedAside_); saved > 0)
-            problems_.push_back(filled(
-                kCarried, {file_.string(), roundsSaved(saved), movedAside_->filename().string()}));
+        std::optional<std::int64_t> held;
+        if (const std::int64_t saved = carryOver(*movedAside_, held); saved > 0)
+            problems_.push_back(filled(kCarried, {file_.string(), roundsSaved(saved, held),
+                                                  movedAside_->filename().string()}));
         else
             problems_.push_back(
                 filled(kDamaged, {file_.string(), why, movedAside_->filename().string()}));
@@ -430,7 +435,8 @@ void SqliteResultsStore::removeFile(const fs::path& file) {
     }
 }
 
-std::int64_t SqliteResultsStore::carryOver(const fs::path& damaged) {
+std::int64_t SqliteResultsStore::carryOver(const fs::path& damaged,
+                                           std::optional<std::int64_t>& held) {
     // Read from a copy, so that the damaged file stays exactly as it was found.
     const fs::path copy = file_.string() + "-reading";
     removeFile(copy);
@@ -448,6 +454,10 @@ std::int64_t SqliteResultsStore::carryOver(const fs::path& damaged) {
             version = query.integer(0);
         else
             logSqlite(sqlite3_errmsg(from));
+        // Rounds are numbered from 1 and never deleted: the highest is how many there were.
+        SqliteStatement highest(from, "SELECT max(id) FROM rounds");
+        if (highest.step() == SQLITE_ROW)
+            held = highest.integer(0);
     }
     const std::string name = file_.string();
     // The new file is made as the damaged one's version made it, its rows copied in, and then

@@ -62,8 +62,8 @@ private:
     bool migrate();
     bool moveAside(const std::string& why);
     // Copies every round that can still be read from the damaged file into a new one;
-    // returns how many were.
-    std::int64_t carryOver(const std::filesystem::path& damaged);
+    // returns how many were, and tells how many it held when it can.
+    std::int64_t carryOver(const std::filesystem::path& damaged, std::optional<std::int64_t>& held);
     void removeFile(const std::filesystem::path& file);
     void logSqlite(const std::string& what);
     void close();

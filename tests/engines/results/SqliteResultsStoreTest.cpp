@@ -441,10 +441,12 @@ TEST_F(ResultsFile, ADamagedPageCostsOnlyTheRoundsOnIt) {
         const int saved = c.roundsLost ? kRounds - cells : kRounds;
         const std::vector<std::string> problems = store.takeProblems();
         ASSERT_THAT(problems, SizeIs(1));
-        EXPECT_EQ(problems[0], "The results file " + f.string() + " was damaged. " +
-                                   std::to_string(saved) +
-                                   " rounds were saved from it into a new file; the damaged copy "
-                                   "is kept as lexitile-damaged-2024-05-02-200000.sqlite.");
+        const std::string count = c.roundsLost ? std::to_string(saved) + " of its " +
+                                                     std::to_string(kRounds) + " rounds were"
+                                               : std::to_string(saved) + " rounds were";
+        EXPECT_EQ(problems[0], "The results file " + f.string() + " was damaged. " + count +
+                                   " saved from it into a new file; the damaged copy is kept as "
+                                   "lexitile-damaged-2024-05-02-200000.sqlite.");
         EXPECT_THAT(log.str(), HasSubstr("Page " + std::to_string(page)));
         ASSERT_TRUE(store.movedAside().has_value());
         EXPECT_EQ(bytesOf(*store.movedAside()), damaged);
