@@ -36,13 +36,13 @@ void preferXcbOnWayland() {
     }
 }
 
-// The page of the last run and the season's leaderboard, from the results in the working
+// The page of the latest sitting and the season's leaderboard, from the results in the working
 // folder, with no window.
 int writeResultsPage(const lexitile::CommandLine& request) {
     const std::filesystem::path folder = std::filesystem::current_path();
     lexitile::SystemClock clock;
     lexitile::SqliteResultsStore store(folder / lexitile::SqliteResultsStore::kFileName,
-                                       clock.utcNow(), lexitile::SqliteResultsStore::Run::Last);
+                                       clock.utcNow());
     for (const std::string& problem : store.takeProblems())
         std::cerr << "lexitile: " << problem << '\n';
     lexitile::WorkingList banned(lexitile::Order::Sorted);

@@ -45,7 +45,7 @@ void ResultsView::addOptionItems(QMenu* options) {
 
 void ResultsView::openWindow() {
     lexitile::ResultsStore* store = dispatcher_.ports().results;
-    if (!store) {
+    if (!store || !store->available()) {
         dispatcher_.run(
             [&] { dispatcher_.ports().dialogs.information(kNoResults, kNoResultsTitle); });
         return;
@@ -73,7 +73,7 @@ void ResultsView::sync() {
 
 void ResultsView::savePage() {
     lexitile::ResultsStore* store = dispatcher_.ports().results;
-    if (!store) {
+    if (!store || !store->available()) {
         dispatcher_.run(
             [&] { dispatcher_.ports().dialogs.information(kNoResults, kNoResultsTitle); });
         return;

@@ -4,8 +4,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QSortFilterProxyModel>
 #include <QTabWidget>
@@ -15,17 +15,17 @@
 
 #include "core/results/Leaderboard.h"
 #include "core/results/RunningTotals.h"
+#include "core/results/TotalsChart.h"
 #include "ui/LeaderboardModel.h"
 
 namespace {
 const char* const kTitle = "Lexitile results";
 const char* const kTabNames[] = {"Tonight", "This season", "All time"};
+const char* const kSeasonTab = "This season: %1";
 const char* const kChartTab = "Tonight's chart";
 const char* const kChartTitle = "Running totals tonight";
 const char* const kRoundAxis = "Round";
 const char* const kPointsAxis = "Points";
-const QColor kLeaderColours[] = {QColor("#c0392b"), QColor("#2471a3"), QColor("#1e8449")};
-const QColor kOthersColour("#aaaaaa");
 constexpr lexitile::LeaderScope kScopes[] = {
     lexitile::LeaderScope::Tonight, lexitile::LeaderScope::Season, lexitile::LeaderScope::AllTime};
 }  // namespace
@@ -52,10 +52,20 @@ ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::Work
         tables_[i]->horizontalHeader()->setStretchLastSection(true);
         tabs_->addTab(tables_[i], kTabNames[i]);
     }
+    auto* chartPage = new QWidget;
+    auto* chartLayout = new QVBoxLayout(chartPage);
     chart_ = new QChartView;
     chart_->setObjectName("RunningTotalsChart");
     chart_->setRenderHint(QPainter::Antialiasing);
-    tabs_->addTab(chart_, kChartTab);
+    noRounds_ = new QLabel(lexitile::kNoRoundsYet);
+    noRounds_->setObjectName("NoRoundsYet");
+    noRounds_->setAlignment(Qt::AlignCenter);
+    others_ = new QLabel;
+    others_->setObjectName("ChartOthers");
+    chartLayout->addWidget(chart_, 1);
+    chartLayout->addWidget(noRounds_, 1);
+    chartLayout->addWidget(others_);
+    tabs_->addTab(chartPage, kChartTab);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     resize(720, 480);
@@ -70,6 +80,9 @@ QTableView* ResultsWindow::table(lexitile::LeaderScope scope) const {
 }
 
 void ResultsWindow::refresh() {
+    const std::optional<lexitile::Season> season = store_.currentSeason();
+    tabs_->setTabText(1, season ? QString(kSeasonTab).arg(QString::fromStdString(season->name))
+                                : QString(kTabNames[1]));
     for (std::size_t i = 0; i < models_.size(); ++i) {
         models_[i]->setRows(lexitile::Leaderboard(store_, kScopes[i], banned_));
         tables_[i]->resizeColumnsToContents();
@@ -78,49 +91,49 @@ void ResultsWindow::refresh() {
 }
 
 void ResultsWindow::refreshChart() {
-    const std::vector<lexitile::RunningTotal> totals =
-        lexitile::RunningTotalsOf(store_.tonight(), banned_);
+    const lexitile::TotalsChart drawn =
+        lexitile::ChartOf(lexitile::RunningTotalsOf(store_.tonight(), banned_));
+    chart_->setVisible(!drawn.lines.empty());
+    noRounds_->setVisible(drawn.lines.empty());
+    others_->setText(QString::fromStdString(lexitile::OthersText(drawn.others)));
+    others_->setVisible(drawn.others > 0);
     auto* chart = new QChart;
     chart->setTitle(kChartTitle);
+    chart->legend()->setAlignment(Qt::AlignRight);
     auto* rounds = new QValueAxis;
     rounds->setTitleText(kRoundAxis);
     rounds->setLabelFormat("%d");
+    rounds->setRange(0, static_cast<double>(drawn.rounds.top));
+    rounds->setTickCount(drawn.rounds.count());
+    rounds->setMinorTickCount(0);
     auto* points = new QValueAxis;
     points->setTitleText(kPointsAxis);
     points->setLabelFormat("%d");
+    points->setRange(0, static_cast<double>(drawn.points.top));
+    points->setTickCount(drawn.points.count());
     chart->addAxis(rounds, Qt::AlignBottom);
     chart->addAxis(points, Qt::AlignLeft);
-    long long highest = 1;
-    std::size_t count = 1;
-    std::size_t leader = 0;
-    // The others first, so that the leaders' lines are drawn over them.
-    for (const bool top : {false, true}) {
-        for (const lexitile::RunningTotal& line : totals) {
-            if (line.top != top)
-                continue;
-            auto* series = new QLineSeries;
-            series->setName(QString::fromStdString(line.name));
-            // From nothing before the first round, so that one round already draws a line.
-            series->append(0, 0);
-            for (std::size_t r = 0; r < line.totals.size(); ++r)
-                series->append(static_cast<double>(r + 1), static_cast<double>(line.totals[r]));
-            highest = std::max(highest, line.totals.back());
-            count = std::max(count, line.totals.size());
-            QPen pen(top ? kLeaderColours[leader++ % 3] : kOthersColour);
-            pen.setWidthF(top ? 3 : 1.5);
-            series->setPen(pen);
-            chart->addSeries(series);
-            series->attachAxis(rounds);
-            series->attachAxis(points);
-            // With a crowd, the legend names the leaders only.
-            if (!top)
-                for (QLegendMarker* marker : chart->legend()->markers(series))
-                    marker->setVisible(false);
-        }
+    // Drawn last to first, so that the leader's line lies on top; the legend keeps the order
+    // of the board.
+    std::vector<QLineSeries*> series(drawn.lines.size());
+    for (std::size_t i = drawn.lines.size(); i-- > 0;) {
+        const lexitile::RunningTotal& line = drawn.lines[i];
+        auto* one = new QLineSeries;
+        one->setName(QString::fromStdString(line.name) + " " + QString::number(line.totals.back()));
+        // From nothing before the first round, so that one round already draws a line.
+        one->append(0, 0);
+        for (std::size_t r = 0; r < line.totals.size(); ++r)
+            one->append(static_cast<double>(r + 1), static_cast<double>(line.totals[r]));
+        QPen pen{QColor(lexitile::kLineColours[i])};
+        pen.setWidthF(line.top ? 3 : 1.5);
+        one->setPen(pen);
+        series[i] = one;
     }
-    rounds->setRange(0, static_cast<double>(count));
-    rounds->setTickCount(static_cast<int>(std::min<std::size_t>(count + 1, 11)));
-    points->setRange(0, static_cast<double>(highest));
+    for (QLineSeries* one : series) {
+        chart->addSeries(one);
+        one->attachAxis(rounds);
+        one->attachAxis(points);
+    }
     QChart* old = chart_->chart();
     chart_->setChart(chart);
     delete old;

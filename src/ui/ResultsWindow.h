@@ -9,11 +9,13 @@
 
 class LeaderboardModel;
 class QChartView;
+class QLabel;
 class QTabWidget;
 class QTableView;
 
-// The results window: the three leaderboards as sortable tables and tonight's running totals
-// as a chart, the leaders' lines standing out. It only reads; it never holds up a round.
+// The results window: the three leaderboards as sortable tables (the season's tab named after
+// the season) and tonight's running totals as a chart, the best ten named in its legend and
+// the leaders' lines standing out. It only reads; it never holds up a round.
 class ResultsWindow : public QWidget {
 public:
     ResultsWindow(lexitile::ResultsStore& store, const lexitile::WorkingList& banned,
@@ -25,6 +27,10 @@ public:
     QTabWidget* tabs() const { return tabs_; }
     QTableView* table(lexitile::LeaderScope scope) const;
     QChartView* chart() const { return chart_; }
+    // Said instead of the chart before the night's first round.
+    QLabel* noRounds() const { return noRounds_; }
+    // How many players the chart leaves out.
+    QLabel* others() const { return others_; }
 
 private:
     void refreshChart();
@@ -35,4 +41,6 @@ private:
     std::array<LeaderboardModel*, 3> models_{};
     std::array<QTableView*, 3> tables_{};
     QChartView* chart_;
+    QLabel* noRounds_;
+    QLabel* others_;
 };

@@ -2,11 +2,14 @@
 """The results page in a real browser: a results file of the first schema version with two
 rounds, made into a page by `lexitile --results-page`, loaded by headless Chromium. The
 tables' content is read from the document Chromium dumps, and its screenshot must show the
-leader's line in the chart's colour.
+leader's line in the chart's colour. At a phone's width and wider, every text on the page,
+the chart's labels too, is measured as drawn: none may be smaller than 12 CSS pixels.
 
 Usage: check_results_page.py LEXITILE_BINARY
 """
+import html
 import os
+import re
 import shutil
 import sqlite3
 import struct
@@ -44,6 +47,40 @@ PRAGMA user_version = 1;
 """
 
 LEADER = (0xC0, 0x39, 0x2B)  # the first leader's line in the chart
+
+# The page inside a frame of the width to try (the browser's own window is never narrower than
+# 500 px); once it has loaded, each text in it is measured as drawn (an SVG text by its font
+# size times the drawing's scale on screen) and the result written into the document.
+FRAMED = """<!DOCTYPE html><html><body style="margin:0">
+<iframe id="page" style="border:0;width:%dpx;height:900px" srcdoc="%s"></iframe>
+<script>
+window.addEventListener("load", () => {
+  const doc = document.getElementById("page").contentDocument;
+  const view = doc.defaultView;
+  let least = 1e9;
+  const small = [];
+  const walker = doc.createTreeWalker(doc.body, NodeFilter.SHOW_TEXT);
+  while (walker.nextNode()) {
+    const node = walker.currentNode;
+    if (!node.textContent.trim()) continue;
+    const element = node.parentElement;
+    let size = parseFloat(view.getComputedStyle(element).fontSize);
+    if (element instanceof view.SVGElement) {
+      const m = element.getScreenCTM();
+      size *= Math.hypot(m.a, m.b);
+    }
+    least = Math.min(least, size);
+    if (size < 12) small.push(node.textContent.trim().slice(0, 24) + " " + size.toFixed(1));
+  }
+  const out = document.createElement("pre");
+  out.id = "measured";
+  out.textContent = "width=" + doc.documentElement.clientWidth + ";least=" +
+      least.toFixed(2) + ";small=" + small.join("|") + ";";
+  document.body.appendChild(out);
+});
+</script></body></html>"""
+
+WIDTHS = (320, 400, 800, 1600)  # a small phone, the phone, a tablet, a desktop
 
 
 def browser():
@@ -130,12 +167,35 @@ def main():
             "<td>Ann</td><td class=\"n\">38</td><td class=\"n\">2</td><td class=\"n\">19.0</td>"
             "<td class=\"n\">4</td><td>startling</td><td class=\"n\">2</td>",
             "<polyline class=\"player\" data-player=\"Ann\"",
+            # Every line named at its end, the page named after its season, tonight's totals
+            # as a table too.
+            ">Ann 38</text>",
+            ">Bob &lt;b&gt; 4</text>",
+            "<h1>Lexitile results: Spring</h1>",
+            "<h2>Tonight's totals</h2>",
         ]
         for text in expected:
             if text not in dom:
                 failures.append("the browser's document lacks " + text)
         if "<b>" in dom.replace("&lt;b&gt;", ""):
             failures.append("a player's name became markup")
+
+        for width in WIDTHS:
+            measured = os.path.join(work, "measured-%d.html" % width)
+            with open(measured, "w") as out:
+                out.write(FRAMED % (width, html.escape(open(page).read(), quote=True)))
+            dom = chromium("--window-size=%d,1000" % max(width + 40, 800), "--dump-dom",
+                           "file://" + measured).stdout
+            found = re.search(r'<pre id="measured">width=(\d+);least=([\d.]+);small=(.*?);</pre>',
+                              dom)
+            if not found:
+                failures.append("the page could not be measured at %d px" % width)
+                continue
+            shown, least, small = int(found.group(1)), float(found.group(2)), found.group(3)
+            if abs(shown - width) > 20:
+                failures.append("asked for %d px, the page was %d px wide" % (width, shown))
+            if least < 12 or small:
+                failures.append("at %d px the smallest text is %.1f px: %s" % (width, least, small))
 
         shot = os.path.join(work, "shot.png")
         chromium("--window-size=800,900", "--screenshot=" + shot, "file://" + page)

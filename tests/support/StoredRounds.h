@@ -14,6 +14,7 @@ namespace lexitile::test {
 
 class StoredRounds : public ResultsStore {
 public:
+    bool available() const override { return !unavailable; }
     std::optional<std::string> keepRound(const RoundRecord& round) override {
         if (failWith)
             return failWith;
@@ -54,6 +55,7 @@ public:
     std::vector<Season> seasonList;
     std::vector<std::string> problems;
     std::optional<std::string> failWith;
+    bool unavailable = false;
 };
 
 }  // namespace lexitile::test

@@ -3,25 +3,38 @@
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QListView>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
+#include <filesystem>
+#include <fstream>
 
 #include "LoadedCard.h"
 #include "core/results/LeaderScope.h"
+#include "core/results/ResultsPage.h"
 #include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
 #include "engines/results/SqliteResultsStore.h"
 #include "support/Dictionaries.h"
+#include "support/StoredRounds.h"
 #include "ui/ResultsWindow.h"
 
 namespace {
 
 // A loaded card in the practice world, keeping its rounds in a results file of its folder.
 struct ResultsCard : LoadedCard {
-    ResultsCard() {
+    // Keeps its rounds in `resultsFile`, or in a file of its own folder.
+    explicit ResultsCard(const QString& resultsFile = {})
+        : store{(resultsFile.isEmpty() ? folder.filePath("lexitile.sqlite") : resultsFile)
+                    .toStdString(),
+                0} {
         window->ports().world = &world;
         window->ports().spell = &lexitile::test::AmericanDictionary();
         window->ports().results = &store;
@@ -40,7 +53,7 @@ struct ResultsCard : LoadedCard {
         QTRY_COMPARE(card.RoundInProgress, -1);
     }
     lexitile::PracticeWorld world;
-    lexitile::SqliteResultsStore store{folder.filePath("lexitile.sqlite").toStdString(), 0};
+    lexitile::SqliteResultsStore store;
 };
 
 }  // namespace
@@ -49,6 +62,9 @@ class ResultsTest : public QObject {
     Q_OBJECT
 private slots:
     void theWindowOpensBesideTheCardAndFollowsTheRounds();
+    void theWindowAndThePageAgreeOnTonightAfterARestart();
+    void theChartSaysSoBeforeTheFirstRoundAndNamesEveryLine();
+    void unusableResultsHaveNothingToShow();
 };
 
 void ResultsTest::theWindowOpensBesideTheCardAndFollowsTheRounds() {
@@ -72,6 +88,94 @@ void ResultsTest::theWindowOpensBesideTheCardAndFollowsTheRounds() {
     loaded.playRound();
     QCOMPARE(tonight->data(tonight->index(0, 2)).toInt(), 40);
     QCOMPARE(tonight->data(tonight->index(0, 3)).toInt(), 2);
+}
+
+// The window opened again after the program restarts shows the same tonight as before, and
+// as the page made from the same file.
+void ResultsTest::theWindowAndThePageAgreeOnTonightAfterARestart() {
+    QTemporaryDir shared;
+    const QString file = shared.filePath("lexitile.sqlite");
+    std::vector<lexitile::RoundRecord> before;
+    {
+        ResultsCard loaded(file);
+        loaded.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(loaded.window.get()));
+        loaded.playRound();
+        loaded.playRound();
+        before = loaded.store.tonight();
+        QCOMPARE(before.size(), std::size_t{2});
+    }
+    ResultsCard restarted(file);
+    restarted.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(restarted.window.get()));
+    restarted.trigger("results");
+    auto* results = restarted.window->findChild<ResultsWindow*>("ResultsWindow");
+    QVERIFY(results);
+    QAbstractItemModel* tonight = results->table(lexitile::LeaderScope::Tonight)->model();
+    QCOMPARE(tonight->rowCount(), 1);
+    QCOMPARE(tonight->data(tonight->index(0, 2)).toInt(), 40);
+    QCOMPARE(tonight->data(tonight->index(0, 3)).toInt(), 2);
+    QCOMPARE(results->tabs()->tabText(1), QString("This season: Season 1"));
+
+    const std::filesystem::path page = restarted.folder.filePath("page.html").toStdString();
+    QVERIFY(!lexitile::SaveResultsPage(restarted.store, page, std::nullopt, restarted.card.Banned));
+    std::ifstream in(page);
+    const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    QVERIFY(html.find("<caption>Round 1: ") != std::string::npos);
+    QVERIFY(html.find("<caption>Round 2: ") != std::string::npos);
+    QVERIFY(html.find("<td>Ann</td><td class=\"n\">40</td><td class=\"n\">2</td>") !=
+            std::string::npos);
+}
+
+void ResultsTest::theChartSaysSoBeforeTheFirstRoundAndNamesEveryLine() {
+    lexitile::test::StoredRounds stored;
+    lexitile::WorkingList banned;
+    ResultsWindow empty(stored, banned);
+    empty.tabs()->setCurrentIndex(3);
+    empty.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&empty));
+    QVERIFY(empty.noRounds()->isVisible());
+    QCOMPARE(empty.noRounds()->text(), QString("No rounds yet"));
+    QVERIFY(!empty.chart()->isVisible());
+
+    // Twelve players in two rounds: the best ten drawn, each named in the legend.
+    lexitile::RoundRecord round;
+    for (int p = 0; p < 12; ++p)
+        round.players.push_back({"Player" + std::to_string(p), 60 - p, "", 0, {}});
+    stored.rounds = {round, round};
+    empty.refresh();
+    QVERIFY(!empty.noRounds()->isVisible());
+    QVERIFY(empty.chart()->isVisible());
+    QCOMPARE(empty.others()->text(), QString("and 2 others"));
+    const QList<QAbstractSeries*> series = empty.chart()->chart()->series();
+    QCOMPARE(series.size(), 10);
+    QStringList names;
+    for (QAbstractSeries* one : series) {
+        names << one->name();
+        for (QLegendMarker* marker : empty.chart()->chart()->legend()->markers(one))
+            QVERIFY(marker->isVisible());
+    }
+    QVERIFY(names.contains("Player0 120"));
+    QVERIFY(names.contains("Player9 102"));
+    QVERIFY(!names.contains("Player10 100"));
+    auto* points = qobject_cast<QValueAxis*>(empty.chart()->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY(points);
+    QCOMPARE(points->max(), 120.0);
+    QCOMPARE(points->tickCount(), 7);  // 0, 20, ... 120
+}
+
+// Results found unusable at start (a read-only folder): the window is not opened empty, the
+// host is told there is nothing to show.
+void ResultsTest::unusableResultsHaveNothingToShow() {
+    LoadedCard loaded;
+    lexitile::test::StoredRounds stored;
+    stored.unavailable = true;
+    loaded.window->ports().results = &stored;
+    loaded.trigger("results");
+    QVERIFY(!loaded.window->findChild<ResultsWindow*>("ResultsWindow"));
+    QCOMPARE(loaded.dialogs.boxes.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(loaded.dialogs.boxes[0].text),
+             QString("The results could not be opened; there is nothing to show."));
 }
 
 namespace {

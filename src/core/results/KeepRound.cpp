@@ -157,7 +157,8 @@ RoundRecord RecordOfRound(const Card& card, double startedUtc, double endedUtc,
 }
 
 void KeepRound(Card& card, Ports& ports) {
-    if (!ports.results)
+    // Results found unusable at start were told then, with the reason.
+    if (!ports.results || !ports.results->available())
         return;
     const std::string world = ports.world ? ports.world->WorldName() : std::string();
     const RoundRecord round =

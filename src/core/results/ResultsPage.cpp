@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/results/Leaderboard.h"
+#include "core/results/TotalsChart.h"
 
 namespace lexitile {
 
@@ -22,21 +23,27 @@ const char* const kTitle = "Lexitile results";
 const char* const kTonight = "Tonight's rounds";
 const char* const kNoRounds = "No rounds were played.";
 const char* const kChartHeading = "Running totals";
+const char* const kTonightTotals = "Tonight's totals";
 const char* const kNoSeason = "No season has been played yet.";
 const char* const kNoSeasonNamed = "There is no season named ";
 
 // Small enough for a phone, with no font, script or picture from elsewhere.
+// Small enough for a phone, with no font, script or picture from elsewhere; no text smaller
+// than 12 CSS pixels at any width.
 const char* const kStyle =
-    "body{font-family:sans-serif;margin:0 auto;max-width:48em;padding:0.5em;color:#111}"
+    "body{font-family:sans-serif;font-size:16px;margin:0 auto;max-width:48em;padding:0.5em;"
+    "color:#111}"
     "h1{font-size:1.4em}h2{font-size:1.15em;margin-top:1.5em}"
     ".scroll{overflow-x:auto}table{border-collapse:collapse;margin:0.4em 0;width:100%}"
     "th,td{border:1px solid #bbb;padding:0.2em 0.4em;text-align:left}"
     "td.n,th.n{text-align:right}caption{text-align:left;font-weight:bold}"
-    ".grid{font-family:monospace;letter-spacing:0.3em}svg{max-width:100%;height:auto}";
+    ".grid{font-family:monospace;letter-spacing:0.3em}"
+    "svg.chart{display:block;width:100%;min-width:374px;max-width:640px;height:auto}";
 
-// Leaders in strong colours, everybody else in grey.
-const char* const kLeaderColours[] = {"#c0392b", "#2471a3", "#1e8449"};
-const char* const kOthersColour = "#aaaaaa";
+// The chart is drawn in its own units and scaled to the page's width; it is never drawn
+// narrower than makes its labels 12 CSS pixels high (a narrow screen scrolls it instead).
+constexpr int kChartWidth = 560, kChartHeight = 340, kChartFont = 18;
+constexpr double kChartLabelSpacing = kChartFont + 2;
 
 std::string escaped(const std::string& text) {
     std::string out;
@@ -133,18 +140,8 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds) {
     }
 }
 
-void leadersHtml(std::string& page, const std::optional<Season>& season,
-                 const std::vector<LeaderRow>& leaders) {
-    if (!season) {
-        page += "<h2>Season</h2>\n<p>" + std::string(kNoSeason) + "</p>\n";
-        return;
-    }
-    page += "<h2>" + escaped(season->name) + " (since " +
-            escaped(season->startedUtc.substr(0, 10)) + ")</h2>\n";
-    if (leaders.empty()) {
-        page += "<p>" + std::string(kNoSeasonScores) + "</p>\n";
-        return;
-    }
+// One line a player, best first, as the results window's boards have them.
+void leaderTableHtml(std::string& page, const std::vector<LeaderRow>& leaders) {
     page +=
         "<div class=\"scroll\"><table class=\"leaders\">\n<tr><th class=\"n\">#</th>"
         "<th>Player</th><th class=\"n\">Points</th><th class=\"n\">Rounds</th>"
@@ -160,6 +157,21 @@ void leadersHtml(std::string& page, const std::optional<Season>& season,
                 "</td></tr>\n";
     }
     page += "</table></div>\n";
+}
+
+void leadersHtml(std::string& page, const std::optional<Season>& season,
+                 const std::vector<LeaderRow>& leaders) {
+    if (!season) {
+        page += "<h2>Season</h2>\n<p>" + std::string(kNoSeason) + "</p>\n";
+        return;
+    }
+    page += "<h2>" + escaped(season->name) + " (since " +
+            escaped(season->startedUtc.substr(0, 10)) + ")</h2>\n";
+    if (leaders.empty()) {
+        page += "<p>" + std::string(kNoSeasonScores) + "</p>\n";
+        return;
+    }
+    leaderTableHtml(page, leaders);
 }
 
 // Written beside the target and renamed over it, so a half-written page never stands there.
@@ -191,97 +203,107 @@ std::optional<std::string> replaceWith(const fs::path& path, const std::string& 
 }  // namespace
 
 std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
-    constexpr int kWidth = 640, kHeight = 320, kLeft = 48, kRight = 120, kTop = 16, kBottom = 32;
-    constexpr double kLabelSpacing = 13;  // the labels' 12-pixel font, and a pixel between
-    long long highest = 1;
-    std::size_t rounds = 0;
-    for (const RunningTotal& line : totals) {
-        highest = std::max(highest, line.totals.empty() ? 0 : line.totals.back());
-        // One more place: every line starts from nothing before the first round.
-        rounds = std::max(rounds, line.totals.size() + 1);
+    const TotalsChart chart = ChartOf(totals);
+    std::string svg = "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                      std::to_string(kChartWidth) + " " + std::to_string(kChartHeight) +
+                      "\" role=\"img\" aria-label=\"" + kChartHeading + "\">\n";
+    svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kChartWidth) + "\" height=\"" +
+           std::to_string(kChartHeight) + "\" fill=\"#ffffff\"/>\n";
+    const std::string font =
+        "font-family=\"sans-serif\" font-size=\"" + std::to_string(kChartFont) + "\"";
+    if (chart.lines.empty()) {
+        svg += "<text x=\"" + std::to_string(kChartWidth / 2) + "\" y=\"" +
+               std::to_string(kChartHeight / 2) + "\" " + font +
+               " fill=\"#222\" text-anchor=\"middle\">" + kNoRoundsYet + "</text>\n</svg>\n";
+        return svg;
     }
-    const double plotW = kWidth - kLeft - kRight, plotH = kHeight - kTop - kBottom;
-    const auto x = [&](std::size_t r) {
-        return kLeft + (rounds <= 1
-                            ? plotW / 2
-                            : plotW * static_cast<double>(r) / static_cast<double>(rounds - 1));
+    constexpr int kLeft = 56, kRight = 170, kTop = 16, kBottom = 40;
+    const double plotW = kChartWidth - kLeft - kRight, plotH = kChartHeight - kTop - kBottom;
+    const auto x = [&](long long r) {
+        return kLeft + plotW * static_cast<double>(r) / static_cast<double>(chart.rounds.top);
     };
     const auto y = [&](long long v) {
-        return kTop + plotH - plotH * static_cast<double>(v) / static_cast<double>(highest);
+        return kTop + plotH -
+               plotH * static_cast<double>(v) / static_cast<double>(chart.points.top);
     };
-    std::string svg = "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
-                      std::to_string(kWidth) + " " + std::to_string(kHeight) +
-                      "\" role=\"img\" aria-label=\"" + kChartHeading + "\">\n";
-    svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(kWidth) + "\" height=\"" +
-           std::to_string(kHeight) + "\" fill=\"#ffffff\"/>\n";
-    // Axes, with the highest total and the rounds marked.
-    svg += "<g stroke=\"#444\" stroke-width=\"1\"><line x1=\"" + std::to_string(kLeft) +
+    // Whole-number ticks on both axes, with a faint line across at each total.
+    svg += "<g stroke=\"#ddd\" stroke-width=\"1\">";
+    for (long long v = chart.points.step; v <= chart.points.top; v += chart.points.step)
+        svg += "<line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + fixed1(y(v)) + "\" x2=\"" +
+               fixed1(x(chart.rounds.top)) + "\" y2=\"" + fixed1(y(v)) + "\"/>";
+    svg += "</g>\n<g stroke=\"#444\" stroke-width=\"1\"><line x1=\"" + std::to_string(kLeft) +
            "\" y1=\"" + std::to_string(kTop) + "\" x2=\"" + std::to_string(kLeft) + "\" y2=\"" +
-           std::to_string(kHeight - kBottom) + "\"/><line x1=\"" + std::to_string(kLeft) +
-           "\" y1=\"" + std::to_string(kHeight - kBottom) + "\" x2=\"" +
-           std::to_string(kWidth - kRight) + "\" y2=\"" + std::to_string(kHeight - kBottom) +
-           "\"/></g>\n";
-    svg += "<g font-family=\"sans-serif\" font-size=\"12\" fill=\"#222\">";
-    svg += "<text x=\"" + std::to_string(kLeft - 4) + "\" y=\"" + std::to_string(kTop + 4) +
-           "\" text-anchor=\"end\">" + std::to_string(highest) + "</text>";
-    svg += "<text x=\"" + std::to_string(kLeft - 4) + "\" y=\"" +
-           std::to_string(kHeight - kBottom) + "\" text-anchor=\"end\">0</text>";
-    for (std::size_t r = 1; r < rounds; ++r)
-        svg += "<text x=\"" + fixed1(x(r)) + "\" y=\"" + std::to_string(kHeight - kBottom + 16) +
-               "\" text-anchor=\"middle\">" + std::to_string(r) + "</text>";
+           fixed1(y(0)) + "\"/><line x1=\"" + std::to_string(kLeft) + "\" y1=\"" + fixed1(y(0)) +
+           "\" x2=\"" + fixed1(x(chart.rounds.top)) + "\" y2=\"" + fixed1(y(0)) + "\"/></g>\n";
+    svg += "<g " + font + " fill=\"#222\">";
+    for (long long v = 0; v <= chart.points.top; v += chart.points.step)
+        svg += "<text class=\"tick\" x=\"" + std::to_string(kLeft - 6) + "\" y=\"" +
+               fixed1(y(v) + kChartFont / 3.0) + "\" text-anchor=\"end\">" + std::to_string(v) +
+               "</text>";
+    for (long long r = chart.rounds.step; r <= chart.rounds.top; r += chart.rounds.step)
+        svg += "<text class=\"tick\" x=\"" + fixed1(x(r)) + "\" y=\"" +
+               fixed1(y(0) + kChartFont + 4) + "\" text-anchor=\"middle\">" + std::to_string(r) +
+               "</text>";
     svg += "</g>\n";
-    // The leaders' names at the ends of their lines, moved apart where their totals are close.
+    // Every line's name at its end, moved apart where totals are close, and kept on the chart.
     std::vector<std::pair<double, std::size_t>> labels;
-    for (std::size_t i = 0; i < totals.size(); ++i) {
-        if (totals[i].top && !totals[i].totals.empty())
-            labels.emplace_back(y(totals[i].totals.back()) + 4, i);
-    }
+    for (std::size_t i = 0; i < chart.lines.size(); ++i)
+        labels.emplace_back(y(chart.lines[i].totals.back()) + kChartFont / 3.0, i);
     std::sort(labels.begin(), labels.end());
     for (std::size_t i = 1; i < labels.size(); ++i)
-        labels[i].first = std::max(labels[i].first, labels[i - 1].first + kLabelSpacing);
-    std::vector<double> labelY(totals.size());
+        labels[i].first = std::max(labels[i].first, labels[i - 1].first + kChartLabelSpacing);
+    const double lowest = kChartHeight - 4;
+    for (std::size_t i = labels.size(); i-- > 0;)
+        labels[i].first =
+            std::min(labels[i].first,
+                     i + 1 == labels.size() ? lowest : labels[i + 1].first - kChartLabelSpacing);
+    std::vector<double> labelY(chart.lines.size());
     for (const auto& [at, line] : labels)
         labelY[line] = at;
-    // The others first, so that the leaders' lines lie on top.
-    std::size_t leader = 0;
-    std::string leaders;
-    std::string others;
-    for (std::size_t i = 0; i < totals.size(); ++i) {
-        const RunningTotal& line = totals[i];
-        const char* colour = line.top ? kLeaderColours[leader++ % 3] : kOthersColour;
+    // The last first, so that the leader's line lies on top.
+    for (std::size_t i = chart.lines.size(); i-- > 0;) {
+        const RunningTotal& line = chart.lines[i];
+        const char* colour = kLineColours[i];
         std::string points = fixed1(x(0)) + "," + fixed1(y(0));
         for (std::size_t r = 0; r < line.totals.size(); ++r)
-            points += " " + fixed1(x(r + 1)) + "," + fixed1(y(line.totals[r]));
-        std::string drawn = "<polyline class=\"player\" data-player=\"" + escaped(line.name) +
-                            "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" +
-                            (line.top ? "3" : "1.5") + "\" points=\"" + points + "\"/>\n";
-        if (line.top && !line.totals.empty())
-            drawn += "<text x=\"" + fixed1(x(line.totals.size()) + 6) + "\" y=\"" +
-                     fixed1(labelY[i]) + "\" font-family=\"sans-serif\" font-size=\"12\" fill=\"" +
-                     colour + "\">" + escaped(line.name) + " " +
-                     std::to_string(line.totals.back()) + "</text>\n";
-        (line.top ? leaders : others) += drawn;
+            points +=
+                " " + fixed1(x(static_cast<long long>(r) + 1)) + "," + fixed1(y(line.totals[r]));
+        svg += "<polyline class=\"player\" data-player=\"" + escaped(line.name) +
+               "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" +
+               (line.top ? "3" : "1.5") + "\" points=\"" + points + "\"/>\n";
+        svg += "<text x=\"" + fixed1(x(static_cast<long long>(line.totals.size())) + 6) +
+               "\" y=\"" + fixed1(labelY[i]) + "\" " + font + " fill=\"" + colour + "\">" +
+               escaped(line.name) + " " + std::to_string(line.totals.back()) + "</text>\n";
     }
-    svg += others + leaders + "</svg>\n";
+    svg += "</svg>\n";
+    if (chart.others > 0)
+        svg += "<p class=\"others\">" + OthersText(chart.others) + "</p>\n";
     return svg;
 }
 
 std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
+                            const std::vector<LeaderRow>& tonightLeaders,
                             const std::optional<Season>& season,
                             const std::vector<LeaderRow>& seasonLeaders,
                             const std::vector<RunningTotal>& totals) {
+    const std::string title =
+        std::string(kTitle) + (season ? ": " + escaped(season->name) : std::string());
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         "<title>" +
-        std::string(kTitle) + "</title>\n<style>" + kStyle + "</style></head>\n<body>\n<h1>" +
-        kTitle + "</h1>\n";
+        title + "</title>\n<style>" + kStyle + "</style></head>\n<body>\n<h1>" + title + "</h1>\n";
     if (!rounds.empty())
         page += "<p>" + escaped(rounds.front().startedUtc.substr(0, 10)) + ", " +
                 std::to_string(rounds.size()) + (rounds.size() == 1 ? " round" : " rounds") +
                 "</p>\n";
+    if (!tonightLeaders.empty()) {
+        page += "<h2>" + std::string(kTonightTotals) + "</h2>\n";
+        leaderTableHtml(page, tonightLeaders);
+    }
     if (!totals.empty())
-        page += "<h2>" + std::string(kChartHeading) + "</h2>\n" + RunningTotalsSvg(totals);
+        page += "<h2>" + std::string(kChartHeading) + "</h2>\n<div class=\"scroll\">" +
+                RunningTotalsSvg(totals) + "</div>\n";
     roundsHtml(page, rounds);
     leadersHtml(page, season, seasonLeaders);
     page += "</body></html>\n";
@@ -310,8 +332,9 @@ std::optional<std::string> SaveResultsPage(ResultsStore& store, const fs::path& 
     const std::vector<LeaderRow> leaders =
         season ? Ranked(store.seasonLeaders(season->id), banned) : std::vector<LeaderRow>();
     const std::vector<RoundRecord> rounds = store.tonight();
-    if (auto failure = replaceWith(
-            html, ResultsPageHtml(rounds, season, leaders, RunningTotalsOf(rounds, banned))))
+    if (auto failure =
+            replaceWith(html, ResultsPageHtml(rounds, Ranked(LeadersOf(rounds), banned), season,
+                                              leaders, RunningTotalsOf(rounds, banned))))
         return failure;
     fs::path csv = html;
     csv.replace_extension(".csv");

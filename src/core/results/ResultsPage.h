@@ -1,8 +1,9 @@
 #pragma once
 
-// The results page to share: one self-contained HTML file (tonight's rounds, the season's
-// leaderboard, the running totals drawn as inline SVG; nothing fetched from elsewhere), and
-// the rounds as CSV beside it.
+// The results page to share: one self-contained HTML file (tonight's totals as a table and
+// drawn as inline SVG, tonight's rounds, the season's leaderboard; nothing fetched from
+// elsewhere), and the rounds as CSV beside it. It reads at a phone's width: no text on it is
+// smaller than 12 CSS pixels.
 
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,7 @@
 namespace lexitile {
 
 std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
+                            const std::vector<LeaderRow>& tonightLeaders,
                             const std::optional<Season>& season,
                             const std::vector<LeaderRow>& seasonLeaders,
                             const std::vector<RunningTotal>& totals);
@@ -26,7 +28,8 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
 // One line a player a round: round, started, word, grid, player, points, accepted words.
 std::string RoundsCsv(const std::vector<RoundRecord>& rounds);
 
-// The running totals as an SVG drawing, one polyline a player, the leaders stand out.
+// The running totals as an SVG drawing (ChartOf: the best ten, each named at its line's end,
+// the leaders standing out), and a line saying how many more players there were.
 std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals);
 
 // Writes FILE.html and FILE.csv (the CSV beside it, named after it) from the store: the

@@ -17,10 +17,15 @@ class ResultsStore {
 public:
     virtual ~ResultsStore() = default;
 
+    // False when the results were found unusable at start (and the host told so): nothing is
+    // kept and there is nothing to show.
+    virtual bool available() const = 0;
+
     // Keeps the round whole or not at all. On failure returns why, and nothing of it stays.
     virtual std::optional<std::string> keepRound(const RoundRecord& round) = 0;
 
-    // The rounds of this run (with the command line: of the last run), oldest first.
+    // Tonight's rounds, oldest first: the latest sitting (Sitting.h), whenever the program
+    // was started.
     virtual std::vector<RoundRecord> tonight() = 0;
     // Every player's line over a season's rounds (the current one when none is named), or
     // over all rounds; nobody left out, in no particular order.

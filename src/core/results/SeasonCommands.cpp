@@ -63,7 +63,7 @@ void SeasonLeadersClick(Card& card, Ports& ports) {
 }
 
 void NewSeasonClick(Card& card, Ports& ports) {
-    if (!ports.results) {
+    if (!ports.results || !ports.results->available()) {
         ports.dialogs.information(kNoResults, kRefusedTitle);
         return;
     }

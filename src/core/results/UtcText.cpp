@@ -17,4 +17,18 @@ std::string UtcText(double secondsSince1970) {
     return text;
 }
 
+std::optional<double> SecondsOfUtc(const std::string& utc) {
+    std::tm parts{};
+    char zone = 0;
+    char end = 0;
+    if (std::sscanf(utc.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%c", &parts.tm_year, &parts.tm_mon,
+                    &parts.tm_mday, &parts.tm_hour, &parts.tm_min, &parts.tm_sec, &zone,
+                    &end) != 7 ||
+        zone != 'Z')
+        return std::nullopt;
+    parts.tm_year -= 1900;
+    parts.tm_mon -= 1;
+    return static_cast<double>(timegm(&parts));
+}
+
 }  // namespace lexitile

@@ -1,12 +1,21 @@
 // The results kept in SQLite: see SqliteResultsStore.h.
 #include "engines/results/SqliteResultsStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <sstream>
 #include <system_error>
 
 #include "core/results/Leaderboard.h"
+#include "core/results/Sitting.h"
 #include "core/results/UtcText.h"
+#include "engines/results/ReadableRows.h"
 #include "engines/results/SqliteStatement.h"
 #include "engines/results/WalCheckpointer.h"
 
@@ -114,14 +123,98 @@ ON CONFLICT(season_id, player) DO UPDATE SET
         THEN excluded.best_points ELSE best_points END
 )sql";
 
+// What a damaged file's rounds need once they are carried over: a season or run whose row was
+// lost is made again, a player whose round was lost goes, and each player's totals are counted
+// again from the rounds that were saved.
+const char* const kMendCarried = R"sql(
+BEGIN IMMEDIATE;
+INSERT INTO seasons(id, name, started_utc)
+SELECT season_id, 'Season ' || season_id, MIN(started_utc) FROM rounds
+WHERE season_id NOT IN (SELECT id FROM seasons) GROUP BY season_id;
+INSERT INTO runs(id, started_utc)
+SELECT run_id, MIN(started_utc) FROM rounds WHERE run_id NOT IN (SELECT id FROM runs)
+GROUP BY run_id;
+DELETE FROM round_players WHERE round_id NOT IN (SELECT id FROM rounds);
+UPDATE round_players SET words = '[]' WHERE NOT json_valid(words);
+DELETE FROM player_totals;
+INSERT INTO player_totals(season_id, player, points, rounds, words_accepted, nines)
+SELECT r.season_id, rp.player, SUM(rp.points), COUNT(*),
+       SUM((SELECT COUNT(*) FROM json_each(rp.words)
+            WHERE json_extract(value, '$[1]') = 'accepted')),
+       SUM((SELECT COUNT(*) FROM json_each(rp.words)
+            WHERE json_extract(value, '$[1]') = 'accepted'
+              AND length(json_extract(value, '$[0]')) = 9))
+FROM round_players rp JOIN rounds r ON r.id = rp.round_id
+GROUP BY r.season_id, rp.player;
+UPDATE player_totals SET (best_word, best_points) = (
+    SELECT json_extract(w.value, '$[0]'), json_extract(w.value, '$[2]')
+    FROM round_players rp JOIN rounds r ON r.id = rp.round_id, json_each(rp.words) w
+    WHERE r.season_id = player_totals.season_id AND rp.player = player_totals.player
+      AND json_extract(w.value, '$[1]') = 'accepted'
+    ORDER BY length(json_extract(w.value, '$[0]')) DESC, json_extract(w.value, '$[2]') DESC,
+             json_extract(w.value, '$[0]') ASC LIMIT 1);
+COMMIT;
+)sql";
+
+// The tables a round is kept in, in an order in which each row's references come first. The
+// words had a table of their own before version 3.
+const char* const kCarriedTables[] = {"seasons", "runs", "rounds", "round_players", "words"};
+
 const char* const kFirstSeason = "Season 1";
 const char* const kDamaged =
     "The results file %s could not be read (%s). It has been moved "
     "aside as %s, and a new one started.";
+const char* const kCarried =
+    "The results file %s was damaged. %s saved from it into a new file; the damaged copy is "
+    "kept as %s.";
 const char* const kUnusable =
     "The results file %s cannot be used (%s); the rounds of this "
     "game will not be kept.";
 const char* const kNotOpen = "the results file could not be opened";
+const char* const kIsDamaged = "it is damaged";
+const char* const kNotResults = "it is not a results file";
+const char* const kIsFolder = "it is a folder";
+const char* const kCannotOpen = "it could not be opened";
+const char* const kInUse = "another program is using it";
+const char* const kFolderReadOnly = "its folder cannot be written: ";
+const char* const kNewer = "it was written by a newer Lexitile";
+
+// An error of the system, as a reason inside a sentence.
+std::string reasonOf(int error) {
+    std::string reason = std::strerror(error);
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return reason;
+}
+
+// Why a file SQLite could not open cannot be opened, as the system tells it.
+std::string whyNotOpened(const fs::path& file) {
+    std::error_code error;
+    if (fs::is_directory(file, error))
+        return kIsFolder;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return reasonOf(errno);
+    ::close(fd);
+    return kCannotOpen;
+}
+
+// The folder a new results file (and its log beside it) would be made in, when it cannot be
+// written: said at start, not after the first round.
+std::optional<std::string> folderNotWritable(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return kFolderReadOnly + reasonOf(errno);
+    return std::nullopt;
+}
+
+// "102 of its 150 rounds were", or "102 rounds were" when every round was saved or the
+// damaged file cannot say how many it held.
+std::string roundsSaved(std::int64_t rounds, std::optional<std::int64_t> held) {
+    if (held && *held > rounds)
+        return std::to_string(rounds) + " of its " + std::to_string(*held) + " rounds were";
+    return std::to_string(rounds) + (rounds == 1 ? " round was" : " rounds were");
+}
 
 std::string filled(std::string text, std::initializer_list<std::string> values) {
     for (const std::string& value : values)
@@ -193,23 +286,30 @@ LeaderRow leaderRowOf(const SqliteStatement& row) {
 }
 }  // namespace
 
-SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, Run run)
-    : file_(std::move(file)), openedUtc_(UtcText(nowUtc)) {
+SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, std::ostream& log)
+    : file_(std::move(file)), openedUtc_(UtcText(nowUtc)), log_(log) {
+    if (const std::optional<std::string> why = folderNotWritable(file_)) {
+        unusable_ = true;
+        problems_.push_back(filled(kUnusable, {file_.string(), *why}));
+        return;
+    }
     // A file there is is checked now, so the host hears of damage at once; a new one is made
     // with the first round kept, so a run without rounds leaves nothing behind.
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file_, error)))
         return;
-    const Opened opened = openExisting();
-    if (opened == Opened::Damaged)
-        moveAside();
+    std::string why;
+    if (openExisting(why) == Opened::Damaged && moveAside(why)) {
+        std::optional<std::int64_t> held;
+        if (const std::int64_t saved = carryOver(*movedAside_, held); saved > 0)
+            problems_.push_back(filled(kCarried, {file_.string(), roundsSaved(saved, held),
+                                                  movedAside_->filename().string()}));
+        else
+            problems_.push_back(
+                filled(kDamaged, {file_.string(), why, movedAside_->filename().string()}));
+    }
     // Kept as it is and reported: unusable, but perhaps not damaged.
     unusable_ = !db_ && !movedAside_;
-    if (db_ && run == Run::Last) {
-        SqliteStatement last(db_, "SELECT COALESCE(MAX(run_id), 0) FROM rounds");
-        if (last.step() == SQLITE_ROW)
-            runId_ = last.integer(0);
-    }
 }
 
 SqliteResultsStore::~SqliteResultsStore() {
@@ -238,13 +338,17 @@ std::optional<std::string> SqliteResultsStore::exec(const char* sql) {
     return error;
 }
 
+void SqliteResultsStore::logSqlite(const std::string& what) {
+    log_ << "lexitile: " << file_.string() << ": " << what << '\n';
+}
+
 // Opens the file there is, checks it and brings its schema up to date. A file that is no
 // database, is damaged or cannot be read is Damaged; one that is only busy or too new for
 // this program is left alone.
-SqliteResultsStore::Opened SqliteResultsStore::openExisting() {
+SqliteResultsStore::Opened SqliteResultsStore::openExisting(std::string& why) {
     const std::string name = file_.string();
     int code = sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    std::string why;
+    std::string said;
     if (code == SQLITE_OK) {
         sqlite3_busy_timeout(db_, 2000);
         SqliteStatement check(db_, "PRAGMA quick_check");
@@ -255,32 +359,46 @@ SqliteResultsStore::Opened SqliteResultsStore::openExisting() {
                 code = SQLITE_OK;
             } else {
                 code = SQLITE_CORRUPT;
-                why = verdict;
+                said = verdict;
             }
         }
     }
-    if (why.empty())
-        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+    if (said.empty() && code != SQLITE_OK)
+        said = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     if (code == SQLITE_OK && migrate()) {
         checkpointer_ = std::make_unique<WalCheckpointer>(db_, file_);
         return Opened::Ok;
     }
-    const int primary = code & 0xff;
-    const bool damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
-                         primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+    if (said.empty())
+        said = takeLast(problems_, lastError());
+    logSqlite(said);
     close();
-    if (damaged) {
-        problems_.push_back(why);  // completed by moveAside()
-        return Opened::Damaged;
+    switch (code & 0xff) {
+        case SQLITE_CORRUPT:
+            why = kIsDamaged;
+            return Opened::Damaged;
+        case SQLITE_NOTADB:
+            why = kNotResults;
+            return Opened::Damaged;
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            why = whyNotOpened(file_);
+            return Opened::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            why = kInUse;
+            break;
+        case SQLITE_OK:
+            why = said == kNewer ? said : "its schema could not be brought up to date";
+            break;
+        default:
+            why = kCannotOpen;
     }
-    if (code == SQLITE_OK)
-        why = takeLast(problems_, "its schema could not be brought up to date");
     problems_.push_back(filled(kUnusable, {name, why}));
     return Opened::Unusable;
 }
 
-void SqliteResultsStore::moveAside() {
-    const std::string why = takeLast(problems_, "");
+bool SqliteResultsStore::moveAside(const std::string& why) {
     const fs::path folder = file_.parent_path();
     const std::string stem = file_.stem().string() + "-damaged-" + stampOf(openedUtc_);
     const std::string extension = file_.extension().string();
@@ -295,8 +413,9 @@ void SqliteResultsStore::moveAside() {
     std::error_code error;
     fs::rename(file_, target, error);
     if (error) {
-        problems_.push_back(filled(kUnusable, {file_.string(), why + "; " + error.message()}));
-        return;
+        problems_.push_back(
+            filled(kUnusable, {file_.string(), why + "; " + reasonOf(error.value())}));
+        return false;
     }
     // Its journal belongs to it: a new file must not pick it up.
     for (const char* part : {"-wal", "-shm", "-journal"}) {
@@ -306,7 +425,83 @@ void SqliteResultsStore::moveAside() {
             fs::rename(side, target.string() + part, ignored);
     }
     movedAside_ = target;
-    problems_.push_back(filled(kDamaged, {file_.string(), why, target.filename().string()}));
+    return true;
+}
+
+void SqliteResultsStore::removeFile(const fs::path& file) {
+    for (const char* part : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ignored;
+        fs::remove(file.string() + part, ignored);
+    }
+}
+
+std::int64_t SqliteResultsStore::carryOver(const fs::path& damaged,
+                                           std::optional<std::int64_t>& held) {
+    // Read from a copy, so that the damaged file stays exactly as it was found.
+    const fs::path copy = file_.string() + "-reading";
+    removeFile(copy);
+    std::error_code error;
+    fs::copy_file(damaged, copy, error);
+    if (!error && fs::exists(damaged.string() + "-wal", error))
+        fs::copy_file(damaged.string() + "-wal", copy.string() + "-wal", error);
+    sqlite3* from = nullptr;
+    std::int64_t saved = 0;
+    std::int64_t version = 0;
+    if (!error &&
+        sqlite3_open_v2(copy.c_str(), &from, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        SqliteStatement query(from, "PRAGMA user_version");
+        if (query.step() == SQLITE_ROW)
+            version = query.integer(0);
+        else
+            logSqlite(sqlite3_errmsg(from));
+        // Rounds are numbered from 1 and never deleted: the highest is how many there were.
+        SqliteStatement highest(from, "SELECT max(id) FROM rounds");
+        if (highest.step() == SQLITE_ROW)
+            held = highest.integer(0);
+    }
+    const std::string name = file_.string();
+    // The new file is made as the damaged one's version made it, its rows copied in, and then
+    // migrated as any file of that version.
+    if (version >= 1 && version <= kSchemaVersion &&
+        sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+            SQLITE_OK &&
+        !exec("BEGIN")) {
+        bool made = true;
+        for (std::int64_t v = 0; v < version && made; ++v)
+            made = !exec(kMigrations[static_cast<std::size_t>(v)]);
+        const std::string bump = "PRAGMA user_version = " + std::to_string(version);
+        made = made && !exec(bump.c_str());
+        for (const char* table : kCarriedTables) {
+            std::vector<std::string> columns;
+            SqliteStatement info(db_, std::string("PRAGMA table_info(") + table + ")");
+            while (made && info.step() == SQLITE_ROW)
+                columns.push_back(info.text(1));
+            if (!columns.empty()) {
+                std::ostringstream said;
+                CopyReadableRows(from, db_, table, columns, said);
+                if (!said.str().empty())
+                    logSqlite(said.str().substr(0, said.str().size() - 1));
+            }
+        }
+        if (made && !exec("COMMIT") && migrate() && !exec(kMendCarried)) {
+            SqliteStatement count(db_, "SELECT COUNT(*) FROM rounds");
+            if (count.step() == SQLITE_ROW)
+                saved = count.integer(0);
+        } else {
+            logSqlite(lastError());
+            exec("ROLLBACK");
+        }
+    }
+    if (from)
+        sqlite3_close_v2(from);
+    removeFile(copy);
+    if (saved > 0) {
+        checkpointer_ = std::make_unique<WalCheckpointer>(db_, file_);
+    } else {
+        close();
+        removeFile(file_);
+    }
+    return saved;
 }
 
 bool SqliteResultsStore::openNew() {
@@ -345,7 +540,7 @@ bool SqliteResultsStore::migrate() {
         from = version.integer(0);
     }
     if (from > kSchemaVersion) {
-        problems_.push_back("it was written by a newer Lexitile");
+        problems_.push_back(kNewer);
         return false;
     }
     for (std::int64_t v = from; v < kSchemaVersion; ++v) {
@@ -451,18 +646,33 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
 
 std::vector<RoundRecord> SqliteResultsStore::tonight() {
     std::vector<RoundRecord> rounds;
-    if (!db_ || runId_ == 0)
+    if (!db_)
+        return rounds;
+    // Back from the latest round to the first gap long enough to part two sittings.
+    std::int64_t first = 0;
+    {
+        SqliteStatement latest(db_,
+                               "SELECT id, started_utc, ended_utc FROM rounds ORDER BY id DESC");
+        std::string laterStarted;
+        while (latest.step() == SQLITE_ROW) {
+            if (first != 0 && BeginsSitting(latest.text(2), laterStarted))
+                break;
+            first = latest.integer(0);
+            laterStarted = latest.text(1);
+        }
+    }
+    if (first == 0)
         return rounds;
     SqliteStatement roundRows(db_,
                               "SELECT id, number, started_utc, ended_utc, word, grid, "
-                              "time_limit, world FROM rounds WHERE run_id = ?1 ORDER BY id");
+                              "time_limit, world FROM rounds WHERE id >= ?1 ORDER BY id");
     SqliteStatement playerRows(db_,
                                "SELECT id, player, points, raw_text, raw_left_out, words FROM "
                                "round_players WHERE round_id = ?1 ORDER BY id");
     SqliteStatement wordRows(db_,
                              "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
                              "json_extract(value, '$[2]') FROM json_each(?1) ORDER BY key");
-    roundRows.bind(1, runId_);
+    roundRows.bind(1, first);
     while (roundRows.step() == SQLITE_ROW) {
         RoundRecord round;
         round.number = static_cast<int>(roundRows.integer(1));

@@ -3,13 +3,15 @@
 // The results kept in an SQLite file beside the word lists: every round whole, in one
 // transaction, with write-ahead logging (the log copied back into the file on a thread of its
 // own, so no round waits for it), and a schema that migrates from its first version.
-// A file that cannot be opened or fails its check is moved aside (with the date in its name)
-// and a new one started; it is never overwritten or deleted.
+// A file that cannot be opened or fails its check is moved aside (with the date in its name),
+// never overwritten or deleted; every round that can still be read from it is carried into a
+// new file. What SQLite itself said goes to the log; the host is told in plain words.
 
 #include <sqlite3.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,14 +24,12 @@ namespace lexitile {
 
 class SqliteResultsStore : public ResultsStore {
 public:
-    // The program begins a run with its first round; a page made from the command line
-    // looks back at the last run instead.
-    enum class Run { New, Last };
-
     static constexpr const char* kFileName = "lexitile.sqlite";
     static constexpr int kSchemaVersion = 3;
 
-    SqliteResultsStore(std::filesystem::path file, double nowUtc, Run run = Run::New);
+    // Opens the file there is (or finds that none can be made in its folder); SQLite's own
+    // messages go to `log`.
+    SqliteResultsStore(std::filesystem::path file, double nowUtc, std::ostream& log = std::cerr);
     ~SqliteResultsStore() override;
     SqliteResultsStore(const SqliteResultsStore&) = delete;
     SqliteResultsStore& operator=(const SqliteResultsStore&) = delete;
@@ -40,6 +40,7 @@ public:
     // Where a damaged file went, when one was moved aside.
     const std::optional<std::filesystem::path>& movedAside() const { return movedAside_; }
 
+    bool available() const override { return !unusable_; }
     std::optional<std::string> keepRound(const RoundRecord& round) override;
     std::vector<RoundRecord> tonight() override;
     std::vector<LeaderRow> seasonLeaders(std::optional<std::int64_t> season) override;
@@ -53,12 +54,18 @@ public:
 
 private:
     enum class Opened { Ok, Damaged, Unusable };
-    Opened openExisting();
+    // `why` says in plain words what was wrong when the file cannot be used.
+    Opened openExisting(std::string& why);
     bool openNew();
     // Opens a new file when there is none yet; false when none can be used.
     bool ensureOpen();
     bool migrate();
-    void moveAside();
+    bool moveAside(const std::string& why);
+    // Copies every round that can still be read from the damaged file into a new one;
+    // returns how many were, and tells how many it held when it can.
+    std::int64_t carryOver(const std::filesystem::path& damaged, std::optional<std::int64_t>& held);
+    void removeFile(const std::filesystem::path& file);
+    void logSqlite(const std::string& what);
     void close();
     std::optional<std::string> exec(const char* sql);
     std::string lastError() const;
@@ -66,10 +73,11 @@ private:
 
     std::filesystem::path file_;
     std::string openedUtc_;
+    std::ostream& log_;
     sqlite3* db_ = nullptr;
     std::unique_ptr<WalCheckpointer> checkpointer_;  // while db_ is open
-    bool unusable_ = false;                          // a file is there that must be left as it is
-    std::int64_t runId_ = 0;                         // 0 until this run keeps its first round
+    bool unusable_ = false;   // a file there must be left as it is, or none can be made
+    std::int64_t runId_ = 0;  // 0 until this run keeps its first round
     std::optional<std::filesystem::path> movedAside_;
     std::vector<std::string> problems_;
 };

@@ -165,6 +165,25 @@ TEST_F(KeptRound, ADamagedResultsFileIsToldAndTheGamePlaysIntoANewOne) {
     EXPECT_EQ(kept[0].players[0].points, 5);
 }
 
+// Results found unusable at start were told then, with the reason: a round ends without
+// another box, and nothing is handed to the store.
+TEST_F(KeptRound, ResultsUnusableAtStartAreNotToldAgainAtEachRound) {
+    store.unavailable = true;
+    store.problems = {
+        "The results file /home/ann/lexitile.sqlite cannot be used (its folder "
+        "cannot be written: permission denied); the rounds of this game will not "
+        "be kept."};
+    ReportResultsProblems(world.ports);
+    ASSERT_THAT(world.dialogs.boxes, SizeIs(1));
+    play("startling", [&](int second) {
+        if (second == 5)
+            practice.esp("Ann", "start");
+    });
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000005:Ann"));
+    EXPECT_THAT(world.dialogs.boxes, SizeIs(1));
+    EXPECT_THAT(store.rounds, SizeIs(0));
+}
+
 // A stranger's flood: a megabyte in ten thousand lines. The words are kept as judged; the
 // raw text is cut at a fixed size, saying how much was left out.
 TEST(RecordOfRound, AFloodIsKeptBounded) {

@@ -37,12 +37,18 @@ std::vector<RoundRecord> night() {
 TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {
     const std::vector<RoundRecord> rounds = night();
     const std::vector<LeaderRow> leaders = Ranked(LeadersOf(rounds), WorkingList());
-    const std::string page = ResultsPageHtml(rounds, Season{1, "Season 1", "2024-04-01T00:00:00Z"},
-                                             leaders, RunningTotalsOf(rounds, WorkingList()));
+    const std::string page =
+        ResultsPageHtml(rounds, leaders, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders,
+                        RunningTotalsOf(rounds, WorkingList()));
     EXPECT_THAT(page, HasSubstr("<caption>Round 1: STARTLING</caption>"));
     EXPECT_THAT(page, HasSubstr("TSA<br>RTL<br>GNI"));
     EXPECT_THAT(page, HasSubstr("<td>Ann</td><td class=\"n\">24</td><td>startling tart</td>"));
     EXPECT_THAT(page, HasSubstr("Season 1 (since 2024-04-01)"));
+    // The page names its season, and has tonight's totals as a table beside the chart.
+    EXPECT_THAT(page, HasSubstr("<title>Lexitile results: Season 1</title>"));
+    EXPECT_THAT(page, HasSubstr("<h1>Lexitile results: Season 1</h1>"));
+    EXPECT_THAT(page, HasSubstr("<h2>Tonight's totals</h2>\n<div class=\"scroll\"><table "
+                                "class=\"leaders\">"));
     EXPECT_THAT(page, HasSubstr("<td>Ann</td><td class=\"n\">24</td><td class=\"n\">1</td>"
                                 "<td class=\"n\">24.0</td><td class=\"n\">2</td>"
                                 "<td>startling</td><td class=\"n\">1</td>"));
@@ -61,7 +67,7 @@ TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {
 
 TEST(ResultsPage, ANightAndASeasonWithNothingYetSaySo) {
     const std::string page =
-        ResultsPageHtml({}, Season{2, "Winter League", "2024-12-01T00:00:00Z"}, {}, {});
+        ResultsPageHtml({}, {}, Season{2, "Winter League", "2024-12-01T00:00:00Z"}, {}, {});
     EXPECT_THAT(page, HasSubstr("<p>No rounds were played.</p>"));
     EXPECT_THAT(page, HasSubstr("<h2>Winter League (since 2024-12-01)</h2>\n"
                                 "<p>No scores this season yet.</p>"));

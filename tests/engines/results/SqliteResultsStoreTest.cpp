@@ -12,9 +12,11 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "core/results/Leaderboard.h"
+#include "core/results/UtcText.h"
 #include "engines/results/SqliteResultsStore.h"
 #include "support/TempFolder.h"
 
@@ -121,9 +123,10 @@ TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
               std::to_string(SqliteResultsStore::kSchemaVersion));
     EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM rounds"), "2");
 
-    // A new run starts tonight afresh; the season goes on.
+    // Tonight is the latest sitting, whenever the program is started again; the season goes
+    // on.
     SqliteResultsStore next(file(), kMay1 + 86400);
-    EXPECT_THAT(next.tonight(), SizeIs(0));
+    EXPECT_EQ(next.tonight().size(), 2u);
     const std::vector<LeaderRow> season = Ranked(next.seasonLeaders(std::nullopt), WorkingList());
     ASSERT_THAT(season, SizeIs(2));
     EXPECT_EQ(season[0].name, "Ann");
@@ -132,9 +135,6 @@ TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
     EXPECT_EQ(season[0].wordsAccepted, 2);
     EXPECT_EQ(season[0].bestWord, "startling");
     EXPECT_EQ(season[0].nines, 1);
-    // The command line looks back at the last run.
-    SqliteResultsStore last(file(), kMay1 + 86400, SqliteResultsStore::Run::Last);
-    EXPECT_THAT(last.tonight(), SizeIs(2));
 }
 
 TEST_F(ResultsFile, ARoundThatCannotBeWrittenWholeLeavesNothingBehind) {
@@ -249,7 +249,7 @@ PRAGMA user_version = 2;
 )sql")
                        .c_str());
     {
-        SqliteResultsStore last(file(), kMay1, SqliteResultsStore::Run::Last);
+        SqliteResultsStore last(file(), kMay1);
         ASSERT_TRUE(last.isOpen());
         EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), "3");
         EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'words'"), "0");
@@ -276,8 +276,9 @@ PRAGMA user_version = 2;
     EXPECT_EQ(season[0].points, 38);
     EXPECT_EQ(season[0].rounds, 3);
     EXPECT_EQ(season[0].bestWord, "startling");
-    ASSERT_THAT(store.tonight(), SizeIs(1));
-    EXPECT_THAT(wordsOf(store.tonight()[0].players[0]), ElementsAre("tart accepted 4"));
+    // Times that cannot be read part no sitting: the old rounds are tonight's too.
+    ASSERT_EQ(store.tonight().size(), 3u);
+    EXPECT_THAT(wordsOf(store.tonight()[2].players[0]), ElementsAre("tart accepted 4"));
 }
 
 TEST_F(ResultsFile, AFileWrittenByANewerProgramIsLeftAlone) {
@@ -292,33 +293,22 @@ TEST_F(ResultsFile, AFileWrittenByANewerProgramIsLeftAlone) {
     EXPECT_TRUE(store.keepRound(roundOf(1, {})).has_value());
 }
 
-// Whatever is wrong with the file, it is told to the host, moved aside with the date in its
-// name (never deleted), and a new file takes the rounds.
+// A file with nothing that can be read is told to the host in plain words, moved aside with
+// the date in its name (never deleted), and a new file takes the rounds.
 TEST_F(ResultsFile, ADamagedOrUnreadableFileIsMovedAsideAndANewOneStarted) {
     struct Case {
         std::string name;
         std::function<void(const fs::path&)> spoil;
+        std::string why;
     };
     const std::vector<Case> cases = {
         {"not a database",
          [](const fs::path& f) {
              std::ofstream(f) << "these are not the rounds you are looking for";
-         }},
-        {"pages overwritten",
-         [&](const fs::path& f) {
-             {
-                 SqliteResultsStore good(f, kMay1);
-                 for (int n = 1; n <= 9; ++n)
-                     ASSERT_EQ(
-                         good.keepRound(roundOf(n, {player("Ann", {{"tart", "accepted", 4}})})),
-                         std::nullopt);
-             }
-             sqlRun(f, "PRAGMA wal_checkpoint(TRUNCATE)");
-             std::fstream bytes(f, std::ios::in | std::ios::out | std::ios::binary);
-             bytes.seekp(4096 + 100);
-             bytes << std::string(4000, '\x5a');
-         }},
-        {"a folder in its place", [](const fs::path& f) { fs::create_directory(f); }},
+         },
+         "(it is not a results file)"},
+        {"a folder in its place", [](const fs::path& f) { fs::create_directory(f); },
+         "(it is a folder)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,11 +316,14 @@ TEST_F(ResultsFile, ADamagedOrUnreadableFileIsMovedAsideAndANewOneStarted) {
         const fs::path f = folder / SqliteResultsStore::kFileName;
         c.spoil(f);
         const auto before = fs::is_directory(f) ? std::uintmax_t{0} : fs::file_size(f);
-        SqliteResultsStore store(f, kMay1);
+        std::ostringstream log;
+        SqliteResultsStore store(f, kMay1, log);
         EXPECT_FALSE(fs::exists(f)) << "the new file comes with the first round";
         const std::vector<std::string> problems = store.takeProblems();
         ASSERT_THAT(problems, SizeIs(1));
         EXPECT_THAT(problems[0], HasSubstr("moved"));
+        EXPECT_THAT(problems[0], HasSubstr(f.string() + " could not be read " + c.why));
+        EXPECT_THAT(log.str(), HasSubstr(f.string()));
         ASSERT_TRUE(store.movedAside().has_value());
         EXPECT_EQ(store.movedAside()->filename(), "lexitile-damaged-2024-05-01-200000.sqlite");
         EXPECT_THAT(problems[0], HasSubstr("lexitile-damaged-2024-05-01-200000.sqlite"));
@@ -340,6 +333,148 @@ TEST_F(ResultsFile, ADamagedOrUnreadableFileIsMovedAsideAndANewOneStarted) {
         EXPECT_EQ(store.keepRound(roundOf(1, {player("Ann", {{"tart", "accepted", 4}})})),
                   std::nullopt);
         EXPECT_THAT(store.tonight(), SizeIs(1));
+    }
+}
+
+// A round of the evening of May 1st (and on into the night): it starts `minutes` after 20:00
+// UTC and lasts three minutes, Ann and Bob scoring 4 and 5.
+RoundRecord roundAt(int number, int minutes) {
+    RoundRecord round = roundOf(number, {player("Ann", {{"tart", "accepted", 4}}),
+                                         player("Bob", {{"start", "accepted", 5}})});
+    round.startedUtc = UtcText(kMay1 + minutes * 60);
+    round.endedUtc = UtcText(kMay1 + minutes * 60 + 180);
+    return round;
+}
+
+std::vector<int> numbersOf(const std::vector<RoundRecord>& rounds) {
+    std::vector<int> numbers;
+    for (const RoundRecord& round : rounds)
+        numbers.push_back(round.number);
+    return numbers;
+}
+
+// Tonight is the rounds since the last gap of six hours without one: the same before and
+// after a restart, and the same for the window and the page (both ask the store).
+TEST_F(ResultsFile, TonightIsTheLatestSittingBeforeAndAfterARestart) {
+    {
+        SqliteResultsStore first(file(), kMay1);
+        ASSERT_EQ(first.keepRound(roundAt(1, 0)), std::nullopt);
+        ASSERT_EQ(first.keepRound(roundAt(2, 5)), std::nullopt);
+        EXPECT_THAT(numbersOf(first.tonight()), ElementsAre(1, 2));
+    }
+    {
+        // Restarted half an hour later: the evening goes on.
+        SqliteResultsStore again(file(), kMay1 + 30 * 60);
+        EXPECT_THAT(numbersOf(again.tonight()), ElementsAre(1, 2));
+        ASSERT_EQ(again.keepRound(roundAt(1, 40)), std::nullopt);
+        // 5 h 59 min after the last round ended: still the same sitting.
+        ASSERT_EQ(again.keepRound(roundAt(2, 43 + 359)), std::nullopt);
+        EXPECT_THAT(numbersOf(again.tonight()), ElementsAre(1, 2, 1, 2));
+        // Six hours after the last round ended: a new sitting.
+        ASSERT_EQ(again.keepRound(roundAt(3, 43 + 359 + 3 + 360)), std::nullopt);
+        EXPECT_THAT(numbersOf(again.tonight()), ElementsAre(3));
+    }
+    SqliteResultsStore nextDay(file(), kMay1 + 2 * 86400);
+    EXPECT_THAT(numbersOf(nextDay.tonight()), ElementsAre(3));
+}
+
+// The pages of a table that hold rows, as SQLite's own page count tells them.
+std::vector<std::pair<int, int>> leafPages(const fs::path& file, const std::string& table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::vector<std::pair<int, int>> pages;
+    const std::string sql =
+        "SELECT pageno, ncell FROM dbstat WHERE name = ?1 AND pagetype = 'leaf' ORDER BY path";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            pages.emplace_back(sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return pages;
+}
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One damaged page costs only the rounds on it: every other round is carried into the new
+// file with its players, the leaderboard counts them, the damaged file is kept as it was, and
+// the host is told in plain words while SQLite's own words go to the log.
+TEST_F(ResultsFile, ADamagedPageCostsOnlyTheRoundsOnIt) {
+    struct Case {
+        std::string name;
+        std::string table;  // whose page is spoilt: a leaf in the middle, or its only page
+        bool roundsLost;    // the rounds that page held are gone
+        std::string season;
+    };
+    const std::vector<Case> cases = {
+        {"a page of rounds", "rounds", true, "Season 1"},
+        {"the seasons' page", "seasons", false, "Season 1"},
+        {"a page of players", "round_players", false, "Season 1"},
+    };
+    constexpr int kRounds = 150;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder folder;
+        const fs::path f = folder / SqliteResultsStore::kFileName;
+        {
+            SqliteResultsStore good(f, kMay1);
+            for (int n = 1; n <= kRounds; ++n)
+                ASSERT_EQ(good.keepRound(roundAt(n, n)), std::nullopt);
+        }
+        const std::vector<std::pair<int, int>> pages = leafPages(f, c.table);
+        ASSERT_THAT(pages, testing::Not(testing::IsEmpty()));
+        const auto [page, cells] = pages[pages.size() / 2];
+        {
+            std::fstream bytes(f, std::ios::in | std::ios::out | std::ios::binary);
+            bytes.seekp(static_cast<std::streamoff>(page - 1) * 4096);
+            bytes << std::string(4096, '\x5a');
+        }
+        const std::string damaged = bytesOf(f);
+
+        std::ostringstream log;
+        SqliteResultsStore store(f, kMay1 + 86400, log);
+        const int saved = c.roundsLost ? kRounds - cells : kRounds;
+        const std::vector<std::string> problems = store.takeProblems();
+        ASSERT_THAT(problems, SizeIs(1));
+        const std::string count = c.roundsLost ? std::to_string(saved) + " of its " +
+                                                     std::to_string(kRounds) + " rounds were"
+                                               : std::to_string(saved) + " rounds were";
+        EXPECT_EQ(problems[0], "The results file " + f.string() + " was damaged. " + count +
+                                   " saved from it into a new file; the damaged copy is kept as "
+                                   "lexitile-damaged-2024-05-02-200000.sqlite.");
+        EXPECT_THAT(log.str(), HasSubstr("Page " + std::to_string(page)));
+        ASSERT_TRUE(store.movedAside().has_value());
+        EXPECT_EQ(bytesOf(*store.movedAside()), damaged);
+        EXPECT_FALSE(fs::exists(f.string() + "-reading"));
+
+        const std::vector<RoundRecord> rounds = store.tonight();
+        ASSERT_EQ(rounds.size(), static_cast<std::size_t>(saved));
+        std::size_t players = 0;
+        for (const RoundRecord& round : rounds)
+            players += round.players.size();
+        if (c.table == "round_players") {
+            EXPECT_EQ(players, 2u * kRounds - static_cast<std::size_t>(cells));
+        } else {
+            EXPECT_EQ(players, 2u * static_cast<std::size_t>(saved));
+            EXPECT_EQ(rounds.front().players[1].words[0].word, "start");
+        }
+        EXPECT_EQ(store.currentSeason()->name, c.season);
+        const std::vector<LeaderRow> season =
+            Ranked(store.seasonLeaders(std::nullopt), WorkingList());
+        ASSERT_THAT(season, SizeIs(2));
+        long long kept = 0;
+        for (const RoundRecord& round : rounds)
+            for (const PlayerRound& p : round.players)
+                kept += p.points;
+        EXPECT_EQ(season[0].points + season[1].points, kept);
+        EXPECT_EQ(sqlValue(f, "PRAGMA integrity_check"), "ok");
+        // And the evening goes on in the new file.
+        EXPECT_EQ(store.keepRound(roundAt(kRounds + 1, kRounds + 1)), std::nullopt);
     }
 }
 
@@ -417,6 +552,38 @@ int unreadableTwice(const fs::path& file) {
 // In a process of its own, which may give up root for good.
 TEST_F(ResultsFile, AnUnreadableFileIsMovedAsideAndASecondOneGetsItsOwnName) {
     EXPECT_EXIT(std::_Exit(unreadableTwice(file())), testing::ExitedWithCode(0), "");
+}
+
+// A working folder the results cannot be made in: told once at start with the file and the
+// reason, and nothing is kept or shown. Root writes into any folder, so a run as root gives
+// root up first, in a process of its own.
+int readOnlyFolder(const fs::path& file) {
+    if (!dropRoot(file.parent_path()) || ::chmod(file.parent_path().c_str(), 0555) != 0) {
+        std::cerr << "could not make the folder read-only\n";
+        return 1;
+    }
+    std::ostringstream log;
+    SqliteResultsStore store(file, kMay1, log);
+    const std::vector<std::string> problems = store.takeProblems();
+    const std::string expected = "The results file " + file.string() +
+                                 " cannot be used (its folder cannot be written: permission "
+                                 "denied); the rounds of this game will not be kept.";
+    if (problems != std::vector<std::string>{expected}) {
+        std::cerr << "told " << problems.size() << ": "
+                  << (problems.empty() ? "nothing" : problems[0]) << "\n";
+        return 1;
+    }
+    if (store.available() || !store.keepRound(roundOf(1, {})) || fs::exists(file) ||
+        !store.takeProblems().empty()) {
+        std::cerr << "the results were used all the same\n";
+        return 1;
+    }
+    return 0;
+}
+
+TEST_F(ResultsFile, AReadOnlyFolderIsToldAtStartWithTheFileAndTheReason) {
+    EXPECT_EXIT(std::_Exit(readOnlyFolder(file())), testing::ExitedWithCode(0), "");
+    ::chmod(work.path().c_str(), 0755);
 }
 
 TEST(Leaderboard, BestFirstWithTheBannedLeftOut) {
