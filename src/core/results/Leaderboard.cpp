@@ -31,6 +31,8 @@ LeaderRow SummaryOf(const PlayerRound& player) {
 std::vector<LeaderRow> LeadersOf(const std::vector<RoundRecord>& rounds) {
     std::map<std::string, LeaderRow> byName;
     for (const RoundRecord& round : rounds) {
+        if (!round.scored)
+            continue;
         for (const PlayerRound& player : round.players) {
             LeaderRow& row = byName[player.name];
             row.name = player.name;

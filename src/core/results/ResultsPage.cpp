@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 const char* const kTitle = "Lexitile results";
 const char* const kTonight = "Tonight's rounds";
 const char* const kNoRounds = "No rounds were played.";
+const char* const kStopped = " (stopped, not scored)";
 const char* const kChartHeading = "Running totals";
 const char* const kTonightTotals = "Tonight's totals";
 const char* const kNoSeason = "No season has been played yet.";
@@ -121,7 +122,7 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds) {
     for (const RoundRecord& round : rounds) {
         page += "<div class=\"scroll\"><table class=\"round\"><caption>Round " +
                 std::to_string(round.number) + ": " + escaped(round.word) +
-                "</caption>\n<tr><td class=\"grid\" rowspan=\"" +
+                (round.scored ? "" : kStopped) + "</caption>\n<tr><td class=\"grid\" rowspan=\"" +
                 std::to_string(std::max<std::size_t>(1, round.players.size()) + 1) + "\">" +
                 gridHtml(round.grid) +
                 "</td><th>Player</th><th class=\"n\">Points</th><th>Accepted words</th></tr>\n";

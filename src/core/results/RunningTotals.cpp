@@ -16,6 +16,8 @@ std::vector<RunningTotal> RunningTotalsOf(const std::vector<RoundRecord>& rounds
         out.insert(Trim(name));
     std::map<std::string, RunningTotal> byName;
     for (std::size_t r = 0; r < rounds.size(); ++r) {
+        if (!rounds[r].scored)
+            continue;
         for (const PlayerRound& player : rounds[r].players) {
             if (out.contains(player.name))
                 continue;

@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 // each player's totals per season beside the rounds, so a leaderboard reads a few rows
 // instead of every word ever sent. Version 3 keeps a player's judged words in the player's
 // row, as a JSON array of [word, verdict, points]: a round of 2,000 players is then 2,000
-// rows rather than 60,000, and is kept in a fraction of the time.
+// rows rather than 60,000, and is kept in a fraction of the time. Version 4 marks a round
+// stopped before its end (the card closed during it) as not scored.
 const std::array<const char*, SqliteResultsStore::kSchemaVersion> kMigrations = {
     R"sql(
 CREATE TABLE seasons(id INTEGER PRIMARY KEY, name TEXT NOT NULL, started_utc TEXT NOT NULL);
@@ -96,6 +97,9 @@ UPDATE round_players SET words = (
 WHERE id IN (SELECT round_player_id FROM words);
 DROP TABLE words;
 )sql",
+    R"sql(
+ALTER TABLE rounds ADD COLUMN scored INTEGER NOT NULL DEFAULT 1;
+)sql",
 };
 
 // A better best word replaces the one held: longer, then more points, then first in the
@@ -145,12 +149,13 @@ SELECT r.season_id, rp.player, SUM(rp.points), COUNT(*),
             WHERE json_extract(value, '$[1]') = 'accepted'
               AND length(json_extract(value, '$[0]')) = 9))
 FROM round_players rp JOIN rounds r ON r.id = rp.round_id
+WHERE r.scored
 GROUP BY r.season_id, rp.player;
 UPDATE player_totals SET (best_word, best_points) = (
     SELECT json_extract(w.value, '$[0]'), json_extract(w.value, '$[2]')
     FROM round_players rp JOIN rounds r ON r.id = rp.round_id, json_each(rp.words) w
     WHERE r.season_id = player_totals.season_id AND rp.player = player_totals.player
-      AND json_extract(w.value, '$[1]') = 'accepted'
+      AND r.scored AND json_extract(w.value, '$[1]') = 'accepted'
     ORDER BY length(json_extract(w.value, '$[0]')) DESC, json_extract(w.value, '$[2]') DESC,
              json_extract(w.value, '$[0]') ASC LIMIT 1);
 COMMIT;
@@ -609,11 +614,11 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
     SqliteStatement insertRound(
         db_,
         "INSERT INTO rounds(run_id, season_id, number, started_utc, ended_utc, word, grid, "
-        "time_limit, world) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        "time_limit, world, scored) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     insertRound.bind(1, runId_).bind(2, season->id).bind(3, std::int64_t{round.number});
     insertRound.bind(4, round.startedUtc).bind(5, round.endedUtc).bind(6, round.word);
     insertRound.bind(7, round.grid).bind(8, std::int64_t{round.timeLimitMinutes});
-    insertRound.bind(9, round.world);
+    insertRound.bind(9, round.world).bind(10, std::int64_t{round.scored ? 1 : 0});
     if (insertRound.step() != SQLITE_DONE)
         return lastError();
     const std::int64_t roundId = sqlite3_last_insert_rowid(db_);
@@ -633,6 +638,9 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
         if (insertPlayer.step() != SQLITE_DONE)
             return lastError();
         insertPlayer.reset();
+        // A stopped round keeps its answers but counts for no leaderboard.
+        if (!round.scored)
+            continue;
         const LeaderRow summary = SummaryOf(player);
         addTotals.bind(1, season->id).bind(2, player.name).bind(3, summary.points);
         addTotals.bind(4, summary.wordsAccepted).bind(5, summary.bestWord);
@@ -665,7 +673,7 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
         return rounds;
     SqliteStatement roundRows(db_,
                               "SELECT id, number, started_utc, ended_utc, word, grid, "
-                              "time_limit, world FROM rounds WHERE id >= ?1 ORDER BY id");
+                              "time_limit, world, scored FROM rounds WHERE id >= ?1 ORDER BY id");
     SqliteStatement playerRows(db_,
                                "SELECT id, player, points, raw_text, raw_left_out, words FROM "
                                "round_players WHERE round_id = ?1 ORDER BY id");
@@ -682,6 +690,7 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
         round.grid = roundRows.text(5);
         round.timeLimitMinutes = static_cast<int>(roundRows.integer(6));
         round.world = roundRows.text(7);
+        round.scored = roundRows.integer(8) != 0;
         playerRows.bind(1, roundRows.integer(0));
         while (playerRows.step() == SQLITE_ROW) {
             PlayerRound player;

@@ -120,3 +120,22 @@ TEST(ResultsPage, TheCsvHasALineAPlayerARoundQuotedWhereNeeded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A round the card was closed on is shown as such, and adds to nobody's totals.
+TEST(ResultsPage, AStoppedRoundIsShownAndCountsForNobody) {
+    std::vector<RoundRecord> rounds = night();
+    rounds[1].scored = false;
+    const std::vector<LeaderRow> leaders = Ranked(LeadersOf(rounds), WorkingList());
+    EXPECT_TRUE(std::none_of(leaders.begin(), leaders.end(),
+                             [](const LeaderRow& row) { return row.name == "Bob"; }));
+    const std::vector<RunningTotal> totals = RunningTotalsOf(rounds, WorkingList());
+    EXPECT_TRUE(std::none_of(totals.begin(), totals.end(),
+                             [](const RunningTotal& line) { return line.name == "Bob"; }));
+    const std::string page = ResultsPageHtml(
+        rounds, leaders, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders, totals);
+    EXPECT_THAT(page, HasSubstr("<caption>Round 2: STARTLING (stopped, not scored)</caption>"));
+}
+
+}  // namespace

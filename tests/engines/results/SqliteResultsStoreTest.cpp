@@ -251,8 +251,10 @@ PRAGMA user_version = 2;
     {
         SqliteResultsStore last(file(), kMay1);
         ASSERT_TRUE(last.isOpen());
-        EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"), "3");
+        EXPECT_EQ(sqlValue(file(), "PRAGMA user_version"),
+                  std::to_string(SqliteResultsStore::kSchemaVersion));
         EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM sqlite_master WHERE name = 'words'"), "0");
+        EXPECT_EQ(sqlValue(file(), "SELECT COUNT(*) FROM rounds WHERE scored = 1"), "2");
         EXPECT_EQ(sqlValue(file(), "PRAGMA integrity_check"), "ok");
         const std::vector<RoundRecord> rounds = last.tonight();
         ASSERT_THAT(rounds, SizeIs(2));
@@ -279,6 +281,29 @@ PRAGMA user_version = 2;
     // Times that cannot be read part no sitting: the old rounds are tonight's too.
     ASSERT_EQ(store.tonight().size(), 3u);
     EXPECT_THAT(wordsOf(store.tonight()[2].players[0]), ElementsAre("tart accepted 4"));
+}
+
+// A round the card was closed on keeps its answers, and counts for no leaderboard.
+TEST_F(ResultsFile, AStoppedRoundIsKeptButCountsForNoLeaderboard) {
+    SqliteResultsStore store(file(), kMay1);
+    ASSERT_EQ(store.keepRound(roundOf(1, {player("Ann", {{"start", "accepted", 5}})})),
+              std::nullopt);
+    RoundRecord stopped = roundOf(2, {player("Ann", {{"tart", "not judged", 0}}),
+                                      player("Zed", {{"rant", "not judged", 0}})});
+    stopped.scored = false;
+    ASSERT_EQ(store.keepRound(stopped), std::nullopt);
+
+    const std::vector<RoundRecord> tonight = store.tonight();
+    ASSERT_THAT(tonight, SizeIs(2));
+    EXPECT_TRUE(tonight[0].scored);
+    EXPECT_FALSE(tonight[1].scored);
+    EXPECT_THAT(wordsOf(tonight[1].players[1]), ElementsAre("rant not judged 0"));
+    const std::vector<LeaderRow> season = Ranked(store.seasonLeaders(std::nullopt), WorkingList());
+    ASSERT_THAT(season, SizeIs(1));  // Zed answered only in the stopped round
+    EXPECT_EQ(season[0].name, "Ann");
+    EXPECT_EQ(season[0].rounds, 1);
+    EXPECT_EQ(season[0].points, 5);
+    EXPECT_THAT(Ranked(LeadersOf(tonight), WorkingList()), SizeIs(1));
 }
 
 TEST_F(ResultsFile, AFileWrittenByANewerProgramIsLeftAlone) {
