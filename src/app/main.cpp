@@ -15,6 +15,7 @@
 #include "core/shell/Tables.h"
 #include "core/shell/TextFile.h"
 #include "core/text/Fields.h"
+#include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
@@ -113,6 +114,13 @@ int main(int argc, char* argv[]) {
     };
     WorldClientWindow worldWindow(practice,
                                   {irc, world, worldSettings, card.settingsDir, setPlayers});
+    // The card's status line says so too: it is where the host looks during a round.
+    QObject::connect(
+        &worldWindow, &WorldClientWindow::nickTaken, &window,
+        [&window, &card](const QString& asked, const QString& inUse) {
+            window.run(
+                [&] { lexitile::AvatarNameTaken(card, asked.toStdString(), inUse.toStdString()); });
+        });
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();

@@ -60,6 +60,11 @@ std::string SwitchableWorld::OwnAvatarName() const {
 std::size_t SwitchableWorld::LinesWaiting() const {
     return current_->LinesWaiting();
 }
+
+bool SwitchableWorld::Connected() const {
+    return current_->Connected();
+}
+
 std::string SwitchableWorld::WorldName() const {
     return current_->WorldName();
 }

@@ -24,6 +24,7 @@ public:
     void KillDDE() override;
     std::string OwnAvatarName() const override;
     std::size_t LinesWaiting() const override;
+    bool Connected() const override;
     std::string WorldName() const override;
 
 private:

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,11 @@ const char* const kUsualPort = "usual";
 const char* const kNoPlayers = "No computer players: the players are whoever types below.";
 const char* const kPlayersPlay = "%1 computer players answer each round by ESP.";
 const char* const kNotSaved = "The world client settings could not be saved: ";
+const char* const kNickInUse = "in use: %1";
+const char* const kNickTakenTitle = "Somebody got there first";
+const char* const kNickTaken =
+    "The nick %1 was taken, so you are %2 on this server. Players must send their words to "
+    "%2 (/msg %2 words).";
 
 QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -230,7 +236,12 @@ void WorldClientWindow::buildNetworkPanel() {
     form->addRow("&Server:", serverRow);
     static_cast<QLabel*>(form->labelForField(serverRow))->setBuddy(server_);
     nick_ = new QLineEdit(fromUtf8(s.nick), networkPanel_);
-    form->addRow("&Nick:", named(nick_, "Nick", "Nick"));
+    nickInUse_ = new QLabel(networkPanel_);
+    auto* nickRow = new QHBoxLayout;
+    nickRow->addWidget(named(nick_, "Nick", "Nick"), 1);
+    nickRow->addWidget(named(nickInUse_, "NickInUse", "Nick in use"));
+    form->addRow("&Nick:", nickRow);
+    static_cast<QLabel*>(form->labelForField(nickRow))->setBuddy(nick_);
     channel_ = new QLineEdit(fromUtf8(s.channel), networkPanel_);
     form->addRow("C&hannel:", named(channel_, "Channel", "Channel"));
     password_ = new QLineEdit(networkPanel_);
@@ -303,6 +314,7 @@ void WorldClientWindow::showState() {
         connect_->setText(idle ? "&Connect" : "Re&connect");
         disconnect_->setEnabled(!idle);
         dropWaiting_->setEnabled(network_->irc.session().queued() > 0);
+        showNick();
     } else if (!playersProblem_.isEmpty() || !players_) {
         text = playersProblem_;
     } else if (players_->value() == 0) {
@@ -314,6 +326,32 @@ void WorldClientWindow::showState() {
     // The label's name says what it is; a screen reader reads where things stand from its
     // description, and hears it change.
     state_->setAccessibleDescription(text);
+}
+
+// Players message the nick in use: a changed one is shown beside the box and told once.
+void WorldClientWindow::showNick() {
+    const lexitile::IrcSession& session = network_->irc.session();
+    const QString inUse = fromUtf8(lexitile::Cp1252ToUtf8(session.nick()));
+    if (!session.nickTaken()) {
+        nickInUse_->clear();
+        using State = lexitile::IrcSession::State;
+        if (session.state() == State::Joining || session.state() == State::InChannel)
+            toldNick_.clear();
+        return;
+    }
+    nickInUse_->setText(QString(kNickInUse).arg(inUse));
+    if (inUse == toldNick_)
+        return;
+    toldNick_ = inUse;
+    const QString asked = fromUtf8(lexitile::Cp1252ToUtf8(session.config().nick));
+    auto* box = new QMessageBox(QMessageBox::Information, kNickTakenTitle,
+                                QString(kNickTaken).arg(asked, inUse), QMessageBox::Ok, this);
+    box->setObjectName("NickTakenBox");
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Not modal: the round goes on while the box waits to be read.
+    box->setModal(false);
+    box->show();
+    emit nickTaken(asked, inUse);
 }
 
 void WorldClientWindow::showLine(const std::string& line) {

@@ -52,6 +52,10 @@ public:
 
     QPlainTextEdit* transcript() const { return transcript_; }
 
+signals:
+    // The chat network signed the host in under another nick than the one asked for.
+    void nickTaken(const QString& asked, const QString& inUse);
+
 private:
     void build();
     void buildChoice();
@@ -63,6 +67,7 @@ private:
     void showLine(const std::string& line);
     void showWorld();
     void showState();
+    void showNick();
     void chooseClient(int index);
     void send();
     void applyHostName();
@@ -86,6 +91,8 @@ private:
     QSpinBox* port_ = nullptr;
     QCheckBox* tls_ = nullptr;
     QLineEdit* nick_ = nullptr;
+    QLabel* nickInUse_ = nullptr;
+    QString toldNick_;  // the taken-nick box has been shown for this nick
     QLineEdit* channel_ = nullptr;
     QLineEdit* password_ = nullptr;
     QPushButton* connect_ = nullptr;

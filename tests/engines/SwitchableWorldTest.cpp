@@ -28,8 +28,10 @@ public:
         calls.push_back("kill");
         result = nullptr;
     }
+    bool Connected() const override { return connected; }
     std::vector<std::string> calls;
     ResultCallback result;
+    bool connected = true;
 };
 
 TEST(SwitchableWorldTest, TheCardsLinkMovesToTheChosenWorld) {
@@ -46,6 +48,15 @@ TEST(SwitchableWorldTest, TheCardsLinkMovesToTheChosenWorld) {
     EXPECT_THAT(a.calls, ElementsAre("init app", "register", "unregister", "kill"));
     EXPECT_THAT(b.calls, ElementsAre("init app", "register", "say hi", "text"));
     EXPECT_EQ(results, "0");
+}
+
+TEST(SwitchableWorldTest, TheCardAsksTheChosenWorldWhetherItIsConnected) {
+    Recorder a, b;
+    b.connected = false;
+    SwitchableWorld world(a);
+    EXPECT_TRUE(world.Connected());
+    world.switchTo(b);
+    EXPECT_FALSE(world.Connected());
 }
 
 }  // namespace

@@ -230,6 +230,69 @@ TEST_F(IrcRound, TheRoundGoesOnThroughAServerRestart) {
     EXPECT_THAT(ann.heard(), Contains(Framed(" Two minutes left ")));
 }
 
+// The players message the nick the host has on the server: the round's banner names it, and
+// follows it when it changes between rounds.
+TEST_F(IrcRound, TheBannerNamesTheNickThePlayersMustMessage) {
+    irc.disconnectFromServer();
+    ScriptedPlayer squatter("Host", server.port());
+    ASSERT_TRUE(WaitUntil([&] { return squatter.join(); }, 30000));
+    irc.connectTo(config());
+    ASSERT_TRUE(inChannel(irc));
+    ASSERT_EQ(irc.session().nick(), "Host_");
+    choose("startling");
+    ShowWordClick(card, ports.ports);
+    EXPECT_EQ(card.Host, "Host_");
+    EXPECT_THAT(hostSaid(), Contains(Framed(" Hosted by Host_ ")));
+    runCountdown([](int) {});
+    ASSERT_EQ(card.RoundInProgress, -1);
+
+    squatter.raw("QUIT :bye\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return !squatter.connected(); }));
+    irc.connectTo(config());
+    ASSERT_TRUE(inChannel(irc));
+    ASSERT_EQ(irc.session().nick(), "Host");
+    choose("pacemaker");
+    ShowWordClick(card, ports.ports);
+    EXPECT_EQ(card.Host, "Host");
+    EXPECT_THAT(hostSaid(), Contains(Framed(" Hosted by Host ")));
+}
+
+// Out of the channel the card asks before a round and the chat shows what waits; a server
+// that never answered was never connected, so nothing was lost.
+TEST_F(IrcRound, WithoutTheChannelTheHostIsAskedAndWhatWaitsShowsAsWaiting) {
+    server.stop();
+    std::string lost;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (irc.session().state() != State::Waiting)
+            return false;
+        lost = irc.session().statusText();
+        return true;
+    }));
+    EXPECT_THAT(lost, testing::StartsWith("Connection lost ("));
+    IrcWorld stranger;
+    stranger.connectTo(config());
+    ASSERT_TRUE(WaitUntil([&] { return stranger.session().state() == State::Waiting; }));
+    EXPECT_EQ(stranger.session().statusText(),
+              "Could not connect: connection refused; trying again soon");
+
+    choose("startling");
+    ShowWordClick(card, ports.ports);  // the host answers No
+    ASSERT_EQ(ports.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(ports.dialogs.boxes[0].text, "The chat is not connected. Start the round anyway?");
+    EXPECT_EQ(card.RoundInProgress, 0);
+    EXPECT_EQ(irc.session().queued(), 0u);
+    MinsAllowedClick(card, ports.ports);
+    EXPECT_EQ(irc.session().lines().back(),
+              "Host: The time limit is 3 minutes (waiting to go out)");
+
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    ASSERT_TRUE(inChannel(irc, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "Host: The time limit is 3 minutes"); }));
+    ShowWordClick(card, ports.ports);
+    EXPECT_EQ(ports.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(card.RoundInProgress, 1);
+}
+
 TEST_F(IrcWorldTest, ATakenNickGetsAnUnderscore) {
     ScriptedPlayer squatter("Host", server.port()), ann("Ann", server.port());
     ASSERT_TRUE(squatter.join());
@@ -238,6 +301,9 @@ TEST_F(IrcWorldTest, ATakenNickGetsAnUnderscore) {
     irc.connectTo(config());
     ASSERT_TRUE(inChannel(irc));
     EXPECT_EQ(irc.session().nick(), "Host_");
+    EXPECT_EQ(irc.OwnAvatarName(), "Host_");
+    EXPECT_TRUE(irc.session().nickTaken());
+    EXPECT_EQ(irc.session().statusText(), "In #lexitile as Host_ (Host was taken)");
     ann.esp("Host", "to the squatter");
     ann.esp("Host_", "to the host");
     ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "ESP from Ann: to the host"); }));

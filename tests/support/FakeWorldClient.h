@@ -46,6 +46,7 @@ public:
     }
     void KillDDE() override { calls.push_back("KillDDE"); }
     std::size_t LinesWaiting() const override { return waiting; }
+    bool Connected() const override { return connected; }
 
     // Lets one held line go out, as a paced link does while events run; the fake pump calls
     // it each time it runs (see FakeWorld). A stalled link lets nothing go.
@@ -64,6 +65,7 @@ public:
     std::size_t waiting = 0;    // the host's lines not yet gone out
     bool holdEachLine = false;  // every line said waits to go out
     bool stalled = false;       // a lost or jammed connection: nothing waiting goes out
+    bool connected = true;      // what the host says reaches the players
     ResultCallback result;
     NoticeCallback notice;
     TextCallback text;

@@ -2,9 +2,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 
@@ -13,6 +15,8 @@
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
 #include "engines/network/IrcWorld.h"
+#include "integration/IrcServer.h"
+#include "integration/ScriptedPlayer.h"
 #include "support/TempFolder.h"
 #include "ui/WorldClientWindow.h"
 
@@ -89,7 +93,9 @@ private slots:
         password->setText("sesame");
         s.find<QPushButton>("Connect")->click();
         QVERIFY(s.find<QLabel>("Problem")->text().isEmpty());
-        QTRY_VERIFY(s.state().startsWith("Connection lost"));
+        // Nothing listens there: nothing was ever connected, so nothing was lost.
+        QTRY_COMPARE(s.state(),
+                     QString("Could not connect: connection refused; trying again soon"));
         QVERIFY(s.find<QPushButton>("Disconnect")->isEnabled());
         const std::string saved = s.folder.read(lexitile::WorldClientSettings::kFileName);
         QVERIFY(saved.find("nick=Quizzer") != std::string::npos);
@@ -101,6 +107,8 @@ private slots:
         std::string first, text = "Round One";
         s.irc.DapiCommunicate(lexitile::kAppTitle, 0, first, text);
         QCOMPARE(s.irc.session().queued(), std::size_t{1});
+        QCOMPARE(s.window->transcript()->toPlainText().split('\n').last(),
+                 QString("Quizzer: Round One (waiting to go out)"));
         QVERIFY(drop->isEnabled());
         drop->click();
         QCOMPARE(s.irc.session().queued(), std::size_t{0});
@@ -128,8 +136,48 @@ private slots:
         s.find<QLineEdit>("Server")->setText("127.0.0.1");
         s.find<QSpinBox>("Port")->setValue(1);  // nothing listens there
         s.find<QPushButton>("Connect")->click();
-        QTRY_VERIFY(s.state().startsWith("Connection lost"));
+        QTRY_VERIFY(s.state().startsWith("Could not connect"));
         check(s.state());
+    }
+
+    // On a real server where someone holds the host's nick.
+    void aTakenNickIsShownBesideTheBoxAndToldOnce() {
+        lexitile::test::IrcServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        lexitile::test::ScriptedPlayer squatter("Host", server.port());
+        QVERIFY(squatter.join());
+        Setup s;
+        s.settings.client = lexitile::WorldClientSettings::Client::Irc;
+        s.open();
+        QSignalSpy told(s.window.get(), &WorldClientWindow::nickTaken);
+        s.find<QLineEdit>("Server")->setText("127.0.0.1");
+        s.find<QSpinBox>("Port")->setValue(server.port());
+        s.find<QLineEdit>("Nick")->setText("Host");
+        s.find<QPushButton>("Connect")->click();
+        QTRY_COMPARE(s.state(), QString("In #lexitile as Host_ (Host was taken)"));
+        QCOMPARE(s.find<QLabel>("NickInUse")->text(), QString("in use: Host_"));
+        QCOMPARE(s.find<QLineEdit>("Nick")->text(), QString("Host"));  // what the host asks for
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(told[0], (QVariantList{"Host", "Host_"}));
+        auto* box = s.window->findChild<QMessageBox*>("NickTakenBox");
+        QVERIFY(box && box->isVisible());
+        QVERIFY(!box->isModal());  // the round goes on behind it
+        QVERIFY(box->text().contains("/msg Host_ words"));
+
+        // Further news of the same connection tells nothing again.
+        std::string first, text = "Round One";
+        s.irc.DapiCommunicate(lexitile::kAppTitle, 0, first, text);
+        QTRY_COMPARE(s.irc.session().queued(), std::size_t{0});
+        QCOMPARE(told.count(), 1);
+        QCOMPARE(s.window->findChildren<QMessageBox*>("NickTakenBox").size(), 1);
+
+        // Back under the nick asked for, the window says nothing of it any more.
+        squatter.raw("QUIT :bye\r\n");
+        QTRY_VERIFY(!squatter.connected());
+        s.find<QPushButton>("Connect")->click();
+        QTRY_COMPARE(s.state(), QString("In #lexitile as Host"));
+        QVERIFY(s.find<QLabel>("NickInUse")->text().isEmpty());
+        QCOMPARE(told.count(), 1);
     }
 
     void thePlayersSpinSetsTheComputerPlayers() {

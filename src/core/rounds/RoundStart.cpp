@@ -22,6 +22,8 @@ const char* const kSameWord = "Please select a new word for the next round first
 const char* const kSameWordTitle = "Surely you don't want to use the same word again";
 const char* const kNoWord = "You need to select a word first then I'll be happy to show it.";
 const char* const kNoWordTitle = "What an I supposed to do - guess?";
+const char* const kNotConnected = "The chat is not connected. Start the round anyway?";
+const char* const kNotConnectedTitle = "Talking to yourself?";
 const char* const kShowWordAgain = "Show Word Again";
 const char* const kCountingDown = "Counting Down ...";
 const char* const kSendingLetters = "Sending the letters ...";
@@ -175,6 +177,10 @@ void ShowWordClick(Card& card, Ports& ports) {
         showAgain(card, ports);
         return;
     }
+    // Letters said to an empty channel reach the players late, with the clock running, or
+    // never: the host decides.
+    if (!ChatConnected(ports) && !ports.dialogs.askYesNo(kNotConnected, kNotConnectedTitle))
+        return;
     startRound(card, ports);
 }
 

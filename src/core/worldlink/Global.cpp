@@ -16,6 +16,8 @@ constexpr int kGiveUpSends = 1000;
 const char* const kNotAccepted = "The world did not accept the text";
 // How often the wait for sending looks again: a round's clock then starts at most this late.
 constexpr double kSendingLookSeconds = 0.05;
+// Short: the card's status line is narrow.
+const char* const kNameTaken = "Nick %1 taken: you are %2";
 
 void communicate(Card& card, Ports& ports, std::int16_t mode, std::string& first,
                  std::string& second) {
@@ -71,6 +73,18 @@ std::string OwnAvatarName(Ports& ports) {
 
 std::size_t LinesWaiting(Ports& ports) {
     return ports.world ? ports.world->LinesWaiting() : 0;
+}
+
+bool ChatConnected(Ports& ports) {
+    return !ports.world || ports.world->Connected();
+}
+
+void AvatarNameTaken(Card& card, const std::string& asked, const std::string& inUse) {
+    std::string text = kNameTaken;
+    const std::size_t at = text.find("%1");
+    text.replace(at, 2, asked);
+    text.replace(text.find("%2", at + asked.size()), 2, inUse);
+    card.statusText = std::move(text);
 }
 
 bool WaitUntilSent(Ports& ports, double boundSeconds) {

@@ -30,6 +30,10 @@ void CommunicateMode2(Card& card, Ports& ports, const std::string& first,
 std::string OwnAvatarName(Ports& ports);
 // How many of the host's lines have not yet gone out to the world.
 std::size_t LinesWaiting(Ports& ports);
+// Whether the players hear what the host says now; no world at all counts as connected.
+bool ChatConnected(Ports& ports);
+// The world could not give the host the name asked for: the status line names the one in use.
+void AvatarNameTaken(Card& card, const std::string& asked, const std::string& inUse);
 // Lets events run until the world has sent every line the host said, for at most
 // kSendingBoundSeconds (or the bound given); false when lines still wait then (a lost or
 // stalled connection).

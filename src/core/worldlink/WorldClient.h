@@ -36,6 +36,9 @@ public:
     // How many of the host's lines the client holds back, paced or waiting for a connection:
     // said is not yet seen. A client that sends at once has none.
     virtual std::size_t LinesWaiting() const { return 0; }
+    // Whether what the host says now reaches the players. A chat network out of its channel
+    // holds the lines back until it is in again; a world that is always there says yes.
+    virtual bool Connected() const { return true; }
     // Where the game is played, for the results kept: "practice", "irc://server/#channel".
     virtual std::string WorldName() const { return {}; }
 };

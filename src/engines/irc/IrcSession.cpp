@@ -17,6 +17,10 @@ const char* const kNickRefused = "The server refused the nick ";
 const char* const kPasswordRefused = "The server refused the password.";
 const char* const kBanned = "The server refuses this connection: ";
 const char* const kCannotJoin = "Cannot join ";
+const char* const kCouldNotConnect = "Could not connect: ";
+const char* const kWasTaken = " was taken)";
+// A text said while the players cannot hear it, as the host's chat shows it meanwhile.
+const char* const kWaitingMark = " (waiting to go out)";
 
 // No line from the server is this long; a peer that sends one without a line end is cut off
 // rather than allowed to grow our memory.
@@ -40,6 +44,13 @@ std::string fold(std::string_view s) {
             c = '^';
     }
     return out;
+}
+
+// "Connection refused" reads on after a colon as "connection refused"; "SSL ..." stays.
+std::string continuing(std::string text) {
+    if (text.size() >= 2 && text[0] >= 'A' && text[0] <= 'Z' && text[1] >= 'a' && text[1] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
 }
 
 // A server's text for the window: cleaned as a player's text is, kept in UTF-8.
@@ -68,6 +79,7 @@ void IrcSession::setState(State state, std::string detail) {
 }
 
 void IrcSession::connecting() {
+    signedIn_ = false;
     setState(State::Connecting);
 }
 
@@ -89,6 +101,8 @@ double IrcSession::disconnected(const std::string& why) {
     // A failed socket reports twice (the error, then the close); one retry is enough.
     if (state_ == State::Offline || state_ == State::Failed || state_ == State::Waiting)
         return 0;
+    lostSignedIn_ = signedIn_;
+    signedIn_ = false;
     trimQueue();
     const double pause = retry_;
     retry_ = std::min(retry_ * 2, kLastRetry);
@@ -98,6 +112,7 @@ double IrcSession::disconnected(const std::string& why) {
 
 void IrcSession::stopped() {
     buffer_.clear();
+    signedIn_ = false;
     setState(State::Offline);
 }
 
@@ -150,6 +165,7 @@ void IrcSession::handle(const IrcMessage& m) {
     } else if (c == "001") {
         if (!m.param(0).empty())
             nick_ = m.param(0);
+        signedIn_ = true;
         retry_ = kFirstRetry;
         setState(State::Joining);
         send("JOIN " + config_.channel);
@@ -198,9 +214,12 @@ void IrcSession::handle(const IrcMessage& m) {
         append("* " + IncomingText(m.nick()) + " has quit (" + IncomingText(m.param(0)) + ")");
     } else if (c == "NICK") {
         const std::string from = m.nick();
-        if (isMe(from))
+        const bool me = isMe(from);
+        if (me)
             nick_ = m.param(0);
         append("* " + IncomingText(from) + " is now known as " + IncomingText(m.param(0)));
+        if (me && changed)
+            changed();
     } else if (c == "KICK") {
         if (!isChannel(m.param(0)))
             return;
@@ -254,11 +273,15 @@ bool IrcSession::say(std::string_view cp1252, double now) {
     const std::string wire = OutgoingText(cp1252);
     if (wire.empty())
         return false;
-    append(IncomingText(nick_) + ": " + OneLine(cp1252));
+    const bool heard = state_ == State::InChannel;
+    const std::string line = OneLine(cp1252);
+    append(IncomingText(nick_) + ": " + line + (heard ? "" : kWaitingMark));
+    std::string said = heard ? std::string() : line;
     for (const auto& piece : SplitForWire(wire, pieceBytes())) {
-        queue_.push_back("PRIVMSG " + config_.channel + " :" + piece);
+        queue_.push_back({"PRIVMSG " + config_.channel + " :" + piece, std::move(said)});
+        said.clear();
     }
-    if (state_ != State::InChannel) {
+    if (!heard) {
         trimQueue();
         if (changed)
             changed();
@@ -273,9 +296,12 @@ double IrcSession::pump(double now) {
         return -1;
     const std::size_t before = queue_.size();
     while (!queue_.empty() && gate_.maySend(now)) {
-        send(queue_.front());
+        Outgoing out = std::move(queue_.front());
         queue_.pop_front();
+        send(out.wire);
         gate_.sent(now);
+        if (!out.said.empty())
+            append(IncomingText(nick_) + ": " + out.said);
     }
     if (queue_.size() != before && changed)
         changed();
@@ -303,6 +329,10 @@ void IrcSession::append(std::string line) {
         onLine(lines_.back());
 }
 
+bool IrcSession::nickTaken() const {
+    return signedIn_ && fold(nick_) != fold(config_.nick);
+}
+
 std::string IrcSession::allText() const {
     return JoinCrLf(lines_);
 }
@@ -325,9 +355,14 @@ std::string IrcSession::statusText() const {
             break;
         case State::InChannel:
             text = "In " + config_.channel + " as " + nick_;
+            if (nickTaken())
+                text += " (" + config_.nick + kWasTaken;
             break;
         case State::Waiting:
-            text = "Connection lost (" + detail_ + "); trying again soon";
+            // Nothing was lost when the server never let us in.
+            text = lostSignedIn_ ? "Connection lost (" + detail_ + ")"
+                                 : kCouldNotConnect + continuing(detail_);
+            text += "; trying again soon";
             break;
         case State::Failed:
             text = detail_;

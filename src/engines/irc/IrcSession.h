@@ -57,7 +57,8 @@ public:
     void stopped();
 
     // The host says a Windows-1252 text in the channel. It enters the transcript at once and
-    // goes out as the flood gate allows; false when there is nothing to send.
+    // goes out as the flood gate allows; said out of the channel, it enters marked as waiting
+    // and again, as said, when it goes out. False when there is nothing to send.
     bool say(std::string_view cp1252, double now);
     // Sends what the flood gate allows now; returns seconds until the next queued line may
     // go, or a negative number when nothing waits.
@@ -70,6 +71,9 @@ public:
     std::string statusText() const;
     const std::string& nick() const { return nick_; }
     std::size_t queued() const { return queue_.size(); }
+    // Signed in under another nick than the one asked for (taken, or changed by the server):
+    // the players must message nick(), not config().nick.
+    bool nickTaken() const;
     // Texts dropped from a full queue while offline, since the last connect.
     std::size_t dropped() const { return dropped_; }
     const std::deque<std::string>& lines() const { return lines_; }
@@ -89,6 +93,13 @@ private:
     bool isMe(const std::string& nick) const;
     std::size_t pieceBytes() const;
 
+    // A line for the wire; a text said while out of the channel also carries its transcript
+    // line, shown as said only when it goes out.
+    struct Outgoing {
+        std::string wire;
+        std::string said;
+    };
+
     IrcConfig config_;
     State state_ = State::Offline;
     std::string detail_;
@@ -97,7 +108,9 @@ private:
     int nickTries_ = 0;
     std::size_t prefixLength_ = 0;  // ":nick!user@host " as the server relays us; 0 unknown
     std::string buffer_;
-    std::deque<std::string> queue_;
+    bool signedIn_ = false;      // welcomed by the server on this connection
+    bool lostSignedIn_ = false;  // the last connection had been welcomed before it was lost
+    std::deque<Outgoing> queue_;
     std::size_t dropped_ = 0;
     FloodGate gate_;
     double retry_ = kFirstRetry;

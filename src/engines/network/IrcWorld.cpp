@@ -199,6 +199,11 @@ std::string IrcWorld::OwnAvatarName() const {
 std::size_t IrcWorld::LinesWaiting() const {
     return session_.queued();
 }
+
+bool IrcWorld::Connected() const {
+    return session_.state() == IrcSession::State::InChannel;
+}
+
 std::string IrcWorld::WorldName() const {
     const IrcConfig& config = session_.config();
     return "irc://" + config.server + ":" + std::to_string(config.port) + "/" + config.channel;

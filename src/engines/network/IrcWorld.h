@@ -34,6 +34,8 @@ public:
     std::string OwnAvatarName() const override;
     // The lines the flood gate or a lost connection holds back.
     std::size_t LinesWaiting() const override;
+    // In the channel: what the host says reaches the players.
+    bool Connected() const override;
     std::string WorldName() const override;
 
     // Connects (again) with these settings; the password is used for this connection only.

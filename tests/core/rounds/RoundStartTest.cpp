@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 #include "core/rounds/Countdown.h"
@@ -145,6 +146,57 @@ INSTANTIATE_TEST_SUITE_P(
                     SendingCase{"Stalled", true, true, 30, 30.25,
                                 "Slow network: round started late"}),
     [](const testing::TestParamInfo<SendingCase>& info) { return info.param.name; });
+
+// A chat that is not connected would show the letters late, with the clock running, or
+// never: the host is asked first, and only Yes starts the round.
+struct NotConnectedCase {
+    const char* name;
+    bool connected;
+    bool yes;
+    bool asked;
+    bool starts;
+};
+
+void PrintTo(const NotConnectedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RoundStartNotConnected : public RoundStartTest,
+                               public testing::WithParamInterface<NotConnectedCase> {};
+
+TEST_P(RoundStartNotConnected, AsksBeforeSpeakingToNobody) {
+    const NotConnectedCase& c = GetParam();
+    world.client.connected = c.connected;
+    world.dialogs.answers.push_back(c.yes);
+    choose(1);
+    ShowWordClick(card, world.ports);
+    const auto& boxes = world.dialogs.boxes;
+    ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+        EXPECT_EQ(boxes[0].kind, "yesno");
+        EXPECT_EQ(boxes[0].text, "The chat is not connected. Start the round anyway?");
+        EXPECT_EQ(boxes[0].title, "Talking to yourself?");
+    }
+    EXPECT_EQ(card.RoundInProgress, c.starts ? 1 : 0);
+    EXPECT_EQ(card.RoundNumber, c.starts ? 1 : 0);
+    EXPECT_EQ(said().empty(), !c.starts);
+    EXPECT_EQ(card.WordList.count(), c.starts ? 2 : 3);
+    EXPECT_EQ(std::filesystem::exists(work.path() / "usedwords.nlw"), c.starts);
+    EXPECT_EQ(card.ShowWord.caption, c.starts ? "Show Word Again" : "Show Word");
+
+    // During the round the letters are said again without a question.
+    world.client.connected = false;
+    world.dialogs.boxes.clear();
+    ShowWordClick(card, world.ports);
+    EXPECT_EQ(world.dialogs.boxes.size(), c.starts ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chats, RoundStartNotConnected,
+    testing::Values(NotConnectedCase{"Connected", true, false, false, true},
+                    NotConnectedCase{"NotConnectedNo", false, false, true, false},
+                    NotConnectedCase{"NotConnectedYes", false, true, true, true}),
+    [](const testing::TestParamInfo<NotConnectedCase>& info) { return info.param.name; });
 
 TEST_F(RoundStartTest, RoundsAfterTheHundredthAreNamedInDigits) {
     card.RoundNumber = 100;

@@ -93,6 +93,20 @@ TEST_F(WorldLink, AWorldBusyForeverIsGivenUpAfterFiveSeconds) {
     EXPECT_EQ(client.sent.size(), 10u);
 }
 
+TEST_F(WorldLink, TheChatIsConnectedWhenTheWorldSaysSoOrThereIsNoWorld) {
+    EXPECT_TRUE(ChatConnected(world.ports));
+    client.connected = false;
+    EXPECT_FALSE(ChatConnected(world.ports));
+    Ports none{world.dialogs, world.clock, world.random, world.pump};
+    EXPECT_TRUE(ChatConnected(none));
+}
+
+TEST_F(WorldLink, ATakenNameIsToldInTheStatusLineWithTheNameInUse) {
+    card.statusText = "Ready";
+    AvatarNameTaken(card, "Host", "Host_");
+    EXPECT_EQ(card.statusText, "Nick Host taken: you are Host_");
+}
+
 TEST(WorldLinkOrder, StartUpRegistersLastAndShutDownUnregistersBeforeSaving) {
     test::TempFolder work;
     test::FakeWorld world;

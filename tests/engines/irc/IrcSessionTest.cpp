@@ -62,6 +62,57 @@ TEST_F(Session, ATakenNickGrowsWithinTheServersLength) {
     EXPECT_EQ(session.nick(), "Hostess_3");
 }
 
+TEST_F(Session, ANickThatHadToChangeIsToldUntilTheAskedOneIsBack) {
+    int changes = 0;
+    session.changed = [&] { ++changes; };
+    session.connecting();
+    session.connected();
+    from(":irc.test 433 * Host :Nickname already in use");
+    EXPECT_FALSE(session.nickTaken());  // still trying: nothing to tell yet
+    from(":irc.test 001 Host_ :Welcome");
+    from(":Host_!lexitile@127.0.0.1 JOIN #lexitile");
+    EXPECT_TRUE(session.nickTaken());
+    EXPECT_EQ(session.statusText(), "In #lexitile as Host_ (Host was taken)");
+
+    const struct {
+        const char* line;
+        bool taken;
+        const char* status;
+    } renames[] = {
+        {":Host_!l@h NICK :host", false, "In #lexitile as host"},
+        {":host!l@h NICK :Guest42", true, "In #lexitile as Guest42 (Host was taken)"},
+        {":Ann!a@h NICK :Host", true, "In #lexitile as Guest42 (Host was taken)"},
+    };
+    for (const auto& rename : renames) {
+        changes = 0;
+        from(rename.line);
+        EXPECT_EQ(session.nickTaken(), rename.taken) << rename.line;
+        EXPECT_EQ(session.statusText(), rename.status) << rename.line;
+        EXPECT_EQ(changes > 0, std::string(rename.line).find("Ann") == std::string::npos);
+    }
+    session.stopped();
+    EXPECT_FALSE(session.nickTaken());
+}
+
+TEST_F(Session, WhatTheHostSaysOutOfTheChannelShowsAsWaitingUntilItGoesOut) {
+    session.say("Round One", 0);
+    session.connecting();
+    session.connected();
+    from(":irc.test 433 * Host :Nickname already in use");
+    from(":irc.test 001 Host_ :Welcome");
+    session.say("Round Two", 0);  // signed in, not yet in the channel
+    EXPECT_THAT(session.lines(), ElementsAre("Host: Round One (waiting to go out)",
+                                             "Host_: Round Two (waiting to go out)"));
+    EXPECT_EQ(session.queued(), 2u);
+    from(":Host_!lexitile@127.0.0.1 JOIN #lexitile", 1);
+    session.say("Round Three", 1);
+    EXPECT_THAT(session.lines(),
+                ElementsAre("Host: Round One (waiting to go out)",
+                            "Host_: Round Two (waiting to go out)", "* Now talking in #lexitile",
+                            "Host_: Round One", "Host_: Round Two", "Host_: Round Three"));
+    EXPECT_EQ(session.queued(), 0u);
+}
+
 TEST_F(Session, TranscriptShowsWhatAChatWindowShows) {
     signIn();
     session.say("\xA5 Round One \xA5", 0);
@@ -151,6 +202,40 @@ TEST_F(Session, LostConnectionRetriesLaterKeepsTheNewestTextsAndRejoins) {
     session.clearQueue();
     EXPECT_EQ(session.queued(), 0u);
     EXPECT_LT(session.pump(1000), 0);
+}
+
+// Nothing was lost when the server never let the host in; after a welcome it was.
+TEST(SessionStatus, AServerThatNeverAnsweredCouldNotBeConnected) {
+    const struct {
+        const char* name;
+        bool reached;  // the socket opened
+        bool welcomed;
+        const char* why;
+        const char* status;
+    } cases[] = {
+        {"refused", false, false, "Connection refused",
+         "Could not connect: connection refused; trying again soon"},
+        {"tls", false, false, "SSL handshake failed",
+         "Could not connect: SSL handshake failed; trying again soon"},
+        {"closed before the welcome", true, false, "the server closed the connection",
+         "Could not connect: the server closed the connection; trying again soon"},
+        {"lost", true, true, "the server closed the connection",
+         "Connection lost (the server closed the connection); trying again soon"},
+    };
+    for (const auto& c : cases) {
+        IrcSession session(IrcConfig{"irc.test", 6667, false, "Host", "#lexitile", ""});
+        session.connecting();
+        if (c.reached)
+            session.connected();
+        if (c.welcomed)
+            session.received(":irc.test 001 Host :Welcome\r\n", 0);
+        EXPECT_GT(session.disconnected(c.why), 0) << c.name;
+        EXPECT_EQ(session.statusText(), c.status) << c.name;
+        // The next try, refused, could not connect either.
+        session.connecting();
+        session.disconnected("Connection refused");
+        EXPECT_EQ(session.statusText(), cases[0].status) << c.name;
+    }
 }
 
 TEST_F(Session, RefusalsStopRetrying) {
