@@ -1,7 +1,8 @@
 // The end of a round on any grid and any ESPList, with the real spell checker, played twice
 // in a row: every player's points are worked out again from the game's rules (a distinct word
 // of three to nine letters that holds the middle tile, uses no tile twice and is spelled
-// right scores a point a letter, the nine-letter word 20), the totals must add up, and
+// right scores a point a letter, the nine-letter word 20; an accented letter counts as the
+// plain one it stands on), the totals must add up, and
 // nothing said to the world may be empty or longer than a chat message.
 #include <algorithm>
 #include <array>
@@ -25,6 +26,7 @@
 #include "core/text/CodePage.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
+#include "core/text/Utf8.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"
@@ -47,11 +49,36 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-// The words a message scores with: runs of ASCII letters, lower-cased, three or more.
+// Europe's accented Latin letters as the plain letters they stand on.
+std::string plainLetters(std::string_view text) {
+    static const std::map<std::string, std::string> plain = [] {
+        const std::pair<const char*, const char*> groups[] = {
+            {"àáâãäå", "a"}, {"ÀÁÂÃÄÅ", "A"}, {"ç", "c"},    {"Ç", "C"},    {"èéêë", "e"},
+            {"ÈÉÊË", "E"},   {"ìíîï", "i"},   {"ÌÍÎÏ", "I"}, {"ñ", "n"},    {"Ñ", "N"},
+            {"òóôõöø", "o"}, {"ÒÓÔÕÖØ", "O"}, {"ùúûü", "u"}, {"ÙÚÛÜ", "U"}, {"ýÿ", "y"},
+            {"ÝŸ", "Y"},     {"ß", "ss"},     {"æ", "ae"},   {"Æ", "AE"},   {"œ", "oe"},
+            {"Œ", "OE"}};
+        std::map<std::string, std::string> m;
+        for (const auto& [letters, letter] : groups) {
+            for (const std::string& accented : SplitCharacters(letters))
+                m[accented] = letter;
+        }
+        return m;
+    }();
+    std::string out;
+    for (const std::string& c : SplitCharacters(text)) {
+        const auto it = plain.find(c);
+        out += it == plain.end() ? c : it->second;
+    }
+    return out;
+}
+
+// The words a message scores with: runs of ASCII letters once accents are plain, lower-cased,
+// three or more.
 std::set<std::string> wordsOf(std::string_view text) {
     std::set<std::string> words;
     std::string word;
-    for (const char c : lower(text) + " ") {
+    for (const char c : lower(plainLetters(text)) + " ") {
         if (c >= 'a' && c <= 'z') {
             word += c;
         } else {

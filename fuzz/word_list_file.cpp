@@ -1,7 +1,8 @@
 // The word list file read at start-up and a saved list (.nlw) opened from the panel, from any
-// bytes: no entry may break a line or be blank, an opened list holds only nine-character
-// entries in small letters, and a list written back (at shut-down, or saved from the panel)
-// must read back as the same list.
+// bytes, in whichever encoding they seem to be: no entry may break a line or be blank, an
+// opened list holds only nine-character entries in small letters, a list written back (at
+// shut-down, or saved from the panel) must read back as the same list, and the only box is
+// the one that counts the entries that cannot be played.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"
 #include "core/wordlists/DefaultWordList.h"
+#include "core/wordlists/PlayableWords.h"
 #include "core/wordlists/SavedLists.h"
 
 using namespace lexitile;
@@ -40,7 +42,7 @@ Entries startAndShutDown(const fuzz::ScratchFolder& folder) {
     card.workingDir = folder.path();
     card.settingsDir = folder.settingsDir();
     StartUp(card, ports.ports);
-    FUZZ_CHECK(ports.dialogs.boxes == 0);
+    FUZZ_CHECK(ports.dialogs.boxes == (UnplayableCount(card.WordList) > 0 ? 1 : 0));
     FUZZ_CHECK(!card.keepWordListFile);
     Entries entries = card.WordList.items();
     FUZZ_CHECK(ShutDown(card, ports.ports).empty());
@@ -79,6 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Card card;
     card.workingDir = folder.path();
     const Entries opened = openList(card, ports.ports, "fuzzed");
+    const int told = UnplayableCount(card.WordList) > 0 ? 1 : 0;
+    FUZZ_CHECK(ports.dialogs.boxes == told);
     checkEntries(opened);
     for (const std::string& entry : opened) {
         FUZZ_CHECK(CharacterCount(entry) == 9);
@@ -87,6 +91,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     saveList(card, ports.ports, "saved");
     card.WordList.clear();
     FUZZ_CHECK(openList(card, ports.ports, "saved") == opened);
-    FUZZ_CHECK(ports.dialogs.boxes == 0);
+    FUZZ_CHECK(ports.dialogs.boxes == 2 * told);
     return 0;
 }

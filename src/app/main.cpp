@@ -47,7 +47,7 @@ int writeResultsPage(const lexitile::CommandLine& request) {
     for (const std::string& problem : store.takeProblems())
         std::cerr << "lexitile: " << problem << '\n';
     lexitile::WorkingList banned(lexitile::Order::Sorted);
-    const lexitile::FileRead bannedFile = lexitile::ReadTextFile(folder / lexitile::kBannedFile);
+    const lexitile::FileRead bannedFile = lexitile::ReadListFile(folder / lexitile::kBannedFile);
     for (auto& name : lexitile::ReadFields(bannedFile.text))
         banned.add(std::move(name));
     if (const auto failure =

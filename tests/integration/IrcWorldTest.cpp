@@ -310,6 +310,38 @@ TEST_F(IrcWorldTest, ATakenNickGetsAnUnderscore) {
     EXPECT_FALSE(hasLine(irc, "ESP from Ann: to the squatter"));
 }
 
+// ngircd cuts a relayed line that its sender's prefix makes too long and ends it with
+// "[CUT]", here inside "café": the host reads whole words only, and no "cut".
+TEST_F(IrcWorldTest, ALineTheServerCutKeepsOnlyItsWholeWords) {
+    ScriptedPlayer ann("Ann", server.port());
+    ASSERT_TRUE(ann.join());
+    IrcWorld irc;
+    irc.connectTo(config());
+    ASSERT_TRUE(inChannel(irc));
+    std::string sent;
+    while (sent.size() < 494)
+        sent += "tart caf\xC3\xA9 ";  // 11 bytes: the cut falls inside a word
+    sent.resize(494);
+    ann.esp("Host", sent);
+    std::optional<std::string> got;
+    ASSERT_TRUE(WaitUntil([&] {
+        for (const std::string& line : irc.session().lines()) {
+            if (line.starts_with("ESP from Ann: "))
+                got = line.substr(14);
+        }
+        return got.has_value();
+    })) << testing::PrintToString(irc.session().lines());
+    EXPECT_THAT(*got, testing::Not(HasSubstr("CUT")));
+    std::size_t words = 0;
+    for (std::size_t at = 0; at <= got->size(); ++words) {
+        const std::size_t end = std::min(got->find(' ', at), got->size());
+        const std::string word = got->substr(at, end - at);
+        EXPECT_TRUE(word == "tart" || word == "caf\xE9") << word;
+        at = end + 1;
+    }
+    EXPECT_GT(words, 80u);
+}
+
 TEST_F(IrcWorldTest, ALongAnnouncementArrivesWholeInPieces) {
     ScriptedPlayer ann("Ann", server.port());
     ASSERT_TRUE(ann.join());

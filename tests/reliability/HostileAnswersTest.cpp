@@ -92,11 +92,14 @@ std::vector<Hostile> cases() {
     c.push_back({.name = "BannedPlayersWhateverTheyPutAroundTheColon",
                  .lines = {"ESP from Eve: tart", "ESP from Eve   : tint", "ESP from Eve: x: rant"},
                  .banned = {"Eve"}});
+    // Accented letters are played as plain ones: "st\xE4rt" is "start", "stilt\xFF" is
+    // "stilty"; the euro sign and the no-break space only separate.
     c.push_back({.name = "BytesAboveAsciiInNamesAndAnswers",
                  .lines = {"ESP from Zo\xEB: tart\xA0tint caf\xE9 st\xE4rt",
                            "ESP from " + highBytes() + ": rant\x80stilt\xFF"},
-                 .scores = {{"Zo\xC3\xAB", 8}, {Cp1252ToUtf8(highBytes()), 9}},
-                 .announced = {"8 points  Zo\xEB", "9 points  " + highBytes()}});
+                 .scores = {{"Zo\xC3\xAB", 13}, {Cp1252ToUtf8(highBytes()), 4}},
+                 .rejected = {"cafe", "stilty"},
+                 .announced = {"13 points  Ann Zo\xEB"}});
     c.push_back(
         {.name = "BrokenUtf8ControlsAndNul",
          .lines = {"ESP from Mallory: \xC3\x28tart \xED\xA0\x80 \xF0\x28\x8C\xBC\xFF\xFE tint" +

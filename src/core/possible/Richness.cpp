@@ -119,7 +119,7 @@ bool ChooseFittingRandomWord(Card& card, Ports& ports) {
     ports.random.seed(ports.clock.timeOfDay());
     std::optional<PossibleWords::Solution> solution;
     for (int draw = 0; draw < kMostDraws; ++draw) {
-        card.WordList.setSelectedIndex(DrawBelow(ports.random, card.WordList.count()));
+        card.WordList.setSelectedIndex(DrawPlayableEntry(card.WordList, ports.random));
         ChooseSelected(card, ports, false);
         solution = ports.possible->solve(GridTiles(card), card.ThisWord, ports.spell);
         if (!solution) {

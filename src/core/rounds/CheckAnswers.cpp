@@ -10,6 +10,7 @@
 #include "core/possible/WhatWasPossible.h"
 #include "core/rounds/Scoring.h"
 #include "core/rounds/VerifySpelling.h"
+#include "core/text/LatinFolding.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
@@ -72,10 +73,11 @@ bool anyoneAnswered(const Card& card) {
 }
 
 // SplitAnswerWords, leaving the words in `words` for the caller to add to Allwords at once:
-// a sorted list takes thousands of words far faster in one piece than one by one.
+// a sorted list takes thousands of words far faster in one piece than one by one. Accents
+// are folded first, so "café" is judged, spelled, reported and kept as "cafe".
 std::string splitAnswerWords(Card& card, std::string_view answerText,
                              std::vector<std::string>& words) {
-    card.tempList.assign(WordsOf(card, answerText, kShortestCollected));
+    card.tempList.assign(WordsOf(card, FoldLatinAccents(answerText), kShortestCollected));
     DropDuplicates(card);
     std::string result;
     for (const std::string& word : card.tempList.items()) {

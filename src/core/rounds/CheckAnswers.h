@@ -27,8 +27,8 @@ void RecordPlayers(Card& card);
 void CollectAnswers(Card& card);
 
 // One player's answer text: returns the AnswerList entry (distinct words of two letters or
-// more, ascending, one space between them; a single space when there are none) and adds the
-// words to Allwords.
+// more, accents folded, ascending, one space between them; a single space when there are
+// none) and adds the words to Allwords.
 std::string SplitAnswerWords(Card& card, std::string_view answerText);
 
 // Removes each entry of tempList that equals the one before it, ignoring case and blanks

@@ -91,7 +91,8 @@ void startRound(Card& card, Ports& ports) {
     ++card.RoundNumber;
     card.RoundLabel.caption = "Round " + std::to_string(card.RoundNumber);
     // The used-words list is the host's record; a failure to write it must not stop the round.
-    AppendToFile(card.workingDir / kUsedWordsFile, card.ThisWord + "\r\n");
+    const std::filesystem::path usedWords = card.workingDir / kUsedWordsFile;
+    AppendToFile(usedWords, card.ThisWord + "\r\n", ListFileEncoding(usedWords));
     removeChosenWord(card);
     RefreshWordCount(card);
 

@@ -2,6 +2,7 @@
 #include "core/possible/Richness.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Utf8.h"
+#include "core/wordlists/PlayableWords.h"
 
 #include <array>
 #include <cmath>
@@ -16,6 +17,11 @@ const char* const kChoiceRefusalTitle = "Are you checking to see if I'm awake?";
 const char* const kRandomRefusal =
     "You cannot change words while a round is in progress. People would get all confused.";
 const char* const kRandomRefusalTitle = "Don't be daft!";
+const char* const kUnplayable =
+    "This entry cannot be shown: a word of this game has nine letters, A to Z only. It stays "
+    "on the list.";
+const char* const kUnplayableTitle = "That one won't play!";
+const char* const kNothingPlayable = "No word on the list can be played";
 
 constexpr int kCells = 9;
 // A generator that never gives the one number still missing would hold the card forever;
@@ -52,6 +58,16 @@ std::array<int, kCells> drawJumble(Random& random) {
 void seedFromClock(Ports& ports) {
     ports.random.seed(ports.clock.timeOfDay());
 }
+
+// A hand-edited entry the game cannot play: nothing is chosen, so no round can start with it.
+void refuseUnplayable(Card& card, Ports& ports) {
+    ports.dialogs.information(kUnplayable, kUnplayableTitle);
+    card.ThisWord.clear();
+    card.ChosenIndex = -1;
+    for (LabelState& cell : card.letter)
+        cell.caption.clear();
+    ShowRichness(card, ports);
+}
 }  // namespace
 
 void ThisWordChange(Card& card) {
@@ -63,6 +79,11 @@ void ThisWordChange(Card& card) {
 void WordListClick(Card& card, Ports& ports) {
     if (card.RoundInProgress == 1) {
         ports.dialogs.information(kChoiceRefusal, kChoiceRefusalTitle);
+        return;
+    }
+    const int selected = card.WordList.selectedIndex();
+    if (selected >= 0 && !IsPlayableWord(card.WordList.at(selected))) {
+        refuseUnplayable(card, ports);
         return;
     }
     ChooseSelected(card, ports, true);
@@ -83,8 +104,17 @@ void ChooseSelected(Card& card, Ports& ports, bool seed) {
     }
 }
 
-int DrawBelow(Random& random, int n) {
-    return drawBelow(random, n);
+int DrawPlayableEntry(const WorkingList& list, Random& random) {
+    const int playable = list.count() - UnplayableCount(list);
+    if (playable == 0)
+        return -1;
+    // The k-th playable entry: on a list where all are playable, the entry the card always drew.
+    int k = drawBelow(random, playable);
+    for (int i = 0; i < list.count(); ++i) {
+        if (IsPlayableWord(list.at(i)) && k-- == 0)
+            return i;
+    }
+    return -1;
 }
 
 void RandomWordClick(Card& card, Ports& ports) {
@@ -94,10 +124,14 @@ void RandomWordClick(Card& card, Ports& ports) {
     }
     if (card.WordList.count() == 0)
         return;
+    if (UnplayableCount(card.WordList) == card.WordList.count()) {
+        card.statusText = kNothingPlayable;
+        return;
+    }
     if (card.randomWordKind != RandomWordKind::AnyWord && ChooseFittingRandomWord(card, ports))
         return;
     seedFromClock(ports);
-    card.WordList.setSelectedIndex(drawBelow(ports.random, card.WordList.count()));
+    card.WordList.setSelectedIndex(DrawPlayableEntry(card.WordList, ports.random));
     WordListClick(card, ports);
 }
 

@@ -18,6 +18,7 @@
 #include "core/shell/SharedTables.h"
 #include "core/shell/WindowRequests.h"
 #include "core/shell/WorkingList.h"
+#include "core/text/TextEncoding.h"
 
 namespace lexitile {
 
@@ -40,6 +41,9 @@ struct Card : RoundState,
     // A list file that existed but could not be read at start-up is never overwritten.
     bool keepWordListFile = false;
     bool keepBannedFile = false;
+    // How the word list and the ban list files came at start-up; shut-down writes them so.
+    TextEncoding wordListEncoding = TextEncoding::Windows1252;
+    TextEncoding bannedEncoding = TextEncoding::Windows1252;
 
     // The screen the card is on, in twips; start-up keeps the saved position on it.
     int screenWidthTwips = 0;

@@ -38,8 +38,9 @@ std::vector<std::string> ShutDown(Card& card, Ports& ports) {
     TwoSecondWait(ports);
 
     if (!card.keepWordListFile) {
-        const std::string error =
-            ReplaceFile(card.workingDir / kWordListFile, FieldLines(card.WordList.items()));
+        const std::string text = FieldLines(card.WordList.items());
+        const std::string error = ReplaceFile(card.workingDir / kWordListFile, text,
+                                              EncodingToKeep(text, card.wordListEncoding));
         if (!error.empty())
             failures.push_back(notSaved(kWordListFile, error));
     }
@@ -51,8 +52,9 @@ std::vector<std::string> ShutDown(Card& card, Ports& ports) {
         failures.push_back(notSaved(settingsPath, error));
     }
     if (!card.keepBannedFile) {
-        const std::string error =
-            ReplaceFile(card.workingDir / kBannedFile, BanListText(card.Banned.items()));
+        const std::string text = BanListText(card.Banned.items());
+        const std::string error = ReplaceFile(card.workingDir / kBannedFile, text,
+                                              EncodingToKeep(text, card.bannedEncoding));
         if (!error.empty())
             failures.push_back(notSaved(kBannedFile, error));
     }

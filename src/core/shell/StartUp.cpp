@@ -13,6 +13,7 @@
 #include "core/shell/Tooltips.h"
 #include "core/text/Fields.h"
 #include "core/wordlists/DefaultWordList.h"
+#include "core/wordlists/PlayableWords.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
@@ -50,9 +51,11 @@ void loadWordList(Card& card, Ports& ports) {
         }
     }
     card.statusText = "Creating Word List";
-    const FileRead file = ReadTextFile(path);
+    const FileRead file = ReadListFile(path);
     if (file.status == FileRead::Status::Ok) {
+        card.wordListEncoding = file.encoding;
         card.WordList.assign(ReadFields(file.text));
+        TellUnplayableEntries(card, ports);
     } else {
         card.keepWordListFile = true;
         ports.dialogs.information(

@@ -45,8 +45,10 @@ void BuildTables(Card& card, Ports& ports) {
     for (char c = 'a'; c <= 'z'; ++c)
         card.Alphabet.emplace_back(1, c);
 
-    const FileRead banned = ReadTextFile(card.workingDir / kBannedFile);
+    // Hosts edit the ban list by hand: a list saved as UTF-8 must name "Zoë", not "ZoÃ«".
+    const FileRead banned = ReadListFile(card.workingDir / kBannedFile);
     if (banned.status == FileRead::Status::Ok) {
+        card.bannedEncoding = banned.encoding;
         for (auto& name : ReadFields(banned.text))
             card.Banned.add(std::move(name));
     } else if (banned.status == FileRead::Status::Unreadable) {

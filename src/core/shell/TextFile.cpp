@@ -1,4 +1,4 @@
-// Reading and writing the card's text files (Windows-1252 on disk, UTF-8 inside).
+// Reading and writing the card's text files: see TextFile.h.
 #include "core/shell/TextFile.h"
 
 #include <fcntl.h>
@@ -39,7 +39,10 @@ bool writeAll(int fd, std::string_view data) {
 
 }  // namespace
 
-FileRead ReadTextFile(const std::filesystem::path& path) {
+namespace {
+// The file's bytes, or why they could not be read (status Missing with no text when it is
+// not there).
+FileRead readBytes(const std::filesystem::path& path) {
     FileRead result;
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
@@ -72,8 +75,26 @@ FileRead ReadTextFile(const std::filesystem::path& path) {
         return result;
     }
     result.status = FileRead::Status::Ok;
-    result.text = Cp1252ToUtf8(bytes);
+    result.text = std::move(bytes);
     return result;
+}
+}  // namespace
+
+FileRead ReadTextFile(const std::filesystem::path& path) {
+    FileRead result = readBytes(path);
+    result.text = Cp1252ToUtf8(result.text);
+    return result;
+}
+
+FileRead ReadListFile(const std::filesystem::path& path) {
+    FileRead result = readBytes(path);
+    result.encoding = DetectEncoding(result.text);
+    result.text = DecodeText(result.text, result.encoding);
+    return result;
+}
+
+TextEncoding ListFileEncoding(const std::filesystem::path& path) {
+    return ReadListFile(path).encoding;
 }
 
 namespace {
@@ -125,11 +146,12 @@ std::filesystem::path savedFile(const std::filesystem::path& path) {
 }
 }  // namespace
 
-std::string ReplaceFile(const std::filesystem::path& link, std::string_view text) {
+std::string ReplaceFile(const std::filesystem::path& link, std::string_view text,
+                        TextEncoding encoding) {
     const std::filesystem::path path = savedFile(link);
     if (path.empty())
         return errnoText(ELOOP);
-    const std::string bytes = Utf8ToCp1252(text);
+    const std::string bytes = EncodeText(text, encoding);
     std::random_device rd;
     const std::filesystem::path temp =
         path.parent_path() / ("." + path.filename().string() + "." + std::to_string(rd()) + ".tmp");
@@ -163,12 +185,15 @@ std::string ReplaceFile(const std::filesystem::path& link, std::string_view text
     return {};
 }
 
-std::string AppendToFile(const std::filesystem::path& path, std::string_view text) {
+std::string AppendToFile(const std::filesystem::path& path, std::string_view text,
+                         TextEncoding encoding) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
         return errnoText(errno);
     std::string error;
-    if (!writeAll(fd, Utf8ToCp1252(text)))
+    const TextEncoding noMark =
+        encoding == TextEncoding::Utf8WithMark ? TextEncoding::Utf8 : encoding;
+    if (!writeAll(fd, EncodeText(text, noMark)))
         error = errnoText(errno);
     if (::close(fd) != 0 && error.empty())
         error = errnoText(errno);

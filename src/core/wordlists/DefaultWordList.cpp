@@ -35,8 +35,9 @@ std::string BuildDefaultList(Card& card) {
     card.statusText = kCreating;
     // The groups are written in table order, each ascending, so the file is ascending; it is
     // written in one piece so that a failure leaves the old file whole.
-    const std::string error =
-        ReplaceFile(card.workingDir / kWordListFile, JoinCrLf(defaultWords()));
+    // A file that came as UTF-8 stays so (the default words are plain letters either way).
+    const std::string error = ReplaceFile(card.workingDir / kWordListFile, JoinCrLf(defaultWords()),
+                                          card.wordListEncoding);
     card.statusText = kReady;
     return error;
 }

@@ -13,6 +13,7 @@
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"
 #include "core/wordlists/DefaultWordList.h"
+#include "core/wordlists/PlayableWords.h"
 
 namespace lexitile {
 
@@ -113,7 +114,10 @@ void saveList(Card& card, Ports& ports) {
     lines.reserve(card.WordList.items().size());
     for (const std::string& entry : card.WordList.items())
         lines.push_back(ToSmallLetters(entry));
-    const std::string error = ReplaceFile(path, FieldLines(lines));
+    // A list saved over keeps the encoding its file had; a new one is in the card's code page
+    // unless its words need UTF-8.
+    const std::string text = FieldLines(lines);
+    const std::string error = ReplaceFile(path, text, EncodingToKeep(text, ListFileEncoding(path)));
     if (!error.empty())
         reportFileError(ports, kNotSaved, fileName(card), error);
 }
@@ -134,7 +138,7 @@ void findChosenWord(Card& card) {
 void openList(Card& card, Ports& ports) {
     if (!acceptName(card, ports))
         return;
-    const FileRead file = ReadTextFile(listPath(card));
+    const FileRead file = ReadListFile(listPath(card));
     if (file.status == FileRead::Status::Missing)
         return;
     if (file.status == FileRead::Status::Unreadable) {
@@ -150,6 +154,7 @@ void openList(Card& card, Ports& ports) {
     card.WordList.assign(std::move(words));
     findChosenWord(card);
     card.filePict.visible = false;
+    TellUnplayableEntries(card, ports);
 }
 
 void deleteList(Card& card, Ports& ports) {

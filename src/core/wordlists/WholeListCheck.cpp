@@ -65,7 +65,10 @@ std::string writeRejects(const Card& card) {
     lines.reserve(card.BadSpells.items().size());
     for (const std::string& reject : card.BadSpells.items())
         lines.push_back(ToSmallLetters(reject));
-    return ReplaceFile(card.workingDir / kRejectsFile, JoinCrLf(lines));
+    // The rejects are the list's own entries: they are written as the list's file came.
+    const std::string text = JoinCrLf(lines);
+    return ReplaceFile(card.workingDir / kRejectsFile, text,
+                       EncodingToKeep(text, card.wordListEncoding));
 }
 
 // Each reject takes out the last entry equal to it but for case that is still on the list,

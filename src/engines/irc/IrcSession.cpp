@@ -238,7 +238,7 @@ void IrcSession::handle(const IrcMessage& m) {
 
 void IrcSession::handlePrivmsg(const IrcMessage& m, bool notice) {
     const std::string target = m.param(0);
-    std::string text = m.param(1);
+    std::string text(WithoutCutMark(m.param(1)));
     const std::string from = IncomingText(m.nick());
     if (notice) {
         append("-" + from + "- " + IncomingText(text));

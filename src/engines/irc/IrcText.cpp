@@ -82,6 +82,24 @@ std::string IncomingText(std::string_view bytes) {
     return Utf8ToCp1252(utf8);
 }
 
+std::string_view WithoutCutMark(std::string_view bytes) {
+    constexpr std::string_view kCutMark = "[CUT]";
+    if (!bytes.ends_with(kCutMark))
+        return bytes;
+    bytes.remove_suffix(kCutMark.size());
+    // The cut falls where the line is full, mostly inside a word: letters and the bytes of
+    // accented letters (or of a character cut in two) just before the mark go with it.
+    const auto inWord = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    while (!bytes.empty() && inWord(bytes.back()))
+        bytes.remove_suffix(1);
+    while (!bytes.empty() && bytes.back() == ' ')
+        bytes.remove_suffix(1);
+    return bytes;
+}
+
 std::string OutgoingText(std::string_view cp1252) {
     return OneLine(Cp1252ToUtf8(cp1252));
 }

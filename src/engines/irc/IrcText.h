@@ -11,6 +11,11 @@ namespace lexitile {
 // for what has no byte there. Nothing a player sends can break a line in the transcript.
 std::string IncomingText(std::string_view bytes);
 
+// A message's bytes without the mark a server puts where it cut a line too long to relay
+// (ngircd's "[CUT]"), and without the piece of a word or character the cut left before it:
+// neither is anything the player sent. Other text is returned as it is.
+std::string_view WithoutCutMark(std::string_view bytes);
+
 // The host's Windows-1252 text as UTF-8 for the wire; CR and LF become blanks and NUL is
 // dropped, so no text can end a protocol line early.
 std::string OutgoingText(std::string_view cp1252);

@@ -119,6 +119,21 @@ TEST_F(KeptRound, EveryWordIsKeptWithItsVerdictAfterTheScoresAreOut) {
     EXPECT_THAT(store.rounds[1].players, SizeIs(0));
 }
 
+// Accents cross the world in Windows-1252 and are played as the plain letters: judged,
+// spelled, scored and kept as "came" and "cream"; the raw text keeps what was sent.
+TEST_F(KeptRound, AnAccentedAnswerIsPlayedAndKeptAsItsPlainLetters) {
+    play("pacemaker", [&](int second) {
+        if (second == 5)
+            practice.esp("Zo\u00EB", "C\u00C4M\u00C9 cr\u00E8am");
+    });
+    EXPECT_THAT(card.GoodWords.items(), ElementsAre("came", "cream"));
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Zo\u00EB: 9"));
+    ASSERT_THAT(store.rounds, SizeIs(1));
+    EXPECT_THAT(judgedOf(store.rounds[0]), ElementsAre(Judged{"Zo\u00EB", "came", "accepted", 4},
+                                                       Judged{"Zo\u00EB", "cream", "accepted", 5}));
+    EXPECT_EQ(store.rounds[0].players[0].rawText, "Zo\u00EB: C\u00C4M\u00C9 cr\u00E8am");
+}
+
 TEST_F(KeptRound, AFailedWriteIsToldOnceAndTheGameGoesOn) {
     store.failWith = "database or disk is full";
     play("startling", [&](int second) {

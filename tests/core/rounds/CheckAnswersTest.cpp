@@ -219,7 +219,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlayersCase{"CapitalsAreLowered", {"Bob: CAT"}, {"Bob"}, {"cat"}, {"cat"}},
         PlayersCase{"DigitsSeparate", {"Bob: cat2dog"}, {"Bob"}, {"cat dog"}, {"cat", "dog"}},
         PlayersCase{"ApostropheSeparates", {"Bob: don't"}, {"Bob"}, {"don"}, {"don"}},
-        PlayersCase{"AccentedLetterSeparates", {"Bob: café"}, {"Bob"}, {"caf"}, {"caf"}},
+        // Accented letters are played as the plain ones; the player's name keeps its own.
+        PlayersCase{"AccentedLetterIsFolded", {"Bob: café"}, {"Bob"}, {"cafe"}, {"cafe"}},
+        PlayersCase{"AccentsCapitalsAndLettersOfTwo",
+                    {"Zoë: Zoë CAFÉ straße Œuvre"},
+                    {"Zoë"},
+                    {"cafe oeuvre strasse zoe"},
+                    {"cafe", "oeuvre", "strasse", "zoe"}},
+        PlayersCase{
+            "OtherLettersStillSeparate", {"Bob: ðat þorn"}, {"Bob"}, {"at orn"}, {"at", "orn"}},
         PlayersCase{"TwoLetterWordsKeptOneLetterWordsNot", {"Bob: a at"}, {"Bob"}, {"at"}, {"at"}},
         PlayersCase{"SameWordFromTwoPlayers",
                     {"Ann: tart cat", "Bob: TART"},

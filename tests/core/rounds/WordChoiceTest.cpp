@@ -87,11 +87,34 @@ TEST_F(WordChoice, AGeneratorStuckOnOneNumberStillEndsTheJumble) {
     EXPECT_EQ(grid(card), "DABANONED");  // letter 5 first, then the free ones in order
 }
 
-TEST_F(WordChoice, AShortEntryLeavesTheCellsBeyondItsLengthEmpty) {
-    select("cat");
-    world.random.values = {0.0, 0.5, 0.15, 0.25, 0.35, 0.65, 0.75, 0.85, 0.95};
-    WordListClick(card, world.ports);
-    EXPECT_EQ(grid(card), "C.AT.....");  // letters 1, 5, 2, 3, 4, 6, 7, 8, 9 of CAT
+// A hand-edited entry the game cannot play is refused, whether clicked or rejumbled: the
+// host is told why, and no word is left chosen, so no round can start with the one before.
+TEST_F(WordChoice, AnEntryThatCannotBePlayedIsRefusedAndLeavesNoWordChosen) {
+    for (const char* entry :
+         {"cat", "\u00E9l\u00E9phant", "r\u00F4tisseur", "ice cream", "tenletters"}) {
+        card.WordList.assign({"abandoned", entry});
+        select("abandoned");
+        WordListClick(card, world.ports);
+        ASSERT_EQ(card.ThisWord, "ABANDONED");
+        card.RoundInProgress = -1;
+        world.dialogs.boxes.clear();
+        select(entry);
+        for (auto click : {WordListClick, REjumbleClick}) {
+            click(card, world.ports);
+            ASSERT_EQ(world.dialogs.boxes.size(), 1u) << entry;
+            EXPECT_EQ(world.dialogs.boxes[0].kind, "info");
+            EXPECT_EQ(world.dialogs.boxes[0].text,
+                      "This entry cannot be shown: a word of this game has nine letters, A to Z "
+                      "only. It stays on the list.");
+            EXPECT_EQ(world.dialogs.boxes[0].title, "That one won't play!");
+            EXPECT_EQ(card.ThisWord, "") << entry;
+            EXPECT_EQ(grid(card), ".........") << entry;
+            EXPECT_EQ(card.ChosenIndex, -1) << entry;
+            EXPECT_EQ(card.RoundInProgress, -1) << entry;
+            EXPECT_EQ(card.WordList.count(), 2) << entry;  // it stays on the list
+            world.dialogs.boxes.clear();
+        }
+    }
 }
 
 struct Refusal {
@@ -143,22 +166,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.command); });
 
 TEST_F(WordChoice, RandomWordTakesTheWholePartOfTheDrawTimesTheCount) {
-    card.WordList.assign({"alpha", "bravo", "charlie", "delta"});
+    card.WordList.assign({"abandoner", "bacchanal", "cabaletta", "dachshund"});
     world.random.values = {0.74};
     RandomWordClick(card, world.ports);
     EXPECT_EQ(card.WordList.selectedIndex(), 2);
     EXPECT_EQ(card.ChosenIndex, 2);
-    EXPECT_EQ(card.ThisWord, "CHARLIE");
+    EXPECT_EQ(card.ThisWord, "CABALETTA");
     EXPECT_EQ(world.random.seeds.size(), 2u);  // the pick, then the jumble
 }
 
 TEST_F(WordChoice, RandomWordOnAListOfOneAlwaysPicksIt) {
-    card.WordList.assign({"lonesome"});
+    card.WordList.assign({"loneliest"});
     for (const double x : {0.0, 0.5, 0.999999}) {
         card.WordList.setSelectedIndex(-1);
         world.random.values = {x};
         RandomWordClick(card, world.ports);
-        EXPECT_EQ(card.ThisWord, "LONESOME") << x;
+        EXPECT_EQ(card.ThisWord, "LONELIEST") << x;
         EXPECT_EQ(card.ChosenIndex, 0) << x;
     }
 }
@@ -171,6 +194,34 @@ TEST_F(WordChoice, RandomWordOnAnEmptyListDoesNothing) {
     EXPECT_EQ(card.ThisWord, "LEFTOVER");
     EXPECT_EQ(card.RoundInProgress, -1);
     EXPECT_EQ(grid(card), ".........");
+    EXPECT_TRUE(world.random.seeds.empty());
+    EXPECT_TRUE(world.dialogs.boxes.empty());
+}
+
+// The draw runs over the playable entries alone, each as likely as the others.
+TEST_F(WordChoice, RandomWordNeverPicksAnEntryThatCannotBePlayed) {
+    card.WordList.assign({"abandoner", "caf\u00E9", "cat", "quadratic", "tenletters", "zygospore"});
+    const std::pair<double, const char*> draws[] = {{0.0, "ABANDONER"},
+                                                    {0.34, "QUADRATIC"},
+                                                    {0.66, "QUADRATIC"},
+                                                    {0.67, "ZYGOSPORE"},
+                                                    {0.999999, "ZYGOSPORE"}};
+    for (const auto& [x, word] : draws) {
+        world.random.values = {x};
+        RandomWordClick(card, world.ports);
+        EXPECT_EQ(card.ThisWord, word) << x;
+        EXPECT_EQ(card.WordList.at(card.ChosenIndex), ToSmallLetters(word)) << x;
+    }
+    EXPECT_TRUE(world.dialogs.boxes.empty());
+}
+
+TEST_F(WordChoice, RandomWordOnAListWithNothingPlayableSaysSoAndChoosesNothing) {
+    card.WordList.assign({"cat", "r\u00F4tisseur"});
+    card.ThisWord = "LEFTOVER";
+    RandomWordClick(card, world.ports);
+    EXPECT_EQ(card.statusText, "No word on the list can be played");
+    EXPECT_EQ(card.ThisWord, "LEFTOVER");
+    EXPECT_EQ(card.WordList.selectedIndex(), -1);
     EXPECT_TRUE(world.random.seeds.empty());
     EXPECT_TRUE(world.dialogs.boxes.empty());
 }
@@ -207,14 +258,6 @@ TEST(WordChoiceCapitals, UpperCasesAsciiAndWindows1252Letters) {
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(ToCapitals(in), out) << in;
-}
-
-TEST_F(WordChoice, AccentedLettersFillOneCellEach) {
-    card.WordList.assign({"éléphant"});
-    card.WordList.setSelectedIndex(0);
-    world.random.values = {0.0, 0.12, 0.23, 0.34, 0.45, 0.56, 0.67, 0.78, 0.89};
-    WordListClick(card, world.ports);
-    EXPECT_EQ(grid(card), "ÉLÉPHANT.");
 }
 
 }  // namespace

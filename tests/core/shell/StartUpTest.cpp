@@ -165,6 +165,66 @@ TEST_F(StartUpTest, BanListLoadsByItsFieldRules) {
     EXPECT_EQ(work.read("ltbanned.txt"), "alice\r\nBob\r\nCarol\r\n\"Smith, J\"\r\n");
 }
 
+struct ListFiles {
+    const char* name;
+    std::string wordList;  // the file's bytes, as shut-down must write them back
+    std::vector<std::string> words;
+    std::string banned;
+    std::vector<std::string> names;
+};
+
+class ListsAsTheyCame : public StartUpTest, public testing::WithParamInterface<ListFiles> {};
+
+// A list saved by a modern editor is read as UTF-8 and written back so; an old list stays in
+// the code page.
+TEST_P(ListsAsTheyCame, ListsAreReadAndWrittenBackAsTheyCame) {
+    const ListFiles& c = GetParam();
+    work.write("nineletterwordlist.txt", c.wordList);
+    work.write("ltbanned.txt", c.banned);
+    StartUp(*card, world.ports);
+    EXPECT_THAT(card->WordList.items(), testing::ElementsAreArray(c.words));
+    EXPECT_THAT(card->Banned.items(), testing::ElementsAreArray(c.names));
+    EXPECT_TRUE(ShutDown(*card, world.ports).empty());
+    EXPECT_EQ(work.read("nineletterwordlist.txt"), c.wordList);
+    EXPECT_EQ(work.read("ltbanned.txt"), c.banned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ListsAsTheyCame,
+    testing::Values(ListFiles{"Utf8",
+                              "abandoner\r\ncaf\xC3\xA9t\xC3\xA9ria\r\n",
+                              {"abandoner", "caf\u00E9t\u00E9ria"},
+                              "Zo\xC3\xAB\r\n",
+                              {"Zo\u00EB"}},
+                    ListFiles{"Utf8WithByteOrderMark",
+                              "\xEF\xBB\xBF"
+                              "abandoner\r\nna\xC3\xAFvet\xC3\xA9s\r\n",
+                              {"abandoner", "na\u00EFvet\u00E9s"},
+                              "\xEF\xBB\xBF"
+                              "Bj\xC3\xB6rn\r\n",
+                              {"Bj\u00F6rn"}},
+                    ListFiles{"Windows1252",
+                              "abandoner\r\ncaf\xE9t\xE9ria\r\n",
+                              {"abandoner", "caf\u00E9t\u00E9ria"},
+                              "Zo\xEB\r\n",
+                              {"Zo\u00EB"}},
+                    ListFiles{"PlainAscii", "abandoner\r\n", {"abandoner"}, "Eve\r\n", {"Eve"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpTest, EntriesThatCannotBePlayedAreCountedAtStartAndKept) {
+    std::string file = "abandoner\r\n";
+    for (int i = 0; i < 12; ++i)
+        file += "word " + std::to_string(i) + "\r\n";
+    work.write("nineletterwordlist.txt", file);
+    StartUp(*card, world.ports);
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].text,
+              "12 entries of the word list are not nine-letter words; they cannot be played");
+    EXPECT_EQ(card->WordCount.caption, "13 words");
+    EXPECT_TRUE(ShutDown(*card, world.ports).empty());
+    EXPECT_EQ(work.read("nineletterwordlist.txt").size(), file.size());
+}
+
 TEST_F(StartUpTest, ShutDownWritesAllThreeFiles) {
     StartUp(*card, world.ports);
     card->WordList.assign({"zygospore", "Abandoner"});

@@ -152,3 +152,33 @@ TEST(FieldLines, EveryFieldReadsBackAsItWas) {
     EXPECT_THAT(ReadFields(FieldLines(fields)), ElementsAreArray(fields));
     EXPECT_THAT(ReadFields(BanListText(fields)), ElementsAreArray(fields));
 }
+
+TEST(ReadListFile, TellsTheEncodingTheFileCameIn) {
+    test::TempFolder dir;
+    dir.write("utf8.txt",
+              "\xEF\xBB\xBF"
+              "caf\xC3\xA9\r\n");
+    const FileRead utf8 = ReadListFile(dir / "utf8.txt");
+    EXPECT_EQ(utf8.status, FileRead::Status::Ok);
+    EXPECT_EQ(utf8.encoding, TextEncoding::Utf8WithMark);
+    EXPECT_EQ(utf8.text, "caf\u00E9\r\n");
+    EXPECT_EQ(ListFileEncoding(dir / "utf8.txt"), TextEncoding::Utf8WithMark);
+    // A missing file is one the card will create: in its own code page.
+    EXPECT_EQ(ReadListFile(dir / "none").status, FileRead::Status::Missing);
+    EXPECT_EQ(ListFileEncoding(dir / "none"), TextEncoding::Windows1252);
+    // The other files keep the code page, whatever their bytes.
+    EXPECT_EQ(ReadTextFile(dir / "utf8.txt").text,
+              "\u00EF\u00BB\u00BF"
+              "caf\u00C3\u00A9\r\n");
+}
+
+TEST(ListFiles, AreWrittenInTheEncodingGivenAndAppendedToWithoutASecondMark) {
+    test::TempFolder dir;
+    ASSERT_EQ(ReplaceFile(dir / "list.nlw", "caf\u00E9\r\n", TextEncoding::Utf8WithMark), "");
+    ASSERT_EQ(AppendToFile(dir / "list.nlw", "na\u00EFve\r\n", TextEncoding::Utf8WithMark), "");
+    EXPECT_EQ(dir.read("list.nlw"),
+              "\xEF\xBB\xBF"
+              "caf\xC3\xA9\r\nna\xC3\xAFve\r\n");
+    ASSERT_EQ(AppendToFile(dir / "old.nlw", "na\u00EFve\r\n"), "");
+    EXPECT_EQ(dir.read("old.nlw"), "na\xEFve\r\n");
+}

@@ -160,18 +160,81 @@ TEST_P(SavedListsOpen, TakesOnlyTheNineCharacterEntriesInLowerCase) {
 
 INSTANTIATE_TEST_SUITE_P(
     , SavedListsOpen,
-    testing::Values(Opened{"MixedLengths",
-                           "mixed.nlw",
-                           "  QUADRATIC  \r\nshort\r\nabandoner\r\ntenletters\r\n\r\nice cream\r\n",
-                           {"abandoner", "ice cream", "quadratic"}},
-                    Opened{"NoNineLetterLine", "short.nlw", "cat\r\ndog\r\nelephants!\r\n", {}},
-                    Opened{"EmptyFile", "empty.nlw", "", {}},
-                    // Windows-1252 on disk: one byte, one character.
-                    Opened{"AccentedEntry", "accents.nlw", "R\xD4TISSEUR\r\n", {"r\u00f4tisseur"}},
-                    Opened{"UsedWords",
-                           "usedwords.nlw",
-                           "QUADRATIC\nZYGOSPORE\r\nABANDONER\r\n",
-                           {"abandoner", "quadratic", "zygospore"}}),
+    testing::Values(
+        Opened{"MixedLengths",
+               "mixed.nlw",
+               "  QUADRATIC  \r\nshort\r\nabandoner\r\ntenletters\r\n\r\nice cream\r\n",
+               {"abandoner", "ice cream", "quadratic"}},
+        Opened{"NoNineLetterLine", "short.nlw", "cat\r\ndog\r\nelephants!\r\n", {}},
+        Opened{"EmptyFile", "empty.nlw", "", {}},
+        // Windows-1252 on disk: one byte, one character.
+        Opened{"AccentedEntry", "accents.nlw", "R\xD4TISSEUR\r\n", {"r\u00f4tisseur"}},
+        // Saved by a modern editor: UTF-8, with or without a byte order mark.
+        Opened{"Utf8Entry", "utf8.nlw", "CAF\xC3\x89T\xC3\x89RIA\r\n", {"caf\u00e9t\u00e9ria"}},
+        Opened{"Utf8WithMark",
+               "mark.nlw",
+               "\xEF\xBB\xBFquadratic\r\nabandoner\r\n",
+               {"abandoner", "quadratic"}},
+        Opened{"UsedWords",
+               "usedwords.nlw",
+               "QUADRATIC\nZYGOSPORE\r\nABANDONER\r\n",
+               {"abandoner", "quadratic", "zygospore"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedLists, OpeningAListWithEntriesThatCannotBePlayedTellsHowMany) {
+    work.write("mixed.nlw", "abandoner\r\nice cream\r\nr\xF4tisseur\r\nquadratic\r\n");
+    act(&OpenlistClick, "mixed");
+    EXPECT_EQ(card.WordCount.caption, "4 words");
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].text,
+              "2 entries of the word list are not nine-letter words; they cannot be played");
+}
+
+struct Saved {
+    const char* name;
+    const char* before;  // the file saved over; nullptr: a new file
+    std::vector<std::string> list;
+    std::string bytes;
+};
+
+class SavedListsEncoding : public SavedLists, public testing::WithParamInterface<Saved> {};
+
+// A list saved over keeps its file's encoding; a new one is in the code page unless its words
+// need UTF-8.
+TEST_P(SavedListsEncoding, SaveWritesTheEncodingTheFileHad) {
+    const Saved& c = GetParam();
+    if (c.before)
+        work.write("mine.nlw", c.before);
+    world.dialogs.answers = {true};
+    card.WordList.assign(c.list);
+    act(&SavelistClick, "mine");
+    EXPECT_EQ(work.read("mine.nlw"), c.bytes);
+    card.WordList.clear();
+    act(&OpenlistClick, "mine");
+    EXPECT_THAT(card.WordList.items(), ElementsAreArray(c.list));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SavedListsEncoding,
+    testing::Values(
+        Saved{"NewInTheCodePage",
+              nullptr,
+              {"abandoner", "caf\u00e9t\u00e9ria"},
+              "abandoner\r\ncaf\xE9t\xE9ria\r\n"},
+        Saved{"NewWithALetterTheCodePageLacks",
+              nullptr,
+              {"\u0142\u00f3d\u017akaaaa"},
+              "\xC5\x82\xC3\xB3"
+              "d\xC5\xBAkaaaa\r\n"},
+        Saved{
+            "OverUtf8", "caf\xC3\xA9\r\n", {"caf\u00e9t\u00e9ria"}, "caf\xC3\xA9t\xC3\xA9ria\r\n"},
+        Saved{"OverUtf8WithMark",
+              "\xEF\xBB\xBF"
+              "caf\xC3\xA9\r\n",
+              {"abandoner"},
+              "\xEF\xBB\xBF"
+              "abandoner\r\n"},
+        Saved{"OverTheCodePage", "caf\xE9\r\n", {"caf\u00e9t\u00e9ria"}, "caf\xE9t\xE9ria\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SavedLists, OpenAndDeleteIgnoreAMissingList) {

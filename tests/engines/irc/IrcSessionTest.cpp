@@ -129,11 +129,13 @@ TEST_F(Session, TranscriptShowsWhatAChatWindowShows) {
     from(":Eve!e@h PRIVMSG #elsewhere :not here");
     from(":NickServ!s@h NOTICE Host :ESP from nobody");
     from(":Dan!d@h QUIT :gone");
+    from(":Fay!f@h PRIVMSG Host :tart start startli[CUT]");  // cut by the server
     EXPECT_THAT(
         session.lines(),
         ElementsAre("* Now talking in #lexitile", "Host: \xA5 Round One \xA5", "Ann: hello all",
                     "ESP from Bob: cat dog", "* Cy waves", "ESP: from Zed: fake",
-                    "ESP from Eve: onered", "-NickServ- ESP from nobody", "* Dan has quit (gone)"));
+                    "ESP from Eve: onered", "-NickServ- ESP from nobody", "* Dan has quit (gone)",
+                    "ESP from Fay: tart start"));
     EXPECT_EQ(session.allText().substr(0, 28), "* Now talking in #lexitile\r\n");
     EXPECT_THAT(wire, ElementsAre("PRIVMSG #lexitile :\xC2\xA5 Round One \xC2\xA5\r\n"));
 }

@@ -76,6 +76,23 @@ TEST(IrcIncomingText, ColoursAndControlsGoAndNoLineCanBreak) {
         EXPECT_EQ(IncomingText(c.in), c.out) << c.in;
 }
 
+// ngircd ends a line it had to cut with "[CUT]", mostly inside a word or even a character.
+TEST(IrcCutMark, NeitherTheMarkNorThePieceItCutBecomesText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"cat dog startli[CUT]", "cat dog"},
+        {"cat dog [CUT]", "cat dog"},
+        {"cat,dog,caf\xC3[CUT]", "cat,dog,"},  // a character cut in two
+        {"tart caf\xC3\xA9s[CUT]", "tart"},    // an accented word
+        {"startling[CUT]", ""},
+        {"[CUT]", ""},
+        {"cat [CUT] dog", "cat [CUT] dog"},  // a player's own text, not the server's cut
+        {"cat dog", "cat dog"},
+        {"cat [cut]", "cat [cut]"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(WithoutCutMark(in), out) << in;
+}
+
 TEST(IrcOutgoingText, LineEndsAndNulNeverReachTheWire) {
     EXPECT_EQ(OutgoingText(std::string("one\r\ntwo\0three\xA5", 15)), "one  twothree\xC2\xA5");
 }
