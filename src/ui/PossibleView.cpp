@@ -12,11 +12,10 @@
 #include "core/possible/ExtrasSettings.h"
 #include "core/possible/Richness.h"
 #include "core/possible/WhatWasPossible.h"
-#include "ui/BesideCard.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
-#include "ui/Twips.h"
+#include "ui/WindowPlaces.h"
 
 namespace {
 // How often the card looks again while it waits: for the candidate words to be read, or for
@@ -38,7 +37,7 @@ void PossibleView::addStatusField(QStatusBar* bar, const QLabel* status) {
     field_ = new QLabel(bar);
     field_->setObjectName("Panel2");
     field_->setAccessibleName("Words possible");
-    field_->setFont(cardlook::cardFont(cardlook::kSmall));
+    cardlook::useFont(field_, cardlook::kSmall);
     bar->addPermanentWidget(field_);
     poll_ = new QTimer(field_);
     poll_->setInterval(kPollMilliseconds);
@@ -70,19 +69,21 @@ void PossibleView::addRateItem(QMenu* spell) {
 void PossibleView::sync() {
     // The card is narrow and its status text comes first: the richness gets the room left
     // beside it and shows the longest of its forms that fits ("43 words, 212 points", "43
-    // words"), cut short with an ellipsis when even that is too long; the whole text is in its
-    // tooltip and for screen readers.
+    // words"). Its shortest form always shows whole, the status text giving way to it; only
+    // a bar too narrow even for that cuts it. The whole text is in its tooltip and for screen
+    // readers.
     const QString text = QString::fromStdString(card_.richnessText);
-    const int room = std::max(0, bar_->contentsRect().width() -
-                                     status_->fontMetrics().horizontalAdvance(status_->text()) -
-                                     Twips::toPixels(kGapTwips));
+    const int gap = cardlook::pixels(field_, kGapTwips);
+    const int bar = std::max(0, bar_->contentsRect().width() - gap);
+    const int beside = std::max(0, bar - status_->fontMetrics().horizontalAdvance(status_->text()));
     const QFontMetrics metrics = field_->fontMetrics();
     QString shown = text;
     for (const std::string& shorter : card_.richnessShorter) {
-        if (metrics.horizontalAdvance(shown) <= room)
+        if (metrics.horizontalAdvance(shown) <= beside)
             break;
         shown = QString::fromStdString(shorter);
     }
+    const int room = std::min(bar, std::max(beside, metrics.horizontalAdvance(shown)));
     shown = metrics.elidedText(shown, Qt::ElideRight, room);
     if (field_->toolTip() != text || field_->text() != shown || field_->width() != room) {
         field_->setToolTip(text);
@@ -124,7 +125,7 @@ void PossibleView::rate() {
     progress_->setValue(0);
     progress_->setLabelText(kRating);
     progress_->adjustSize();
-    PlaceBesideCard(progress_, field_->window()->frameGeometry());
+    WindowPlaces::place(progress_, field_->window(), QString::fromStdString(card_.settingsDir));
     progress_->show();
     slices_->start(0);
 }

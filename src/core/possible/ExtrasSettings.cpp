@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/shell/TextFile.h"
 #include "core/text/LetterCase.h"
@@ -14,6 +15,27 @@ namespace lexitile {
 namespace {
 const char* const kRandomKey = "randomword";
 const char* const kSayKey = "saypossible";
+const char* const kSizeKey = "cardsize";
+constexpr CardSize kSizes[] = {CardSize::Classic, CardSize::Large, CardSize::Larger};
+
+const char* sizeName(CardSize size) {
+    switch (size) {
+        case CardSize::Large:
+            return "large";
+        case CardSize::Larger:
+            return "larger";
+        case CardSize::Classic:
+            break;
+    }
+    return "classic";
+}
+
+void setSize(Card& card, CardSize size) {
+    card.cardSize = size;
+    card.sizeClassic = size == CardSize::Classic;
+    card.sizeLarge = size == CardSize::Large;
+    card.sizeLarger = size == CardSize::Larger;
+}
 
 const char* kindName(RandomWordKind kind) {
     switch (kind) {
@@ -61,14 +83,23 @@ void ReadExtras(Card& card) {
         } else if (key == kSayKey) {
             if (value == "yes" || value == "no")
                 card.saypossible = value == "yes";
+        } else if (key == kSizeKey) {
+            for (const CardSize size : kSizes) {
+                if (value == sizeName(size))
+                    setSize(card, size);
+            }
         }
     }
 }
 
 std::string WriteExtras(const Card& card) {
-    return ReplaceFile(card.settingsDir + kExtrasFile,
-                       JoinCrLf({std::string(kRandomKey) + "=" + kindName(card.randomWordKind),
-                                 std::string(kSayKey) + "=" + (card.saypossible ? "yes" : "no")}));
+    std::vector<std::string> lines = {
+        std::string(kRandomKey) + "=" + kindName(card.randomWordKind),
+        std::string(kSayKey) + "=" + (card.saypossible ? "yes" : "no")};
+    // The classic size needs no line: files from before the choice existed read the same.
+    if (card.cardSize != CardSize::Classic)
+        lines.push_back(std::string(kSizeKey) + "=" + sizeName(card.cardSize));
+    return ReplaceFile(card.settingsDir + kExtrasFile, JoinCrLf(lines));
 }
 
 void RandomAnyClick(Card& card) {
@@ -85,6 +116,21 @@ void RandomLeanClick(Card& card) {
 
 void SaypossibleClick(Card& card) {
     card.saypossible = !card.saypossible;
+    WriteExtras(card);
+}
+
+void CardSizeClassicClick(Card& card) {
+    setSize(card, CardSize::Classic);
+    WriteExtras(card);
+}
+
+void CardSizeLargeClick(Card& card) {
+    setSize(card, CardSize::Large);
+    WriteExtras(card);
+}
+
+void CardSizeLargerClick(Card& card) {
+    setSize(card, CardSize::Larger);
     WriteExtras(card);
 }
 

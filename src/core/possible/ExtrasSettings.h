@@ -1,8 +1,8 @@
 #pragma once
 
 // The card's own settings beyond the five-line settings file, which keeps its old form:
-// Random Word's kind and whether to say what was possible after the scores, in
-// lexitile-extras.ini beside it ("randomword=rich", "saypossible=yes").
+// Random Word's kind, whether to say what was possible after the scores, and the card's size,
+// in lexitile-extras.ini beside it ("randomword=rich", "saypossible=yes", "cardsize=large").
 
 #include "core/shell/Card.h"
 
@@ -21,5 +21,9 @@ void RandomAnyClick(Card& card);
 void RandomRichClick(Card& card);
 void RandomLeanClick(Card& card);
 void SaypossibleClick(Card& card);
+// Options > Card size > Classic, Large, Larger.
+void CardSizeClassicClick(Card& card);
+void CardSizeLargeClick(Card& card);
+void CardSizeLargerClick(Card& card);
 
 }  // namespace lexitile

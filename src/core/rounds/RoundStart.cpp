@@ -23,7 +23,6 @@ const char* const kSameWord = "Please select a new word for the next round first
 const char* const kSameWordTitle = "Surely you don't want to use the same word again";
 const char* const kNoWord = "You need to select a word first then I'll be happy to show it.";
 const char* const kNoWordTitle = "What an I supposed to do - guess?";
-const char* const kShowWordAgain = "Show Word Again";
 const char* const kCountingDown = "Counting Down ...";
 const char* const kSendingLetters = "Sending the letters ...";
 // Short: the card's status line is narrow.

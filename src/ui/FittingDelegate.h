@@ -1,0 +1,23 @@
+#pragma once
+
+// Draws a list's entries no wider than the list, so that no horizontal scroll bar ever covers
+// rows; an entry cut short shows whole in a tooltip over it.
+
+#include <QStyledItemDelegate>
+
+class QListView;
+
+class FittingDelegate : public QStyledItemDelegate {
+public:
+    explicit FittingDelegate(QListView* view);
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // The entry does not fit in the width it is drawn in.
+    static bool cut(const QStyleOptionViewItem& option, const QString& text);
+
+private:
+    QListView* view_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+// Where a window the card opens goes: in free room beside the card and beside the windows
+// already open, never over the card or the chat, and on the screen. A screen too small for
+// that stacks the later windows over the others, the card and the chat kept clear longest.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+struct OpenWindow {
+    QRect frame;
+    bool keepClear = false;  // the card and the chat: never covered while there is a choice
+};
+
+// The top left corner of the frame, frame.size() being the window's outer size.
+QPoint FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<OpenWindow>& open,
+                    const QSize& frame);
