@@ -24,6 +24,17 @@ QSize FittingDelegate::sizeHint(const QStyleOptionViewItem& option,
     return size;
 }
 
+QStyleOptionViewItem FittingDelegate::shown(const QStyleOptionViewItem& option) const {
+    QStyleOptionViewItem narrowed = option;
+    narrowed.rect.setRight(std::min(option.rect.right(), view_->viewport()->rect().right()));
+    return narrowed;
+}
+
+void FittingDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, shown(option), index);
+}
+
 bool FittingDelegate::cut(const QStyleOptionViewItem& option, const QString& text) {
     const QStyle* style = option.widget ? option.widget->style() : nullptr;
     const int margin =
@@ -35,10 +46,10 @@ bool FittingDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
     // Only an entry cut short has a tooltip of its own; elsewhere the list's own shows.
     if (event->type() == QEvent::ToolTip && index.isValid()) {
-        QStyleOptionViewItem shown = option;
-        initStyleOption(&shown, index);
-        if (cut(shown, shown.text)) {
-            QToolTip::showText(event->globalPos(), shown.text, view, option.rect);
+        QStyleOptionViewItem drawn = shown(option);
+        initStyleOption(&drawn, index);
+        if (cut(drawn, drawn.text)) {
+            QToolTip::showText(event->globalPos(), drawn.text, view, drawn.rect);
             return true;
         }
     }

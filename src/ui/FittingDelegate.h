@@ -12,6 +12,8 @@ public:
     explicit FittingDelegate(QListView* view);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
@@ -19,5 +21,9 @@ public:
     static bool cut(const QStyleOptionViewItem& option, const QString& text);
 
 private:
+    // A list box lays its rows out as wide as it would be without its vertical scroll bar;
+    // drawn only as wide as what shows, an entry's end is an ellipsis, not hidden.
+    QStyleOptionViewItem shown(const QStyleOptionViewItem& option) const;
+
     QListView* view_;
 };

@@ -16,9 +16,13 @@ long long overlap(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-QPoint FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<OpenWindow>& open,
-                    const QSize& frame) {
-    const int width = std::min(frame.width(), screen.width());
+QRect FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<OpenWindow>& open,
+                   const QSize& frame, int narrowest) {
+    const int side =
+        std::max(screen.right() - card.right() - kGap, card.left() - kGap - screen.left());
+    int width = std::min(frame.width(), screen.width());
+    if (width > side)
+        width = std::max(side, std::min(width, narrowest));
     const int height = std::min(frame.height(), screen.height());
     // Beside and below every edge there is, the card's own first.
     std::vector<int> xs = {card.right() + 1 + kGap, card.left() - kGap - width, screen.left(),
@@ -37,7 +41,7 @@ QPoint FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<Op
     // the card's right side.
     using Cost = std::tuple<long long, long long, long long, int>;
     Cost best{-1, 0, 0, 0};
-    QPoint chosen = nearCard;
+    QRect chosen(nearCard, QSize(width, height));
     for (int x : xs) {
         for (int y : ys) {
             x = std::clamp(x, screen.left(), screen.right() + 1 - width);
@@ -51,7 +55,7 @@ QPoint FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<Op
                             std::abs(x - nearCard.x()) + std::abs(y - nearCard.y())};
             if (std::get<0>(best) < 0 || cost < best) {
                 best = cost;
-                chosen = at.topLeft();
+                chosen = at;
             }
         }
     }

@@ -14,6 +14,7 @@ struct OpenWindow {
     bool keepClear = false;  // the card and the chat: never covered while there is a choice
 };
 
-// The top left corner of the frame, frame.size() being the window's outer size.
-QPoint FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<OpenWindow>& open,
-                    const QSize& frame);
+// The window's outer frame: where it goes, and narrowed (down to narrowest) where neither side
+// of the card has room for its whole width.
+QRect FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<OpenWindow>& open,
+                   const QSize& frame, int narrowest = 0);

@@ -274,8 +274,6 @@ void Lexitile::syncWindow() {
     applyStayOnTop();
     if (shownGeometry_ != card_.geometryRevision)
         applyGeometry();
-    if (statusPanel_->text() != qs(card_.statusText))
-        statusPanel_->setText(qs(card_.statusText));
 }
 
 void Lexitile::syncPointerAndVisibility() {

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "core/possible/ExtrasSettings.h"
 #include "core/possible/Richness.h"
@@ -31,7 +32,7 @@ const char* const kRating = "Rating the word list ...";
 PossibleView::PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls)
     : card_(card), dispatcher_(dispatcher), controls_(controls) {}
 
-void PossibleView::addStatusField(QStatusBar* bar, const QLabel* status) {
+void PossibleView::addStatusField(QStatusBar* bar, QLabel* status) {
     bar_ = bar;
     status_ = status;
     field_ = new QLabel(bar);
@@ -67,24 +68,34 @@ void PossibleView::addRateItem(QMenu* spell) {
 }
 
 void PossibleView::sync() {
-    // The card is narrow and its status text comes first: the richness gets the room left
-    // beside it and shows the longest of its forms that fits ("43 words, 212 points", "43
-    // words"). Its shortest form always shows whole, the status text giving way to it; only
-    // a bar too narrow even for that cuts it. The whole text is in its tooltip and for screen
-    // readers.
+    // On the classic card the status text comes first: the richness gets the room left beside
+    // it and shows the longest of its forms that fits ("43 words, 212 points", "43 words").
+    // On a larger card the richness comes first and shows whole where the bar can hold it. Its
+    // shortest form always shows whole, the status text giving way to it; only a bar too
+    // narrow even for that cuts it. The whole text is in its tooltip and for screen readers.
     const QString text = QString::fromStdString(card_.richnessText);
+    const QString status = QString::fromStdString(card_.statusText);
+    const bool richnessFirst = card_.cardSize != lexitile::CardSize::Classic;
     const int gap = cardlook::pixels(field_, kGapTwips);
     const int bar = std::max(0, bar_->contentsRect().width() - gap);
-    const int beside = std::max(0, bar - status_->fontMetrics().horizontalAdvance(status_->text()));
+    const QFontMetrics statusMetrics = status_->fontMetrics();
+    const int beside =
+        richnessFirst ? bar : std::max(0, bar - statusMetrics.horizontalAdvance(status));
     const QFontMetrics metrics = field_->fontMetrics();
+    // Rounded up: a text given its rounded width may still be cut.
+    const auto width = [&metrics](const QString& of) {
+        return static_cast<int>(std::ceil(QFontMetricsF(metrics).horizontalAdvance(of)));
+    };
     QString shown = text;
     for (const std::string& shorter : card_.richnessShorter) {
-        if (metrics.horizontalAdvance(shown) <= beside)
+        if (width(shown) <= beside)
             break;
         shown = QString::fromStdString(shorter);
     }
-    const int room = std::min(bar, std::max(beside, metrics.horizontalAdvance(shown)));
+    const int wanted = width(shown);
+    const int room = std::min(bar, richnessFirst ? wanted : std::max(beside, wanted));
     shown = metrics.elidedText(shown, Qt::ElideRight, room);
+    showStatus(status, statusMetrics.elidedText(status, Qt::ElideRight, bar - room));
     if (field_->toolTip() != text || field_->text() != shown || field_->width() != room) {
         field_->setToolTip(text);
         field_->setAccessibleDescription(text);
@@ -95,6 +106,17 @@ void PossibleView::sync() {
         poll_->start();
     else if (!card_.richnessPending && poll_->isActive())
         poll_->stop();
+}
+
+// A status text that had to give way ends in an ellipsis and shows whole in its tooltip.
+void PossibleView::showStatus(const QString& whole, const QString& shown) {
+    if (status_->text() != shown)
+        status_->setText(shown);
+    const QString tip = shown == whole ? QString() : whole;
+    if (status_->toolTip() != tip)
+        status_->setToolTip(tip);
+    if (status_->accessibleName() != whole)
+        status_->setAccessibleName(whole);
 }
 
 void PossibleView::rate() {

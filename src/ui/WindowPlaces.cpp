@@ -47,9 +47,10 @@ void WindowPlaces::place(QWidget* window, const QWidget* card, const QString& se
     }
     // Before the window first shows its frame is not known: its size stands in for it.
     const QSize margins = window->frameGeometry().size() - window->size();
-    QSize frame = window->frameGeometry().size().boundedTo(room.size());
-    window->resize(frame - margins);
-    window->move(FindFreeRoom(room, cardFrame, open, frame));
+    const QRect frame = FindFreeRoom(room, cardFrame, open, window->frameGeometry().size(),
+                                     window->minimumSizeHint().width() + margins.width());
+    window->resize(frame.size() - margins);
+    window->move(frame.topLeft());
 }
 
 // Where the host last put it, if that is still on a screen and clear of the card (which may

@@ -10,6 +10,8 @@
 class QWidget;
 
 class WindowPlaces : public QObject {
+    Q_OBJECT
+
 public:
     enum class Kind { Other, Chat };
 
