@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -17,12 +18,12 @@ long long overlap(const QRect& a, const QRect& b) {
 }  // namespace
 
 QRect FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<OpenWindow>& open,
-                   const QSize& frame, int narrowest) {
+                   const QSize& frame, const QSize& smallest) {
     const int side =
         std::max(screen.right() - card.right() - kGap, card.left() - kGap - screen.left());
     int width = std::min(frame.width(), screen.width());
     if (width > side)
-        width = std::max(side, std::min(width, narrowest));
+        width = std::max(side, std::min(width, smallest.width()));
     const int height = std::min(frame.height(), screen.height());
     // Beside and below every edge there is, the card's own first.
     std::vector<int> xs = {card.right() + 1 + kGap, card.left() - kGap - width, screen.left(),
@@ -37,26 +38,39 @@ QRect FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<Ope
         ys.push_back(window.frame.bottom() + 1 + kGap);
     }
     const QPoint nearCard(card.right() + 1 + kGap, card.top());
-    // What it covers, the card first, then the chat, then the rest; then how far it is from
-    // the card's right side.
-    using Cost = std::tuple<long long, long long, long long, int>;
-    Cost best{-1, 0, 0, 0};
+    // What it covers, the card first, then the chat, then the rest; then how much smaller it
+    // had to be; then how far it is from the card's right side.
+    using Cost = std::tuple<long long, long long, long long, long long, int>;
+    std::optional<Cost> best;
     QRect chosen(nearCard, QSize(width, height));
-    for (int x : xs) {
-        for (int y : ys) {
-            x = std::clamp(x, screen.left(), screen.right() + 1 - width);
-            y = std::clamp(y, screen.top(), screen.bottom() + 1 - height);
-            const QRect at(x, y, width, height);
-            long long clear = 0;
-            long long others = 0;
-            for (const OpenWindow& window : open)
-                (window.keepClear ? clear : others) += overlap(at, window.frame);
-            const Cost cost{overlap(at, card), clear, others,
-                            std::abs(x - nearCard.x()) + std::abs(y - nearCard.y())};
-            if (std::get<0>(best) < 0 || cost < best) {
-                best = cost;
-                chosen = at;
-            }
+    const auto consider = [&](const QRect& at) {
+        long long clear = 0;
+        long long others = 0;
+        for (const OpenWindow& window : open)
+            (window.keepClear ? clear : others) += overlap(at, window.frame);
+        const long long lost = static_cast<long long>(width) * height -
+                               static_cast<long long>(at.width()) * at.height();
+        const Cost cost{overlap(at, card), clear, others, lost,
+                        std::abs(at.x() - nearCard.x()) + std::abs(at.y() - nearCard.y())};
+        if (!best || cost < *best) {
+            best = cost;
+            chosen = at;
+        }
+    };
+    const int right = screen.right() + 1;
+    const int bottom = screen.bottom() + 1;
+    for (const int x : xs) {
+        for (const int y : ys) {
+            // Whole, pushed back onto the screen...
+            consider(QRect(std::clamp(x, screen.left(), right - width),
+                           std::clamp(y, screen.top(), bottom - height), width, height));
+            // ...or where it is, made smaller to end at the screen's edge.
+            if (x < screen.left() || y < screen.top())
+                continue;
+            const QSize fits(std::min(width, right - x), std::min(height, bottom - y));
+            if (fits != QSize(width, height) && fits.width() >= smallest.width() &&
+                fits.height() >= smallest.height() && !fits.isEmpty())
+                consider(QRect(QPoint(x, y), fits));
         }
     }
     return chosen;

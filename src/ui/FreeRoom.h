@@ -14,7 +14,7 @@ struct OpenWindow {
     bool keepClear = false;  // the card and the chat: never covered while there is a choice
 };
 
-// The window's outer frame: where it goes, and narrowed (down to narrowest) where neither side
-// of the card has room for its whole width.
+// The window's outer frame: where it goes, made smaller (down to smallest) where that finds it
+// free room, or where neither side of the card has room for its whole width.
 QRect FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<OpenWindow>& open,
-                   const QSize& frame, int narrowest = 0);
+                   const QSize& frame, const QSize& smallest = {});

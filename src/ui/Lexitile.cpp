@@ -322,6 +322,7 @@ void Lexitile::syncCardSize() {
     cardlook::relayout(this);
     statusBar()->setFixedHeight(cardlook::pixels(this, kStatusBarHeight));
     applyGeometry();
+    WindowPlaces::makeRoom(this);
 }
 
 void Lexitile::applyGeometry() {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 #include "ui/FreeRoom.h"
@@ -13,6 +14,7 @@
 namespace {
 const char* const kKeepClear = "lexitile.keepClear";
 const char* const kGeometryKey = "geometry";
+constexpr double kSmallestShare = 0.6;
 
 const QScreen* screenFor(const QRect& frame) {
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
@@ -31,9 +33,29 @@ void WindowPlaces::place(QWidget* window, const QWidget* card, const QString& se
     auto* places = window->findChild<WindowPlaces*>(QString(), Qt::FindDirectChildrenOnly);
     if (!places)
         places = new WindowPlaces(window, settingsDir + kFile);
+    if (!places->restore(card->frameGeometry()))
+        places->findFreeRoom(card);
+}
+
+void WindowPlaces::makeRoom(const QWidget* card) {
+    std::vector<WindowPlaces*> covering;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* places = window->findChild<WindowPlaces*>(QString(), Qt::FindDirectChildrenOnly);
+        if (places && window->isVisible() &&
+            window->frameGeometry().intersects(card->frameGeometry()))
+            covering.push_back(places);
+    }
+    // The chat first, as when they opened.
+    std::stable_partition(covering.begin(), covering.end(), [](const WindowPlaces* places) {
+        return places->window_->property(kKeepClear).toBool();
+    });
+    for (WindowPlaces* places : covering)
+        places->findFreeRoom(card);
+}
+
+void WindowPlaces::findFreeRoom(const QWidget* card) {
+    QWidget* window = window_;
     const QRect cardFrame = card->frameGeometry();
-    if (places->restore(cardFrame))
-        return;
     const QScreen* screen = screenFor(cardFrame);
     if (!screen)
         return;
@@ -47,8 +69,12 @@ void WindowPlaces::place(QWidget* window, const QWidget* card, const QString& se
     }
     // Before the window first shows its frame is not known: its size stands in for it.
     const QSize margins = window->frameGeometry().size() - window->size();
-    const QRect frame = FindFreeRoom(room, cardFrame, open, window->frameGeometry().size(),
-                                     window->minimumSizeHint().width() + margins.width());
+    // Made smaller to find free room, a window keeps most of its size and what its layout needs.
+    const QSize size = window->frameGeometry().size();
+    const QSize smallest = (size * kSmallestShare)
+                               .expandedTo(window->minimumSizeHint() + margins)
+                               .expandedTo(window->minimumSize() + margins);
+    const QRect frame = FindFreeRoom(room, cardFrame, open, size, smallest);
     window->resize(frame.size() - margins);
     window->move(frame.topLeft());
 }

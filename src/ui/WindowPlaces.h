@@ -22,12 +22,16 @@ public:
     static void place(QWidget* window, const QWidget* card, const QString& settingsDir,
                       Kind kind = Kind::Other);
 
+    // The card has grown: the windows it now lies over move to free room beside it.
+    static void makeRoom(const QWidget* card);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     WindowPlaces(QWidget* window, const QString& file);
     bool restore(const QRect& card);
+    void findFreeRoom(const QWidget* card);
     void save();
 
     QWidget* window_;

@@ -28,13 +28,17 @@ CAPTIONS = ("Lexitile", "Chosen Word", "Rejumble", "Check", "Show Word", "Random
 CARD = "Corvane Lexitile Version 1.0"
 
 
-def ocr(png, rect, out):
+def ocr(png, rect, out, line=False):
     """The text of a region of the screenshot, enlarged for Tesseract."""
     x, y, w, h = rect
     subprocess.run(["convert", png, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
-                    "-resize", "400%", "-colorspace", "Gray", out], check=True)
-    return subprocess.run(["tesseract", out, "-", "--psm", "6"], capture_output=True,
-                          text=True).stdout
+                    "-resize", "400%", "-colorspace", "Gray", "-normalize", out], check=True)
+    return subprocess.run(["tesseract", out, "-", "--psm", "7" if line else "6"],
+                          capture_output=True, text=True).stdout
+
+
+def letters(text):
+    return "".join(c for c in text.lower() if c.isalnum())
 
 
 def overlaps(a, b):
@@ -68,13 +72,17 @@ def one_size(lexitile, size, shots):
         windows = {w.name: w.rect for w in s.windows()}
         card = windows[CARD]
 
-        # Every caption reads whole on the card.
-        text = ocr(png, card, os.path.join(work, "card.png"))
-        # Spaces between words are where OCR errs most; the letters must all be there.
-        flat = "".join(text.split())
+        # Every caption reads whole where its control is: a cut first letter, or a cut end,
+        # reads wrong. Spaces are where OCR errs most; the letters must all be there.
         for caption in CAPTIONS:
-            if caption.replace(" ", "") not in flat:
-                failures.append("%s: %r does not read whole on the card" % (size, caption))
+            # The label's text keeps the trailing space of "Minutes allowed ".
+            widget = s.find(caption + "*" if caption == "Minutes allowed" else caption,
+                            role=("label", "push button"))
+            x, y, w, h = widget.rect
+            read = ocr(png, (x - 2, y - 1, w + 4, h + 2), os.path.join(work, "caption.png"),
+                       line=True)
+            if letters(caption) not in letters(read):
+                failures.append("%s: %r reads %r on the card" % (size, caption, read.strip()))
         # The richness: its number whole, never an ellipsis after it; whole at Large and up.
         number = whole.split(" ")[0]
         bar = (card[0], card[1] + card[3] - max(24, card[3] // 20), card[2],

@@ -248,6 +248,10 @@ void CardSizeTest::aWindowComesBackWhereItWasWhileThatIsOnAScreen() {
         WindowPlaces::place(&first, loaded.window.get(), folder);
         QVERIFY(!first.frameGeometry().intersects(loaded.window->frameGeometry()));
         first.show();
+        // The card grows: the window beside it makes room.
+        loaded.trigger("sizelarge");
+        QVERIFY(!first.frameGeometry().intersects(loaded.window->frameGeometry()));
+        loaded.trigger("sizeclassic");
         first.move(put);
         first.hide();
     }
