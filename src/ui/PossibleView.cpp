@@ -78,14 +78,14 @@ void PossibleView::sync() {
     const bool richnessFirst = card_.cardSize != lexitile::CardSize::Classic;
     const int gap = cardlook::pixels(field_, kGapTwips);
     const int bar = std::max(0, bar_->contentsRect().width() - gap);
-    const QFontMetrics statusMetrics = status_->fontMetrics();
-    const int beside =
-        richnessFirst ? bar : std::max(0, bar - statusMetrics.horizontalAdvance(status));
-    const QFontMetrics metrics = field_->fontMetrics();
     // Rounded up: a text given its rounded width may still be cut.
-    const auto width = [&metrics](const QString& of) {
-        return static_cast<int>(std::ceil(QFontMetricsF(metrics).horizontalAdvance(of)));
+    const auto widthIn = [](const QLabel* label, const QString& of) {
+        return static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(of)));
     };
+    const auto width = [&](const QString& of) { return widthIn(field_, of); };
+    const int statusWidth = widthIn(status_, status);
+    const int beside = richnessFirst ? bar : std::max(0, bar - statusWidth);
+    const QFontMetrics metrics = field_->fontMetrics();
     QString shown = text;
     for (const std::string& shorter : card_.richnessShorter) {
         if (width(shown) <= beside)
@@ -95,7 +95,9 @@ void PossibleView::sync() {
     const int wanted = width(shown);
     const int room = std::min(bar, richnessFirst ? wanted : std::max(beside, wanted));
     shown = metrics.elidedText(shown, Qt::ElideRight, room);
-    showStatus(status, statusMetrics.elidedText(status, Qt::ElideRight, bar - room));
+    showStatus(status, statusWidth <= bar - room
+                           ? status
+                           : status_->fontMetrics().elidedText(status, Qt::ElideRight, bar - room));
     if (field_->toolTip() != text || field_->text() != shown || field_->width() != room) {
         field_->setToolTip(text);
         field_->setAccessibleDescription(text);
