@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QStatusBar>
@@ -76,8 +77,14 @@ void PossibleView::sync() {
     const QString text = QString::fromStdString(card_.richnessText);
     const QString status = QString::fromStdString(card_.statusText);
     const bool richnessFirst = card_.cardSize != lexitile::CardSize::Classic;
-    const int gap = cardlook::pixels(field_, kGapTwips);
-    const int bar = std::max(0, bar_->contentsRect().width() - gap);
+    // The room the two share: what the bar's layout gives them once it has laid them out,
+    // else the bar less the spacing and margins it keeps.
+    if (bar_->layout())
+        bar_->layout()->activate();
+    const bool laidOut = status_->isVisible() && field_->isVisible();
+    const int bar =
+        laidOut ? status_->width() + field_->width()
+                : std::max(0, bar_->contentsRect().width() - cardlook::pixels(field_, kGapTwips));
     // Rounded up: a text given its rounded width may still be cut.
     const auto widthIn = [](const QLabel* label, const QString& of) {
         return static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(of)));
@@ -103,6 +110,9 @@ void PossibleView::sync() {
         field_->setAccessibleDescription(text);
         field_->setFixedWidth(room);
         field_->setText(shown);
+        // The status text takes its new width now, as its text was chosen for it.
+        if (bar_->layout())
+            bar_->layout()->activate();
     }
     if (card_.richnessPending && !poll_->isActive())
         poll_->start();
