@@ -8,11 +8,12 @@
 #include <QToolTip>
 #include <algorithm>
 
-FittingDelegate::FittingDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {
+FittingDelegate::FittingDelegate(QListView* view, Qt::TextElideMode cut)
+    : QStyledItemDelegate(view), view_(view) {
     view->setItemDelegate(this);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    view->setTextElideMode(Qt::ElideRight);
+    view->setTextElideMode(cut);
     // Laid out again when the list narrows, as when its vertical scroll bar comes.
     view->setResizeMode(QListView::Adjust);
 }

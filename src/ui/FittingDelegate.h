@@ -9,7 +9,8 @@ class QListView;
 
 class FittingDelegate : public QStyledItemDelegate {
 public:
-    explicit FittingDelegate(QListView* view);
+    // Where an entry is cut: at its end, or in its middle where its end matters ("Ann: 12").
+    explicit FittingDelegate(QListView* view, Qt::TextElideMode cut = Qt::ElideRight);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -145,7 +145,8 @@ void RoundView::buildScorePanel(QWidget* client) {
     caption(picture, "Label3_1", "Scores so far", {1500, 0, 1395, 255}, kSmall);
     QListView* round = controls_.list(picture, "RoundScore", &card_.RoundScore);
     round->setAccessibleName("Scores this round");
-    new FittingDelegate(round);
+    // A round's entry ends in the points, which must show.
+    new FittingDelegate(round, Qt::ElideMiddle);
     place(round, {0, 240, 1500, 840});
     QListView* total = controls_.list(picture, "TotalScore", &card_.TotalScore);
     total->setAccessibleName("Scores so far");
