@@ -25,6 +25,8 @@ const QScreen* screenFor(const QRect& frame) {
 WindowPlaces::WindowPlaces(QWidget* window, const QString& file)
     : QObject(window), window_(window), file_(file) {
     window->installEventFilter(this);
+    // A window still open when the program ends does not hide first.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &WindowPlaces::saveIfMoved);
 }
 
 void WindowPlaces::place(QWidget* window, const QWidget* card, const QString& settingsDir,
@@ -35,6 +37,8 @@ void WindowPlaces::place(QWidget* window, const QWidget* card, const QString& se
         places = new WindowPlaces(window, settingsDir + kFile);
     if (!places->restore(card->frameGeometry()))
         places->findFreeRoom(card);
+    places->placed_ = window->geometry();
+    places->settling_ = true;
 }
 
 void WindowPlaces::makeRoom(const QWidget* card) {
@@ -49,8 +53,10 @@ void WindowPlaces::makeRoom(const QWidget* card) {
     std::stable_partition(covering.begin(), covering.end(), [](const WindowPlaces* places) {
         return places->window_->property(kKeepClear).toBool();
     });
-    for (WindowPlaces* places : covering)
+    for (WindowPlaces* places : covering) {
         places->findFreeRoom(card);
+        places->placed_ = places->window_->geometry();
+    }
 }
 
 void WindowPlaces::findFreeRoom(const QWidget* card) {
@@ -101,17 +107,24 @@ bool WindowPlaces::restore(const QRect& card) {
     return false;
 }
 
-void WindowPlaces::save() {
+void WindowPlaces::saveIfMoved() {
+    if (window_->geometry() == placed_)
+        return;
+    placed_ = window_->geometry();
     QSettings settings(file_, QSettings::IniFormat);
     settings.setValue(window_->objectName() + "/" + kGeometryKey, window_->saveGeometry());
 }
 
 bool WindowPlaces::eventFilter(QObject* watched, QEvent* event) {
-    // Wherever it is when it goes out of sight, or moves or is resized while shown.
-    if (watched == window_ &&
-        (event->type() == QEvent::Hide ||
-         ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-          window_->isVisible())))
-        save();
+    // Where it is when it goes out of sight; where the platform put it when it showed is no
+    // choice of the host's.
+    if (watched == window_ && settling_ &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
+        // Settled once it is first drawn.
+        settling_ = event->type() == QEvent::Show;
+        placed_ = window_->geometry();
+    }
+    if (watched == window_ && event->type() == QEvent::Hide)
+        saveIfMoved();
     return QObject::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 // clear of the card; otherwise in free room beside the card.
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -32,8 +33,12 @@ private:
     WindowPlaces(QWidget* window, const QString& file);
     bool restore(const QRect& card);
     void findFreeRoom(const QWidget* card);
-    void save();
+    // Only a place the host chose is kept: a window left where it was put writes nothing.
+    void saveIfMoved();
 
     QWidget* window_;
     QString file_;
+    QRect placed_;
+    // Placed and not shown since: showing may still settle its frame.
+    bool settling_ = false;
 };

@@ -234,13 +234,25 @@ void CardSizeTest::windowsOpenInFreeRoom() {
     QCOMPARE(open.front().frame.topLeft(), QPoint(card.right() + 1 + 8, card.top()));
 }
 
-// Where the host put a window is kept in the settings folder; it comes back there while that
-// place is on a screen and clear of the card, and goes to free room otherwise.
+// Where the host put a window is kept in the settings folder (and nothing when the host moved
+// nothing); it comes back there while that place is on a screen and clear of the card, and
+// goes to free room otherwise.
 void CardSizeTest::aWindowComesBackWhereItWasWhileThatIsOnAScreen() {
     LoadedCard loaded;
     const QString folder = QString::fromStdString(loaded.card.settingsDir);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint put(screen.right() - 250, screen.bottom() - 150);
+    {
+        // Left where it was put, it writes nothing.
+        QWidget untouched;
+        untouched.setObjectName("Probe");
+        untouched.resize(200, 100);
+        WindowPlaces::place(&untouched, loaded.window.get(), folder);
+        untouched.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&untouched));
+        untouched.hide();
+    }
+    QVERIFY(!QFile::exists(folder + WindowPlaces::kFile));
     {
         QWidget first;
         first.setObjectName("Probe");
