@@ -22,6 +22,9 @@ packages=(
     wamerican
     # the candidate words for counting what a grid holds
     wamerican-large wbritish-large
+    # the screen test: the real program on a virtual screen, read over AT-SPI and by OCR
+    xvfb dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool imagemagick
+    tesseract-ocr tesseract-ocr-eng
     # the fuzzers (libFuzzer and its sanitizer runtimes)
     clang libclang-rt-14-dev
     # make format-check

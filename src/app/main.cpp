@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
 
     window.load();
     window.run([&window] { lexitile::ReportResultsProblems(window.ports()); });
-    worldWindow.placeBeside(window.frameGeometry());
+    worldWindow.placeBeside(&window);
     worldWindow.show();
     if (worldSettings.client == lexitile::WorldClientSettings::Client::Irc &&
         !worldSettings.server.empty()) {

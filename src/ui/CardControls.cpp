@@ -14,7 +14,6 @@
 #include "ui/CardLabel.h"
 #include "ui/CardListView.h"
 #include "ui/CardLook.h"
-#include "ui/Twips.h"
 #include "ui/WorkingListModel.h"
 
 using namespace cardlook;
@@ -43,7 +42,7 @@ CardLabel* CardControls::label(QWidget* parent, const char* name,
                                const lexitile::LabelState* state) {
     auto* label = new CardLabel(parent);
     label->setObjectName(name);
-    label->setFont(cardFont(kSmall));
+    useFont(label, kSmall);
     label->setAlignment(Qt::AlignCenter);
     labels_.emplace_back(label, state);
     return label;
@@ -60,7 +59,7 @@ QPushButton* CardControls::button(QWidget* parent, const char* name, const char*
                                   Reaction onClick) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
     button->setObjectName(name);
-    button->setFont(cardFont(kSmall));
+    useFont(button, kSmall);
     QObject::connect(button, &QPushButton::clicked, &dispatcher_, fromHost(std::move(onClick)));
     return button;
 }
@@ -68,7 +67,7 @@ QPushButton* CardControls::button(QWidget* parent, const char* name, const char*
 QLineEdit* CardControls::text(QWidget* parent, const char* name, const std::string* shown) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setFont(cardFont(kSmall));
+    useFont(box, kSmall);
     box->setAlignment(Qt::AlignCenter);
     texts_.emplace_back(box, shown);
     return box;
@@ -87,7 +86,7 @@ QListView* CardControls::list(QWidget* parent, const char* name, lexitile::Worki
                               ListHandler onChoose) {
     auto* view = new CardListView(parent);
     view->setObjectName(name);
-    view->setFont(cardFont(kSmall));
+    useFont(view, kSmall);
     view->setUniformItemSizes(true);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -122,7 +121,7 @@ QComboBox* CardControls::choice(QWidget* parent, const char* name,
                                 std::function<void(const std::string&)> onChoose) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
-    box->setFont(cardFont(kSmall));
+    useFont(box, kSmall);
     choices_.push_back({box, choices, shown, {}});
     QObject::connect(box, &QComboBox::currentTextChanged, &dispatcher_,
                      [this, onChoose = std::move(onChoose)](const QString& text) {
@@ -239,9 +238,9 @@ void CardControls::syncTooltips() {
 void CardControls::syncOverlays() {
     for (const Overlay& overlay : overlays_) {
         const lexitile::PanelGeometry& at = *overlay.geometry;
-        const QRect wanted =
-            Twips::rect(at.left, at.top, at.width > 0 ? at.width : overlay.designWidth,
-                        at.height > 0 ? at.height : overlay.designHeight);
+        const QRect wanted = cardlook::rect(
+            overlay.panel, {at.left, at.top, at.width > 0 ? at.width : overlay.designWidth,
+                            at.height > 0 ? at.height : overlay.designHeight});
         if (overlay.panel->geometry() != wanted)
             overlay.panel->setGeometry(wanted);
         if (overlay.panel->isHidden() == at.visible) {

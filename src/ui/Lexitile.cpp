@@ -15,10 +15,12 @@
 
 #include "core/rounds/RoundStop.h"
 #include "core/shell/Addresses.h"
+#include "core/possible/ExtrasSettings.h"
 #include "core/shell/HelpAndAbout.h"
 #include "core/shell/ShutDown.h"
 #include "core/shell/StartUp.h"
 #include "core/shell/Tooltips.h"
+#include "ui/CardFit.h"
 #include "ui/CardIcon.h"
 #include "ui/CardLook.h"
 #include "ui/LThelp.h"
@@ -29,6 +31,7 @@
 #include "ui/RoundView.h"
 #include "ui/SavedListsView.h"
 #include "ui/Twips.h"
+#include "ui/WindowPlaces.h"
 #include "ui/WordListsView.h"
 
 namespace {
@@ -111,10 +114,12 @@ void Lexitile::buildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(Twips::toPixels(kStatusBarHeight));
     statusPanel_ = new QLabel(bar);
     statusPanel_->setObjectName("Panel1");
-    statusPanel_->setFont(cardlook::cardFont(cardlook::kSmall));
+    cardlook::useFont(statusPanel_, cardlook::kSmall);
+    // The status text gives way to the richness beside it, which must show whole.
+    statusPanel_->setMinimumWidth(1);
+    statusPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(statusPanel_, 1);
     possible_->addStatusField(bar, statusPanel_);
 }
@@ -159,6 +164,13 @@ void Lexitile::buildMenus() {
     controls_.checkItem(tooltips, "hidett",
                         "Disabled (hide text boxes explaining each function on the card)",
                         &card_.hidett, runs(&lexitile::HidettClick));
+    QMenu* size = menu(options, "cardsize", "Card size");
+    controls_.checkItem(size, "sizeclassic", "Classic", &card_.sizeClassic,
+                        runs(&lexitile::CardSizeClassicClick));
+    controls_.checkItem(size, "sizelarge", "Large", &card_.sizeLarge,
+                        runs(&lexitile::CardSizeLargeClick));
+    controls_.checkItem(size, "sizelarger", "Larger", &card_.sizeLarger,
+                        runs(&lexitile::CardSizeLargerClick));
     results_->addOptionItems(options);
     controls_.item(options, "addresses", "Home page and address...",
                    runs(&lexitile::AddressesClick));
@@ -231,6 +243,7 @@ void Lexitile::showNow() {
 
 void Lexitile::sync() {
     dispatcher_.quietly([this] {
+        syncCardSize();
         syncWindow();
         controls_.sync();
         syncPointerAndVisibility();
@@ -262,6 +275,8 @@ void Lexitile::syncHelp() {
     }
     if (help_ && shownHelpRequests_ != card_.helpShowRequests) {
         shownHelpRequests_ = card_.helpShowRequests;
+        if (!help_->isVisible())
+            WindowPlaces::place(help_, this, qs(card_.settingsDir));
         help_->show();
         help_->raise();
         help_->activateWindow();
@@ -274,8 +289,6 @@ void Lexitile::syncWindow() {
     applyStayOnTop();
     if (shownGeometry_ != card_.geometryRevision)
         applyGeometry();
-    if (statusPanel_->text() != qs(card_.statusText))
-        statusPanel_->setText(qs(card_.statusText));
     if (shownStatusNotes_ != card_.statusNotes) {
         shownStatusNotes_ = card_.statusNotes;
         statusBar()->showMessage(qs(card_.statusNote), kStatusNoteMilliseconds);
@@ -301,10 +314,42 @@ void Lexitile::syncPointerAndVisibility() {
 
 // --- geometry
 
+// The card is drawn at the size the host chose, its boxes widened by what its captions need in
+// the fonts actually used, and the whole made smaller again where the screen is too small.
+void Lexitile::syncCardSize() {
+    if (shownSize_ == card_.cardSize)
+        return;
+    shownSize_ = card_.cardSize;
+    const double size = lexitile::CardSizeFactor(card_.cardSize);
+    cardlook::setScale(this, {size, size});
+    cardlook::relayout(this);
+    const double fit = FitFactor(MeasureCaptions(this));
+    double layout = size * fit;
+    double font = size;
+    const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const double tall = Twips::toPixelsExact(card_.height) * layout;
+        const double room = screen->availableGeometry().height();
+        if (tall > room && tall > 0) {
+            layout *= room / tall;
+            font *= room / tall;
+        }
+    }
+    cardlook::setScale(this, {layout, font});
+    cardlook::relayout(this);
+    statusBar()->setFixedHeight(cardlook::pixels(this, kStatusBarHeight));
+    applyGeometry();
+    WindowPlaces::makeRoom(this);
+}
+
 void Lexitile::applyGeometry() {
     shownGeometry_ = card_.geometryRevision;
-    // The card's size is the window's outer size, frame included.
-    setFixedSize(Twips::size(card_.width, card_.height).shrunkBy(frame_));
+    // The card's size is the window's outer size, frame included. Its place is where the host
+    // put it, whatever its size.
+    setFixedSize(QSize(cardlook::pixels(this, card_.width), cardlook::pixels(this, card_.height))
+                     .shrunkBy(frame_));
     move(Twips::toPixels(card_.left), Twips::toPixels(card_.top));
 }
 

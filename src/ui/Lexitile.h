@@ -94,6 +94,7 @@ private:
     void syncWindow();
     void syncPointerAndVisibility();
     void syncHelp();
+    void syncCardSize();
     void applyGeometry();
     void applyStayOnTop();
     void updateFrameMargins();
@@ -120,5 +121,6 @@ private:
     CloseCause closeCause_ = CloseCause::Host;
     bool busyShown_ = false;
     std::optional<std::uint64_t> shownGeometry_;
+    std::optional<lexitile::CardSize> shownSize_;
     QMargins frame_;
 };

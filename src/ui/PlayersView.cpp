@@ -17,25 +17,25 @@
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
-#include "ui/Twips.h"
+#include "ui/FittingDelegate.h"
 
 using cardlook::caption;
-using cardlook::cardFont;
 using cardlook::kSmall;
 
 PlayersView::PlayersView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls,
                          QWidget* client)
     : card_(card), dispatcher_(dispatcher), controls_(controls) {
     panel_ = controls_.overlay(client, "AvyListPic", &card_.AvyListPic, 2955, 4455);
-    label_ =
-        caption(panel_, "MasterAvyLabel", "Master Avy List", {0, 60, 2955, 255}, cardFont(kSmall));
+    label_ = caption(panel_, "MasterAvyLabel", "Master Avy List", {0, 60, 2955, 255}, kSmall);
     // A click on a name bans or un-bans it.
     roster_ = controls_.list(panel_, "MasterAvyList", &card_.MasterAvyList,
                              &lexitile::MasterAvyListClick);
     roster_->setAccessibleName("Master Avy List");
+    new FittingDelegate(roster_);
     cardlook::place(roster_, {60, 360, 1380, 3375});
     banned_ = controls_.list(panel_, "Banned", &card_.Banned, &lexitile::BannedClick);
     banned_->setAccessibleName("Banned avatars");
+    new FittingDelegate(banned_);
     cardlook::place(banned_, {1515, 360, 1380, 3375});
     finished_ = controls_.button(panel_, "Command1", "Finished",
                                  dispatcher_.runs(&lexitile::Command1Click));
@@ -80,7 +80,8 @@ void PlayersView::apply() {
     // not cover: what would fall below the card's client area is lifted into it, the lists
     // giving up the room, so that "Finished" can always be reached.
     const int room = panel_->parentWidget()->height() - panel_->y();
-    const int below = Twips::toPixels(card_.Command1Place.top + card_.Command1Place.height) - room;
+    const int below =
+        cardlook::pixels(panel_, card_.Command1Place.top + card_.Command1Place.height) - room;
     const int lift = std::max(0, below);
     place(label_, card_.MasterAvyLabelPlace, 0, 0);
     place(roster_, card_.MasterAvyListPlace, 0, lift);
@@ -107,7 +108,7 @@ bool PlayersView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlayersView::place(QWidget* control, const lexitile::PanelGeometry& at, int up, int shorter) {
-    const QRect rect = Twips::rect(at.left, at.top, at.width, at.height);
+    const QRect rect = cardlook::rect(control, {at.left, at.top, at.width, at.height});
     const QRect wanted(rect.left(), rect.top() - up, rect.width(),
                        std::max(0, rect.height() - shorter));
     if (control->geometry() != wanted)

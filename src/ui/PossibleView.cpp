@@ -3,20 +3,21 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 #include "core/possible/ExtrasSettings.h"
 #include "core/possible/Richness.h"
 #include "core/possible/WhatWasPossible.h"
-#include "ui/BesideCard.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
-#include "ui/Twips.h"
+#include "ui/WindowPlaces.h"
 
 namespace {
 // How often the card looks again while it waits: for the candidate words to be read, or for
@@ -32,13 +33,13 @@ const char* const kRating = "Rating the word list ...";
 PossibleView::PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls)
     : card_(card), dispatcher_(dispatcher), controls_(controls) {}
 
-void PossibleView::addStatusField(QStatusBar* bar, const QLabel* status) {
+void PossibleView::addStatusField(QStatusBar* bar, QLabel* status) {
     bar_ = bar;
     status_ = status;
     field_ = new QLabel(bar);
     field_->setObjectName("Panel2");
     field_->setAccessibleName("Words possible");
-    field_->setFont(cardlook::cardFont(cardlook::kSmall));
+    cardlook::useFont(field_, cardlook::kSmall);
     bar->addPermanentWidget(field_);
     poll_ = new QTimer(field_);
     poll_->setInterval(kPollMilliseconds);
@@ -68,32 +69,66 @@ void PossibleView::addRateItem(QMenu* spell) {
 }
 
 void PossibleView::sync() {
-    // The card is narrow and its status text comes first: the richness gets the room left
-    // beside it and shows the longest of its forms that fits ("43 words, 212 points", "43
-    // words"), cut short with an ellipsis when even that is too long; the whole text is in its
-    // tooltip and for screen readers.
+    // On the classic card the status text comes first: the richness gets the room left beside
+    // it and shows the longest of its forms that fits ("43 words, 212 points", "43 words").
+    // On a larger card the richness comes first and shows whole where the bar can hold it. Its
+    // shortest form always shows whole, the status text giving way to it; only a bar too
+    // narrow even for that cuts it. The whole text is in its tooltip and for screen readers.
     const QString text = QString::fromStdString(card_.richnessText);
-    const int room = std::max(0, bar_->contentsRect().width() -
-                                     status_->fontMetrics().horizontalAdvance(status_->text()) -
-                                     Twips::toPixels(kGapTwips));
+    const QString status = QString::fromStdString(card_.statusText);
+    const bool richnessFirst = card_.cardSize != lexitile::CardSize::Classic;
+    // The room the two share: what the bar's layout gives them once it has laid them out,
+    // else the bar less the spacing and margins it keeps.
+    if (bar_->layout())
+        bar_->layout()->activate();
+    const bool laidOut = status_->isVisible() && field_->isVisible();
+    const int bar =
+        laidOut ? status_->width() + field_->width()
+                : std::max(0, bar_->contentsRect().width() - cardlook::pixels(field_, kGapTwips));
+    // Rounded up: a text given its rounded width may still be cut.
+    const auto widthIn = [](const QLabel* label, const QString& of) {
+        return static_cast<int>(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(of)));
+    };
+    const auto width = [&](const QString& of) { return widthIn(field_, of); };
+    const int statusWidth = widthIn(status_, status);
+    const int beside = richnessFirst ? bar : std::max(0, bar - statusWidth);
     const QFontMetrics metrics = field_->fontMetrics();
     QString shown = text;
     for (const std::string& shorter : card_.richnessShorter) {
-        if (metrics.horizontalAdvance(shown) <= room)
+        if (width(shown) <= beside)
             break;
         shown = QString::fromStdString(shorter);
     }
+    const int wanted = width(shown);
+    const int room = std::min(bar, richnessFirst ? wanted : std::max(beside, wanted));
     shown = metrics.elidedText(shown, Qt::ElideRight, room);
+    showStatus(status, statusWidth <= bar - room
+                           ? status
+                           : status_->fontMetrics().elidedText(status, Qt::ElideRight, bar - room));
     if (field_->toolTip() != text || field_->text() != shown || field_->width() != room) {
         field_->setToolTip(text);
         field_->setAccessibleDescription(text);
         field_->setFixedWidth(room);
         field_->setText(shown);
+        // The status text takes its new width now, as its text was chosen for it.
+        if (bar_->layout())
+            bar_->layout()->activate();
     }
     if (card_.richnessPending && !poll_->isActive())
         poll_->start();
     else if (!card_.richnessPending && poll_->isActive())
         poll_->stop();
+}
+
+// A status text that had to give way ends in an ellipsis and shows whole in its tooltip.
+void PossibleView::showStatus(const QString& whole, const QString& shown) {
+    if (status_->text() != shown)
+        status_->setText(shown);
+    const QString tip = shown == whole ? QString() : whole;
+    if (status_->toolTip() != tip)
+        status_->setToolTip(tip);
+    if (status_->accessibleName() != whole)
+        status_->setAccessibleName(whole);
 }
 
 void PossibleView::rate() {
@@ -126,7 +161,7 @@ void PossibleView::rate() {
     progress_->setValue(0);
     progress_->setLabelText(kRating);
     progress_->adjustSize();
-    PlaceBesideCard(progress_, field_->window()->frameGeometry());
+    WindowPlaces::place(progress_, field_->window(), QString::fromStdString(card_.settingsDir));
     progress_->show();
     slices_->start(0);
 }

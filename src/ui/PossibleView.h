@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 #include "core/possible/ListRating.h"
@@ -20,8 +21,8 @@ class PossibleView {
 public:
     PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls);
 
-    // The richness goes beside the status text, in the room that text leaves.
-    void addStatusField(QStatusBar* bar, const QLabel* status);
+    // The richness goes beside the status text, which gives way to it as far as it must.
+    void addStatusField(QStatusBar* bar, QLabel* status);
     void addRandomItems(QMenu* options);
     void addShowItems(QMenu* show);
     void addRateItem(QMenu* spell);
@@ -29,6 +30,7 @@ public:
     void sync();
 
 private:
+    void showStatus(const QString& whole, const QString& shown);
     void poll();
     void rate();
     void rateSlice();
@@ -38,7 +40,7 @@ private:
     CardDispatcher& dispatcher_;
     CardControls& controls_;
     QStatusBar* bar_ = nullptr;
-    const QLabel* status_ = nullptr;
+    QLabel* status_ = nullptr;
     QLabel* field_ = nullptr;
     QTimer* poll_ = nullptr;
     std::unique_ptr<lexitile::ListRating> rating_;

@@ -6,10 +6,10 @@
 
 #include "core/results/ResultsPage.h"
 #include "core/results/SeasonCommands.h"
-#include "ui/BesideCard.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/ResultsWindow.h"
+#include "ui/WindowPlaces.h"
 
 namespace {
 const char* const kSaveTitle = "Save results page";
@@ -54,7 +54,7 @@ void ResultsView::openWindow() {
     if (!results_) {
         results_ = new ResultsWindow(*store, card_.Banned, card_window_);
         results_->setAttribute(Qt::WA_DeleteOnClose);
-        PlaceBesideCard(results_, card_window_->frameGeometry());
+        WindowPlaces::place(results_, card_window_, QString::fromStdString(card_.settingsDir));
         shownRounds_ = card_.roundsKept;
     } else {
         results_->refresh();

@@ -21,6 +21,7 @@
 #include "ui/CardLabel.h"
 #include "ui/CardLook.h"
 #include "ui/EventHook.h"
+#include "ui/FittingDelegate.h"
 
 using namespace cardlook;
 
@@ -50,7 +51,7 @@ void RoundView::buildTimeAndScorePanels(QWidget* client) {
 
 void RoundView::buildLetterPanel(QWidget* client) {
     QWidget* picture = panel(client, "Picture1", {0, 0, 1155, 1755}, kLightYellow);
-    caption(picture, "Label1_1", "Lexitile", {0, 0, 1095, 495}, cardFont(kMedium, true));
+    caption(picture, "Label1_1", "Lexitile", {0, 0, 1095, 495}, kMedium, true);
     // Created row by row, so assistive tools read the grid in that order.
     const int columns[] = {0, 360, 720};
     const int rows[] = {540, 900, 1260};
@@ -60,7 +61,8 @@ void RoundView::buildLetterPanel(QWidget* client) {
         cell->setAccessibleName(QStringLiteral("Letter %1").arg(i + 1));
         place(cell, {columns[i % 3], rows[i / 3], 375, 375});
         cell->setFrameStyle(QFrame::Box | QFrame::Plain);
-        cell->setFont(cardFont(kLarge, true));
+        useFont(cell, kLarge, true);
+        setWidest(cell, QStringLiteral("W"));
         cell->setAutoFillBackground(true);
         setColour(cell, QPalette::Window, cell->palette().color(QPalette::Base));
         setColour(cell, QPalette::WindowText, i == 4 ? kDarkRed : QColor(Qt::black));
@@ -73,14 +75,15 @@ void RoundView::buildWordPanel(QWidget* client) {
     CardLabel* round = controls_.label(picture, "RoundLabel", &card_.RoundLabel);
     round->setAccessibleName("Round");
     place(round, {0, 0, 1695, 255});
-    round->setFont(cardFont(kMedium, true));
-    caption(picture, "Label1_0", "Chosen Word", {120, 240, 1575, 315}, cardFont(kMedium, true));
+    useFont(round, kMedium, true);
+    setWidest(round, QStringLiteral("Round 999"));
+    caption(picture, "Label1_0", "Chosen Word", {120, 240, 1575, 315}, kMedium, true);
 
     QLineEdit* word = controls_.text(picture, "ThisWord", &card_.ThisWord);
     word->setAccessibleName("Chosen word");
     place(word, {0, 540, 1755, 375});
     word->setReadOnly(true);
-    word->setFont(cardFont(kMedium, true));
+    useFont(word, kMedium, true);
     setColour(word, QPalette::Text, kBlue);
 
     const auto rejumble = dispatcher_.runs(&lexitile::REjumbleClick);
@@ -96,7 +99,8 @@ void RoundView::buildWordPanel(QWidget* client) {
     QPushButton* show = controls_.button(picture, "ShowWord", &card_.ShowWord,
                                          dispatcher_.runs(&lexitile::ShowWordClick));
     place(show, {30, 1230, 1680, 435});
-    show->setFont(cardFont(kSmall, true));
+    useFont(show, kSmall, true);
+    setWidest(show, QString::fromUtf8(lexitile::kShowWordAgain));
 }
 
 void RoundView::buildTimePanel(QWidget* client) {
@@ -104,7 +108,7 @@ void RoundView::buildTimePanel(QWidget* client) {
         panel(client, "Picture4", {0, 3300, 3015, 375}, client->palette().color(QPalette::Button));
     CardLabel* minutes = controls_.label(picture, "MinsAllowed", &card_.MinsAllowed);
     place(minutes, {0, 30, 1575, 255});
-    minutes->setFont(cardFont(kMedium));
+    useFont(minutes, kMedium);
     minutes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minutes->setCursor(Qt::PointingHandCursor);
     new EventHook(minutes, QEvent::MouseButtonRelease,
@@ -131,18 +135,22 @@ void RoundView::buildTimePanel(QWidget* client) {
     CardLabel* countdown = controls_.label(picture, "Countdown", &card_.Countdown);
     countdown->setAccessibleName("Countdown");
     place(countdown, {2160, 30, 700, 255});
-    countdown->setFont(cardFont(kMedium));
+    useFont(countdown, kMedium);
+    setWidest(countdown, QStringLiteral("9:59"));
 }
 
 void RoundView::buildScorePanel(QWidget* client) {
     QWidget* picture = panel(client, "Picture5", {0, 3660, 3015, 1395}, kLightCyan);
-    caption(picture, "Label3_0", "Scores this round", {0, 0, 1395, 255}, cardFont(kSmall));
-    caption(picture, "Label3_1", "Scores so far", {1500, 0, 1395, 255}, cardFont(kSmall));
+    caption(picture, "Label3_0", "Scores this round", {0, 0, 1395, 255}, kSmall);
+    caption(picture, "Label3_1", "Scores so far", {1500, 0, 1395, 255}, kSmall);
     QListView* round = controls_.list(picture, "RoundScore", &card_.RoundScore);
     round->setAccessibleName("Scores this round");
+    // A round's entry ends in the points, which must show.
+    new FittingDelegate(round, Qt::ElideMiddle);
     place(round, {0, 240, 1500, 840});
     QListView* total = controls_.list(picture, "TotalScore", &card_.TotalScore);
     total->setAccessibleName("Scores so far");
+    new FittingDelegate(total);
     place(total, {1500, 240, 1500, 840});
     place(controls_.button(picture, "ShowRoundScore", &card_.ShowRoundScore,
                            dispatcher_.runs(&lexitile::ShowRoundScoreClick)),

@@ -28,7 +28,7 @@ SavedListsView::SavedListsView(lexitile::Card& card, CardDispatcher& dispatcher,
                              lexitile::FilelistDblClick(card_, dispatcher_.ports());
                          });
                      });
-    caption(files, "Label2", "Filename", {120, 3360, 2775, 255}, cardFont(kSmall),
+    caption(files, "Label2", "Filename", {120, 3360, 2775, 255}, kSmall, false,
             Qt::AlignLeft | Qt::AlignVCenter);
 
     name_ = controls_.typedText(files, "fname", &card_.fname);

@@ -14,9 +14,9 @@ public:
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->logicalDotsPerInch() : kFallbackDpi;
     }
-    static int toPixels(int twips) {
-        return static_cast<int>(std::lround(twips * dpi() / kPerInch));
-    }
+    static int toPixels(int twips) { return static_cast<int>(std::lround(toPixelsExact(twips))); }
+    // Unrounded, for scaling further.
+    static double toPixelsExact(int twips) { return twips * dpi() / kPerInch; }
     static int fromPixels(int pixels) {
         return static_cast<int>(std::lround(pixels * kPerInch / dpi()));
     }

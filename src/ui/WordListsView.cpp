@@ -26,7 +26,7 @@ WordListsView::WordListsView(lexitile::Card& card, CardDispatcher& dispatcher,
         controls_.list(picture, "WordList", &card_.WordList, &lexitile::WordListClick);
     words->setAccessibleName("Word list");
     place(words, {0, 0, 1395, 1425});
-    words->setFont(cardFont(kSmall, true));
+    useFont(words, kSmall, true);
 
     place(controls_.button(picture, "RandomWord", &card_.RandomWord,
                            dispatcher_.runs(&lexitile::RandomWordClick)),
@@ -42,6 +42,7 @@ WordListsView::WordListsView(lexitile::Card& card, CardDispatcher& dispatcher,
     place(wordToAdd_, {1500, 960, 1335, 285});
     CardLabel* count = controls_.label(picture, "WordCount", &card_.WordCount);
     count->setAccessibleName("Word count");
+    setWidest(count, QStringLiteral("99999 words"));
     place(count, {1500, 1260, 1335, 195});
 }
 

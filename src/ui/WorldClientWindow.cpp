@@ -19,8 +19,8 @@
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/network/IrcWorld.h"
-#include "ui/BesideCard.h"
 #include "ui/CardIcon.h"
+#include "ui/WindowPlaces.h"
 
 namespace {
 const char* const kTitle = "Practice world";
@@ -269,8 +269,9 @@ void WorldClientWindow::buildNetworkPanel() {
     });
 }
 
-void WorldClientWindow::placeBeside(const QRect& frame) {
-    PlaceBesideCard(this, frame);
+void WorldClientWindow::placeBeside(const QWidget* card) {
+    WindowPlaces::place(this, card, QString::fromStdString(network_->settingsDir),
+                        WindowPlaces::Kind::Chat);
 }
 
 void WorldClientWindow::chooseClient(int index) {

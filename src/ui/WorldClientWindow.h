@@ -44,8 +44,8 @@ public:
                       QWidget* parent = nullptr);
     ~WorldClientWindow() override;
 
-    // Places the window just right of the given frame.
-    void placeBeside(const QRect& frame);
+    // Places the window where the host last put it, else in free room beside the card.
+    void placeBeside(const QWidget* card);
     // Connects with the settings and the password typed in; false (and why, in the window)
     // when a setting cannot be used.
     bool connectToNetwork();

@@ -26,6 +26,7 @@
 #include "core/text/LetterCase.h"
 #include "engines/PracticeWorld.h"
 #include "support/FakePorts.h"
+#include "ui/CardLook.h"
 #include "ui/LThelp.h"
 #include "ui/Lexitile.h"
 #include "ui/QtEventPump.h"
@@ -135,11 +136,12 @@ void LexitileTest::controlsSitAtTheirPlaces() {
     const LoadedCard loaded;
     const QWidget* control = loaded.find(name);
     QVERIFY(control);
-    // At 96 dots per inch (offscreen) a pixel is 15 twips.
-    const double pixelsPerTwip = Twips::dpi() / 1440.0;
-    const QRect pixels(qRound(twips.x() * pixelsPerTwip), qRound(twips.y() * pixelsPerTwip),
-                       qRound(twips.width() * pixelsPerTwip),
-                       qRound(twips.height() * pixelsPerTwip));
+    // At 96 dots per inch (offscreen) a pixel is 15 twips, times the card's scale; edges are
+    // scaled, so that neighbours still touch.
+    const double scale = Twips::dpi() / 1440.0 * cardlook::scaleOf(control).layout;
+    const QRect pixels(qRound(twips.x() * scale), qRound(twips.y() * scale),
+                       qRound((twips.x() + twips.width()) * scale) - qRound(twips.x() * scale),
+                       qRound((twips.y() + twips.height()) * scale) - qRound(twips.y() * scale));
     QCOMPARE(control->geometry(), pixels);
     if (back.isValid()) {
         QVERIFY(control->autoFillBackground());
@@ -206,7 +208,10 @@ void LexitileTest::windowIsTheCardsSizeAndPlace() {
     QCOMPARE(window.objectName(), QString("Lexitile"));
     QCOMPARE(window.windowTitle(), QString("Corvane Lexitile Version 1.0"));
     QVERIFY(window.isVisible());
-    QCOMPARE(window.frameGeometry().size(), Twips::size(3120, 6000));
+    // Its twips at the card's scale, which widens the classic card until its captions fit.
+    QCOMPARE(window.frameGeometry().size(),
+             QSize(cardlook::pixels(&window, 3120), cardlook::pixels(&window, 6000)));
+    QVERIFY(cardlook::scaleOf(&window).layout >= 1.0);
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -247,6 +252,7 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
                                             "Avies|Avies|menu",
                                             "randomkind|Random Word|menu",
                                             "ttips|Tooltips|menu",
+                                            "cardsize|Card size|menu",
                                             "newseason|New season...|item",
                                             "addresses|Home page and address...|item"};
     QTest::newRow("Show") << "showsumpin"
@@ -279,6 +285,9 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
         << QStringList{
                "showtt|Enabled (show text boxes explaining each function on the card)|check",
                "hidett|Disabled (hide text boxes explaining each function on the card)|check"};
+    QTest::newRow("Card size") << "cardsize"
+                               << QStringList{"sizeclassic|Classic|check", "sizelarge|Large|check",
+                                              "sizelarger|Larger|check"};
 }
 
 void LexitileTest::menusHoldTheirItemsInOrder() {
@@ -520,7 +529,7 @@ void LexitileTest::syncShowsTheModel() {
              QString("Bob: 12"));
     QWidget* bans = loaded.find("AvyListPic");
     QVERIFY(bans->isVisible());
-    QCOMPARE(bans->geometry(), Twips::rect(0, 0, 3120, 6000));
+    QCOMPARE(bans->geometry(), cardlook::rect(bans, {0, 0, 3120, 6000}));
 
     card.busyPointer = false;
     card.AvyListPic.visible = false;

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "LoadedCard.h"
+#include "ui/CardLook.h"
 #include "ui/Lexitile.h"
 #include "ui/Twips.h"
 
@@ -73,19 +74,19 @@ void PlayersTest::menuLaysThePanelOverTheCard() {
 
     QWidget* panel = loaded.panel();
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->geometry(), Twips::rect(0, 0, 3120, 6000));
+    QCOMPARE(panel->geometry(), cardlook::rect(panel, {0, 0, 3120, 6000}));
     // Over the card's own panels: what lies under the word panel now belongs to this one.
-    QWidget* top =
-        loaded.window->centralWidget()->childAt(Twips::toPixels(2000), Twips::toPixels(1000));
+    QWidget* top = loaded.window->centralWidget()->childAt(cardlook::pixels(panel, 2000),
+                                                           cardlook::pixels(panel, 1000));
     QVERIFY(top == panel || panel->isAncestorOf(top));
 
     auto* label = loaded.find<QLabel>("MasterAvyLabel");
     QCOMPARE(label->text(), caption);
-    QCOMPARE(label->geometry(), Twips::rect(30, 0, 2920, 200));
+    QCOMPARE(label->geometry(), cardlook::rect(label, {30, 0, 2920, 200}));
     QVERIFY(loaded.find(shown)->isVisible());
     QVERIFY(!loaded.find(hidden)->isVisible());
-    QCOMPARE(loaded.find(shown)->geometry(), Twips::rect(30, 200, 2920, 4800));
-    QCOMPARE(loaded.find("Command1")->geometry(), Twips::rect(600, 5000, 1515, 315));
+    QCOMPARE(loaded.find(shown)->geometry(), cardlook::rect(panel, {30, 200, 2920, 4800}));
+    QCOMPARE(loaded.find("Command1")->geometry(), cardlook::rect(panel, {600, 5000, 1515, 315}));
 }
 
 void PlayersTest::clickOnARosterNameAsksAndBans() {
@@ -117,7 +118,7 @@ void PlayersTest::finishedOrTheBackgroundHidesThePanel() {
     QWidget* widget = loaded.find(target);
     // Right of the lists, below the label: bare panel.
     const QPoint at = widget == loaded.panel()
-                          ? QPoint(Twips::toPixels(3050), Twips::toPixels(2000))
+                          ? QPoint(cardlook::pixels(widget, 3050), cardlook::pixels(widget, 2000))
                           : widget->rect().center();
     QVERIFY(widget != loaded.panel() || !loaded.panel()->childAt(at));
     QTest::mouseClick(widget, Qt::LeftButton, {}, at);
@@ -136,7 +137,7 @@ void PlayersTest::finishedStaysWithinASmallerClientArea() {
     QWidget* finished = loaded.find("Command1");
     QWidget* roster = loaded.find("MasterAvyList");
     QVERIFY(finished->geometry().bottom() < client->height());
-    QCOMPARE(finished->x(), Twips::toPixels(600));
+    QCOMPARE(finished->x(), cardlook::pixels(finished, 600));
     QCOMPARE(roster->geometry().bottom() + 1, finished->y());
     QCOMPARE(loaded.find("Banned")->geometry().height(), roster->height());
 }

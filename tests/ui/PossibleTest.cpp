@@ -76,14 +76,21 @@ void PossibleTest::theChosenWordsRichnessShowsBesideTheStatus() {
     QVERIFY(field);
     QTRY_COMPARE(field->toolTip(), QString("7 words, 50 points possible"));
     QCOMPARE(field->accessibleDescription(), field->toolTip());
-    // What fits of it shows beside the status text, which keeps its room and stays whole.
-    QVERIFY(field->toolTip().startsWith(QString(field->text()).remove(QChar(0x2026))));
+    // What fits of it shows beside the status text, its number always whole ("7 words"); the
+    // status text keeps its room, or gives way to that with its whole text in a tooltip.
+    QVERIFY(field->toolTip().startsWith(field->text()));
+    QVERIFY(field->text().startsWith("7 words"));
     auto* panel = loaded.find<QLabel>("Panel1");
-    QCOMPARE(panel->text(), status);
-    QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(status),
-             qPrintable(QString("status %1 px wide, its text %2 px")
-                            .arg(panel->contentsRect().width())
-                            .arg(panel->fontMetrics().horizontalAdvance(status))));
+    QCOMPARE(panel->accessibleName(), status);
+    if (panel->text() == status) {
+        QVERIFY2(panel->contentsRect().width() >= panel->fontMetrics().horizontalAdvance(status),
+                 qPrintable(QString("status %1 px wide, its text %2 px")
+                                .arg(panel->contentsRect().width())
+                                .arg(panel->fontMetrics().horizontalAdvance(status))));
+    } else {
+        QVERIFY(panel->text().endsWith(QChar(0x2026)));
+        QCOMPARE(panel->toolTip(), status);
+    }
 }
 
 void PossibleTest::randomWordsKindIsKeptInItsOwnFile() {

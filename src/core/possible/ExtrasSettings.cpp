@@ -18,6 +18,27 @@ const char* const kRandomKey = "randomword";
 const char* const kSayKey = "saypossible";
 const char* const kHomePageKey = "homepage";
 const char* const kComplaintsKey = "complaints";
+const char* const kSizeKey = "cardsize";
+constexpr CardSize kSizes[] = {CardSize::Classic, CardSize::Large, CardSize::Larger};
+
+const char* sizeName(CardSize size) {
+    switch (size) {
+        case CardSize::Large:
+            return "large";
+        case CardSize::Larger:
+            return "larger";
+        case CardSize::Classic:
+            break;
+    }
+    return "classic";
+}
+
+void setSize(Card& card, CardSize size) {
+    card.cardSize = size;
+    card.sizeClassic = size == CardSize::Classic;
+    card.sizeLarge = size == CardSize::Large;
+    card.sizeLarger = size == CardSize::Larger;
+}
 
 const char* kindName(RandomWordKind kind) {
     switch (kind) {
@@ -70,6 +91,11 @@ void ReadExtras(Card& card) {
         } else if (key == kSayKey) {
             if (value == "yes" || value == "no")
                 card.saypossible = value == "yes";
+        } else if (key == kSizeKey) {
+            for (const CardSize size : kSizes) {
+                if (value == sizeName(size))
+                    setSize(card, size);
+            }
         }
     }
 }
@@ -83,6 +109,9 @@ std::string WriteExtras(const Card& card) {
         lines.push_back(std::string(kHomePageKey) + "=" + card.homePage);
     if (!card.complaintsAddress.empty())
         lines.push_back(std::string(kComplaintsKey) + "=" + card.complaintsAddress);
+    // The classic size needs no line: files from before the choice existed read the same.
+    if (card.cardSize != CardSize::Classic)
+        lines.push_back(std::string(kSizeKey) + "=" + sizeName(card.cardSize));
     return ReplaceFile(card.settingsDir + kExtrasFile, JoinCrLf(lines));
 }
 
@@ -100,6 +129,21 @@ void RandomLeanClick(Card& card) {
 
 void SaypossibleClick(Card& card) {
     card.saypossible = !card.saypossible;
+    WriteExtras(card);
+}
+
+void CardSizeClassicClick(Card& card) {
+    setSize(card, CardSize::Classic);
+    WriteExtras(card);
+}
+
+void CardSizeLargeClick(Card& card) {
+    setSize(card, CardSize::Large);
+    WriteExtras(card);
+}
+
+void CardSizeLargerClick(Card& card) {
+    setSize(card, CardSize::Larger);
     WriteExtras(card);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The card's own settings beyond the five-line settings file, which keeps its old form:
-// Random Word's kind, whether to say what was possible after the scores, and the home page
-// and complaints address the players are told, in lexitile-extras.ini beside it
-// ("randomword=rich", "saypossible=yes", "homepage=https://...", "complaints=...").
+// Random Word's kind, whether to say what was possible after the scores, the home page and
+// complaints address the players are told, and the card's size, in lexitile-extras.ini beside
+// it ("randomword=rich", "saypossible=yes", "homepage=https://...", "complaints=...",
+// "cardsize=large").
 
 #include "core/shell/Card.h"
 
@@ -22,5 +23,9 @@ void RandomAnyClick(Card& card);
 void RandomRichClick(Card& card);
 void RandomLeanClick(Card& card);
 void SaypossibleClick(Card& card);
+// Options > Card size > Classic, Large, Larger.
+void CardSizeClassicClick(Card& card);
+void CardSizeLargeClick(Card& card);
+void CardSizeLargerClick(Card& card);
 
 }  // namespace lexitile

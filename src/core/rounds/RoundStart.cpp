@@ -24,7 +24,6 @@ const char* const kNoWord = "You need to select a word first then I'll be happy 
 const char* const kNoWordTitle = "What an I supposed to do - guess?";
 const char* const kNotConnected = "The chat is not connected. Start the round anyway?";
 const char* const kNotConnectedTitle = "Talking to yourself?";
-const char* const kShowWordAgain = "Show Word Again";
 const char* const kCountingDown = "Counting Down ...";
 const char* const kSendingLetters = "Sending the letters ...";
 // Short: the card's status line is narrow.

@@ -6,6 +6,8 @@
 namespace lexitile {
 
 inline constexpr const char* kUsedWordsFile = "usedwords.nlw";
+// "Show Word"'s caption while a round runs; the card makes room for it.
+inline constexpr const char* kShowWordAgain = "Show Word Again";
 
 // "Show Word": starts the round, or during a round says the letters again.
 void ShowWordClick(Card& card, Ports& ports);

@@ -10,6 +10,7 @@
 
 #include "core/shell/BanPanelState.h"
 #include "core/shell/ButtonState.h"
+#include "core/shell/CardSizeState.h"
 #include "core/shell/LabelState.h"
 #include "core/shell/PossibleState.h"
 #include "core/shell/ResultsState.h"
@@ -31,7 +32,8 @@ struct Card : RoundState,
               SharedTables,
               WindowRequests,
               PossibleState,
-              ResultsState {
+              ResultsState,
+              CardSizeState {
     Card();
 
     // Where files live: lists by bare name in the working folder, settings in the settings

@@ -224,4 +224,39 @@ TEST(Extras, ChoicesAreKeptBetweenRunsInTheirOwnFile) {
     EXPECT_FALSE(std::filesystem::exists(folder / "corvanelexitile.ini"));
 }
 
+TEST(Extras, CardSizeIsKeptBetweenRunsAndAnOddOneReadsAsClassic) {
+    struct Case {
+        void (*click)(Card&);
+        CardSize size;
+        const char* line;  // what the file says of it
+    };
+    const Case cases[] = {{&CardSizeLargeClick, CardSize::Large, "cardsize=large\r\n"},
+                          {&CardSizeLargerClick, CardSize::Larger, "cardsize=larger\r\n"},
+                          {&CardSizeClassicClick, CardSize::Classic, ""}};
+    for (const Case& c : cases) {
+        test::TempFolder folder;
+        Card card;
+        card.settingsDir = folder.path().string() + "/";
+        CardSizeLargerClick(card);  // from another size, so every case changes something
+        CardSizeLargeClick(card);
+        c.click(card);
+        EXPECT_EQ(folder.read("lexitile-extras.ini"),
+                  std::string("randomword=any\r\nsaypossible=no\r\n") + c.line);
+        Card next;
+        next.settingsDir = card.settingsDir;
+        ReadExtras(next);
+        EXPECT_EQ(next.cardSize, c.size);
+        EXPECT_EQ(next.sizeClassic, c.size == CardSize::Classic);
+        EXPECT_EQ(next.sizeLarge, c.size == CardSize::Large);
+        EXPECT_EQ(next.sizeLarger, c.size == CardSize::Larger);
+    }
+    test::TempFolder folder;
+    folder.write("lexitile-extras.ini", "cardsize=huge\r\n");
+    Card odd;
+    odd.settingsDir = folder.path().string() + "/";
+    ReadExtras(odd);
+    EXPECT_EQ(odd.cardSize, CardSize::Classic);
+    EXPECT_TRUE(odd.sizeClassic);
+}
+
 }  // namespace
