@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <iostream>
 
+#include "core/possible/ExtrasSettings.h"
 #include "core/rounds/RoundStop.h"
 #include "core/shell/Addresses.h"
-#include "core/possible/ExtrasSettings.h"
 #include "core/shell/HelpAndAbout.h"
 #include "core/shell/ShutDown.h"
 #include "core/shell/StartUp.h"
