@@ -33,7 +33,9 @@ QSize padding(const QWidget* widget) {
     return {2 * (frame + margin), 2 * frame};
 }
 
-QString shownText(const QWidget* widget) {
+}  // namespace
+
+QString ShownCaption(const QWidget* widget) {
     const QString widest = cardlook::widest(widget);
     if (!widest.isEmpty())
         return widest;
@@ -44,15 +46,13 @@ QString shownText(const QWidget* widget) {
     return {};
 }
 
-}  // namespace
-
 std::vector<CaptionRoom> MeasureCaptions(const QWidget* root) {
     std::vector<CaptionRoom> rooms;
     for (const QWidget* widget : root->findChildren<QWidget*>()) {
         cardlook::Place at{};
         if (!cardlook::placeOf(widget, &at))
             continue;
-        const QString text = shownText(widget);
+        const QString text = ShownCaption(widget);
         if (text.trimmed().isEmpty())
             continue;
         const QFontMetrics metrics = widget->fontMetrics();

@@ -5,6 +5,7 @@
 // the whole layout, so that the card keeps its proportions.
 
 #include <QSize>
+#include <QString>
 #include <vector>
 
 class QWidget;
@@ -17,6 +18,9 @@ struct CaptionRoom {
 
 // The factor the tightest caption needs; never below 1.
 double FitFactor(const std::vector<CaptionRoom>& rooms);
+
+// The widest text a label or button of the card may show (its widest form when it changes).
+QString ShownCaption(const QWidget* widget);
 
 // The rooms of the labels and buttons placed under root: their widest text in their font,
 // against their places at the window's current scale.

@@ -33,16 +33,6 @@ const Size kSizes[] = {{"sizeclassic", lexitile::CardSize::Classic, 1.0},
                        {"sizelarge", lexitile::CardSize::Large, 1.5},
                        {"sizelarger", lexitile::CardSize::Larger, 2.0}};
 
-QString textOf(const QWidget* widget) {
-    if (!cardlook::widest(widget).isEmpty())
-        return cardlook::widest(widget);
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return {};
-}
-
 }  // namespace
 
 class CardSizeTest : public QObject {
@@ -99,7 +89,7 @@ void CardSizeTest::everyCaptionFitsAtEverySize() {
         int checked = 0;
         for (const QWidget* widget : loaded.window->findChildren<QWidget*>()) {
             cardlook::Place at{};
-            const QString text = textOf(widget);
+            const QString text = ShownCaption(widget);
             if (!cardlook::placeOf(widget, &at) || text.trimmed().isEmpty())
                 continue;
             ++checked;
