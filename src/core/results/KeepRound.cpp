@@ -175,7 +175,7 @@ void KeepRound(Card& card, Ports& ports) {
 }
 
 std::optional<std::string> KeepStoppedRound(Card& card, Ports& ports) {
-    if (!ports.results)
+    if (!ports.results || !ports.results->available())
         return std::nullopt;
     const std::string world = ports.world ? ports.world->WorldName() : std::string();
     RoundRecord round = RecordOfRound(card, card.roundStartedUtc, ports.clock.utcNow(), world);

@@ -93,6 +93,13 @@ TEST_F(RoundStopTest, AStoppedRoundThatCannotBeKeptIsToldWithTheOtherFailures) {
     EXPECT_THAT(failures[0], testing::HasSubstr("disk full"));
 }
 
+TEST_F(RoundStopTest, AResultsFileAlreadyToldUnusableGivesNoSecondFailureAtClose) {
+    stored.unavailable = true;
+    stored.failWith = "unreadable";
+    EXPECT_TRUE(ShutDown(card, world.ports).empty());
+    EXPECT_TRUE(stored.rounds.empty());
+}
+
 TEST_F(RoundStopTest, ShutDownBetweenRoundsSaysAndKeepsNothing) {
     card.RoundInProgress = -1;
     ShutDown(card, world.ports);
