@@ -15,7 +15,7 @@
 #include "BenchPorts.h"
 #include "BenchTiming.h"
 #include "core/rounds/AnswerCapture.h"
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
 #include "core/worldlink/WorldClient.h"

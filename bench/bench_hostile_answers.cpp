@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "core/game/RoundEnd.h"
 #include "core/rounds/AnswerCapture.h"
 #include "core/rounds/CheckAnswers.h"
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"

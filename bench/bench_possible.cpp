@@ -49,7 +49,7 @@ std::size_t plainScan(const std::vector<std::string>& words, const TileSupply& s
         bool fits = true;
         bool middle = false;
         for (const char c : word) {
-            const int letter = TileSupply::LetterIndex(c);
+            const int letter = TileIndex(c);
             if (letter < 0 || ++used[static_cast<std::size_t>(letter)] >
                                   supply.count[static_cast<std::size_t>(letter)]) {
                 fits = false;
@@ -71,7 +71,7 @@ int main() {
         for (std::string line; std::getline(in, line);) {
             bool letters = !line.empty();
             for (char& c : line) {
-                const int letter = TileSupply::LetterIndex(c);
+                const int letter = TileIndex(c);
                 letters = letters && letter >= 0;
                 if (letter >= 0)
                     c = static_cast<char>('a' + letter);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "core/game/RoundEnd.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/CheckAnswers.h"
 #include "core/shell/Tables.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "BenchPorts.h"
-#include "core/shell/ShutDown.h"
-#include "core/shell/StartUp.h"
+#include "core/game/ShutDown.h"
+#include "core/game/StartUp.h"
 
 namespace fs = std::filesystem;
 using namespace lexitile;

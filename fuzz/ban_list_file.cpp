@@ -10,7 +10,7 @@
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
 #include "core/shell/Card.h"
-#include "core/shell/ShutDown.h"
+#include "core/game/ShutDown.h"
 #include "core/shell/Tables.h"
 #include "core/text/Trim.h"
 

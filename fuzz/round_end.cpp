@@ -18,6 +18,7 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
+#include "core/game/RoundEnd.h"
 #include "core/rounds/CheckAnswers.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/rounds/WordChoice.h"

@@ -11,8 +11,8 @@
 #include "common/ScratchFolder.h"
 #include "core/shell/Card.h"
 #include "core/shell/Settings.h"
-#include "core/shell/ShutDown.h"
-#include "core/shell/StartUp.h"
+#include "core/game/ShutDown.h"
+#include "core/game/StartUp.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "engines/WorldClientSettings.h"
 

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
+#include "core/rules/Verdict.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 
@@ -36,8 +37,6 @@ constexpr double kTooLate = 1.0;
 constexpr double kBadWordChance = 0.25;
 constexpr std::size_t kMaxInOneMessage = 20;
 constexpr std::size_t kMaxWordByWord = 30;
-constexpr int kMinLetters = 3;
-constexpr int kMaxLetters = 9;
 
 enum BadKind { kLacksMiddle, kOverSupply, kTooShort, kMisspelt, kBadKinds };
 
@@ -68,7 +67,7 @@ std::optional<std::array<char, 3>> letterRow(std::string_view text) {
         if (text.empty())
             return std::nullopt;
         const char c = text.front();
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+        if (TileIndex(c) < 0)
             return std::nullopt;
         letters[static_cast<std::size_t>(i)] = static_cast<char>(c | 0x20);
         text.remove_prefix(1);
@@ -118,9 +117,7 @@ int minutesIn(std::string_view text) {
 }
 
 bool isListWord(std::string_view word) {
-    if (word.size() < kMinLetters || word.size() > kMaxLetters)
-        return false;
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return word.size() >= kShortestWord && word.size() <= kLongestWord && IsTileWord(word);
 }
 }  // namespace
 
@@ -216,35 +213,23 @@ bool PracticePlayers::chance(double p) {
 void PracticePlayers::startRound(double now) {
     endRound();
     tiles_ = rows_;
-    supply_.fill(0);
-    for (const char c : tiles_)
-        ++supply_[static_cast<std::size_t>(c - 'a')];
-    const char middle = tiles_[4];
+    supply_ = TileSupply::FromTiles(std::string_view(tiles_.data(), tiles_.size()));
     candidates_.clear();
     lackMiddle_.clear();
     overSupply_.clear();
     for (const auto& word : words_) {
-        Counts counts{};
-        bool tileLetters = true;
-        for (const char c : word) {
-            const auto i = static_cast<std::size_t>(c - 'a');
-            if (supply_[i] == 0) {
-                tileLetters = false;
-                break;
-            }
-            ++counts[i];
-        }
+        // Wrong answers use the grid's letters only, as a player's near miss does.
+        const bool tileLetters = std::all_of(word.begin(), word.end(), [&](char c) {
+            return supply_.count[static_cast<std::size_t>(TileIndex(c))] > 0;
+        });
         if (!tileLetters)
             continue;
-        bool withinSupply = true;
-        for (std::size_t i = 0; i < counts.size(); ++i)
-            withinSupply &= counts[i] <= supply_[i];
-        const bool hasMiddle = word.find(middle) != std::string::npos;
-        if (withinSupply && hasMiddle) {
+        const std::optional<Verdict> broken = BrokenRule(supply_, word);
+        if (!broken) {
             candidates_.push_back(word);
-        } else if (withinSupply) {
+        } else if (broken == Verdict::MiddleLetter && supply_.within(word)) {
             lackMiddle_.push_back(word);
-        } else if (hasMiddle) {
+        } else if (broken == Verdict::LetterSupply) {
             overSupply_.push_back(word);
         }
     }
@@ -257,7 +242,7 @@ void PracticePlayers::startRound(double now) {
     std::vector<std::string> shorter;
     std::vector<std::string> nineLetter;
     for (const auto& word : candidates_) {
-        (word.size() == kMaxLetters ? nineLetter : shorter).push_back(word);
+        (word.size() == kLongestWord ? nineLetter : shorter).push_back(word);
     }
 
     struct Answers {
@@ -338,19 +323,7 @@ void PracticePlayers::startRound(double now) {
 }
 
 bool PracticePlayers::passesRules(const std::string& word) const {
-    if (word.size() < kMinLetters || word.size() > kMaxLetters)
-        return false;
-    if (word.find(tiles_[4]) == std::string::npos)
-        return false;
-    Counts counts{};
-    for (const char c : word) {
-        if (c < 'a' || c > 'z')
-            return false;
-        const auto i = static_cast<std::size_t>(c - 'a');
-        if (++counts[i] > supply_[i])
-            return false;
-    }
-    return true;
+    return IsTileWord(word) && !BrokenRule(supply_, word);
 }
 
 std::string PracticePlayers::badWord(int kind) {
@@ -378,12 +351,7 @@ std::string PracticePlayers::badWord(int kind) {
     std::vector<std::string> pairs;
     for (const char* word : kTwoLetterWords) {
         const std::string w = word;
-        Counts counts{};
-        bool fits = w.find(middle) != std::string::npos;
-        for (const char c : w)
-            fits &= ++counts[static_cast<std::size_t>(c - 'a')] <=
-                    supply_[static_cast<std::size_t>(c - 'a')];
-        if (fits)
+        if (w.find(middle) != std::string::npos && supply_.holds(w))
             pairs.push_back(w);
     }
     if (!pairs.empty())

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/rules/Tiles.h"
+
 namespace lexitile {
 
 // Computer players for the practice world. They follow a round only through what the host
@@ -57,8 +59,6 @@ public:
     double roundEnd() const { return end_; }
 
 private:
-    using Counts = std::array<int, 26>;
-
     void startRound(double now);
     void endRound();
     bool passesRules(const std::string& word) const;
@@ -82,7 +82,7 @@ private:
     double start_ = 0;
     double end_ = 0;
     std::vector<char> tiles_;
-    Counts supply_{};
+    TileSupply supply_;
     std::vector<std::string> candidates_;
     std::vector<std::string> lackMiddle_;
     std::vector<std::string> overSupply_;

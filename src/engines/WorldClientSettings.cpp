@@ -4,7 +4,6 @@
 #include <charconv>
 #include <filesystem>
 
-#include "core/rounds/CheckAnswers.h"
 #include "core/shell/TextFile.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Lines.h"

@@ -3,6 +3,7 @@
 
 #include <QTimer>
 
+#include "core/game/RoundEnd.h"
 #include "core/rounds/Countdown.h"
 #include "core/worldlink/Global.h"
 
@@ -24,10 +25,6 @@ CardDispatcher::CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs,
 }
 
 CardDispatcher::~CardDispatcher() = default;
-
-CardDispatcher::Reaction CardDispatcher::runs(void (*handler)(lexitile::Card&)) {
-    return [this, handler] { run([&] { handler(card_); }); };
-}
 
 CardDispatcher::Reaction CardDispatcher::runs(void (*handler)(lexitile::Card&, lexitile::Ports&)) {
     return [this, handler] { run([&] { handler(card_, ports_); }); };

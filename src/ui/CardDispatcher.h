@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "core/shell/Card.h"
@@ -38,8 +39,13 @@ public:
         std::forward<Handler>(handler)();
         leaveHandler();
     }
-    // A reaction that runs a handler of the core through the gate.
-    Reaction runs(void (*handler)(lexitile::Card&));
+    // A reaction that runs a handler of the core through the gate; a handler takes the whole
+    // card, or only the part of it that it works on.
+    template <class Part>
+        requires std::is_base_of_v<Part, lexitile::Card>
+    Reaction runs(void (*handler)(Part&)) {
+        return [this, handler] { run([this, handler] { handler(card_); }); };
+    }
     Reaction runs(void (*handler)(lexitile::Card&, lexitile::Ports&));
 
     // While the widgets catch up with the card, what they report is no event of the host's.

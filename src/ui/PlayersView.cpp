@@ -13,7 +13,7 @@
 #include "core/players/BanPanel.h"
 #include "core/players/Roster.h"
 #include "core/players/SpotPrize.h"
-#include "core/shell/CorvanePage.h"
+#include "core/worldlink/CorvanePage.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"

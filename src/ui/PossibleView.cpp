@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/possible/ExtrasSettings.h"
+#include "core/shell/ExtrasSettings.h"
 #include "core/possible/Richness.h"
 #include "core/possible/WhatWasPossible.h"
 #include "ui/CardControls.h"

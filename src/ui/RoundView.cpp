@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "core/game/ChoosingWords.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/Scoring.h"

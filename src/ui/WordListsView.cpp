@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/game/ChoosingWords.h"
 #include "core/rounds/WordChoice.h"
 #include "core/spelling/SpellTools.h"
 #include "core/wordlists/DefaultWordList.h"

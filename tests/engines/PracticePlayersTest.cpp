@@ -9,12 +9,13 @@
 #include <set>
 #include <sstream>
 
+#include "core/game/RoundEnd.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
 #include "core/text/LetterCase.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"

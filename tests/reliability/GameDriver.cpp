@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "core/game/RoundEnd.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
 #include "support/ChooseInOrder.h"
 #include "support/Dictionaries.h"
 

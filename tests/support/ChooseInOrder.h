@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/game/ChoosingWords.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"

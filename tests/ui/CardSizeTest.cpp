@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "LoadedCard.h"
-#include "core/possible/ExtrasSettings.h"
+#include "core/shell/ExtrasSettings.h"
 #include "support/CaseName.h"
 #include "ui/CardFit.h"
 #include "ui/CardLook.h"

@@ -50,12 +50,12 @@ void UnbanClick(Card& card) {
     layOut(card, Mode::Unban);
 }
 
-void Command1Click(Card& card) {
-    card.AvyListPic.visible = false;
+void Command1Click(BanPanelState& panel) {
+    panel.AvyListPic.visible = false;
 }
 
-void AvyListPicClick(Card& card) {
-    card.AvyListPic.visible = false;
+void AvyListPicClick(BanPanelState& panel) {
+    panel.AvyListPic.visible = false;
 }
 
 }  // namespace lexitile

@@ -13,9 +13,9 @@ void BanClick(Card& card);
 void UnbanClick(Card& card);
 
 // "Finished" on the panel.
-void Command1Click(Card& card);
+void Command1Click(BanPanelState& panel);
 
 // A click on the panel itself, beside its controls.
-void AvyListPicClick(Card& card);
+void AvyListPicClick(BanPanelState& panel);
 
 }  // namespace lexitile

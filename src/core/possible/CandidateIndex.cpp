@@ -7,11 +7,11 @@
 namespace lexitile {
 
 void CandidateIndex::add(std::string_view word) {
-    if (word.size() < 3 || word.size() > 9)
+    if (word.size() < kShortestWord || word.size() > kLongestWord)
         return;
     std::string lower(word);
     for (char& c : lower) {
-        const int letter = TileSupply::LetterIndex(c);
+        const int letter = TileIndex(c);
         if (letter < 0)
             return;
         c = static_cast<char>('a' + letter);
@@ -22,7 +22,7 @@ void CandidateIndex::add(std::string_view word) {
 std::uint32_t CandidateIndex::LetterSet(std::string_view word) {
     std::uint32_t set = 0;
     for (const char c : word) {
-        const int letter = TileSupply::LetterIndex(c);
+        const int letter = TileIndex(c);
         if (letter >= 0)
             set |= 1u << letter;
     }
@@ -77,13 +77,7 @@ bool CandidateIndex::contains(std::string_view word) const {
 }
 
 bool CandidateIndex::fitsCounts(std::string_view word, const TileSupply& supply) const {
-    std::uint8_t used[26] = {};
-    for (const char c : word) {
-        const auto letter = static_cast<std::size_t>(c - 'a');
-        if (++used[letter] > supply.count[letter])
-            return false;
-    }
-    return true;
+    return supply.within(word);
 }
 
 std::size_t CandidateIndex::memoryBytes() const {

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/possible/TileSupply.h"
+#include "core/rules/Tiles.h"
 
 namespace lexitile {
 

@@ -99,8 +99,8 @@ std::unique_ptr<ListRating> StartRating(Card& card, Ports& ports) {
     return std::make_unique<ListRating>(card.WordList.items());
 }
 
-void RatingCancelled(Card& card) {
-    NoteInStatus(card, kRatingStopped);
+void RatingCancelled(WindowRequests& window) {
+    NoteInStatus(window, kRatingStopped);
 }
 
 void ShowRating(Ports& ports, const ListRating& rating) {

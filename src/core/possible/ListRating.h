@@ -48,7 +48,7 @@ private:
 std::unique_ptr<ListRating> StartRating(Card& card, Ports& ports);
 
 // The host cancelled the rating: a word in the status line, since nothing else changes.
-void RatingCancelled(Card& card);
+void RatingCancelled(WindowRequests& window);
 
 // A finished rating's counts, in a box.
 void ShowRating(Ports& ports, const ListRating& rating);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <utility>
 
+#include "core/rules/Points.h"
+#include "core/rules/Tiles.h"
 #include "core/shell/TextFile.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
@@ -15,10 +17,6 @@
 #include "core/text/Trim.h"
 
 namespace lexitile {
-
-namespace {
-constexpr int kNineLetterPoints = 20;
-}  // namespace
 
 PossibleWords::PossibleWords(Sources sources) : sources_(std::move(sources)) {}
 
@@ -79,12 +77,6 @@ std::unique_ptr<CandidateIndex> PossibleWords::Build(const Sources& sources) {
     return index;
 }
 
-int PossibleWords::Points(std::string_view word, std::string_view nineLetterWord) {
-    if (LowerCase(word) == LowerCase(nineLetterWord))
-        return kNineLetterPoints;
-    return static_cast<int>(word.size());
-}
-
 bool PossibleWords::accepted(std::string_view word, SpellEngine& engine) {
     const auto it = verdicts_.find(std::string(word));
     if (it != verdicts_.end())
@@ -123,7 +115,7 @@ std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view til
     words.erase(std::unique(words.begin(), words.end()), words.end());
     Solution solution;
     for (const std::string& word : words)
-        solution.points += Points(word, nine);
+        solution.points += WordPoints(word, nine);
     solution.words = std::move(words);
     return solution;
 }
@@ -158,7 +150,7 @@ std::optional<double> PossibleWords::averageWords(std::string_view nineLetterWor
         count(nine);
     int total = 0;
     for (const char tile : nine)
-        total += withLetter[static_cast<std::size_t>(tile - 'a')];
+        total += withLetter[static_cast<std::size_t>(TileIndex(tile))];
     return total / 9.0;
 }
 
@@ -167,8 +159,7 @@ void PossibleWords::learn(const std::vector<std::string>& words) {
     std::vector<std::string> fresh;
     for (const std::string& word : words) {
         const std::string lower = LowerCase(word);
-        if (lower.size() < 3 || lower.size() > 9 ||
-            std::any_of(lower.begin(), lower.end(), [](char c) { return c < 'a' || c > 'z'; }))
+        if (lower.size() < kShortestWord || lower.size() > kLongestWord || !IsTileWord(lower))
             continue;
         if ((candidates && candidates->contains(lower)) || learned_.contains(lower))
             continue;

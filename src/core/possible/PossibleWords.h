@@ -60,8 +60,6 @@ public:
     void learn(const std::vector<std::string>& words);
 
     const CandidateIndex* index();
-    // The points a word scores in a round of the given nine-letter word.
-    static int Points(std::string_view word, std::string_view nineLetterWord);
 
 private:
     static std::unique_ptr<CandidateIndex> Build(const Sources& sources);

@@ -51,13 +51,6 @@ bool fits(RandomWordKind kind, const PossibleWords::Solution& solution) {
 }
 }  // namespace
 
-std::string GridTiles(const Card& card) {
-    std::string tiles;
-    for (const LabelState& tile : card.letter)
-        tiles += tile.caption.size() == 1 ? tile.caption[0] : '?';
-    return tiles;
-}
-
 const char* const kCounting = "Counting words ...";
 const char* const kNoLists = "No word lists to count from";
 const char* const kNoSpeller = "No spell checker to count with";

@@ -16,9 +16,6 @@ namespace lexitile {
 inline constexpr int kRichWords = 30;
 inline constexpr int kLeanWords = 15;
 
-// The grid's nine tiles as one text, a '?' for a tile that holds no single letter.
-std::string GridTiles(const Card& card);
-
 // What the grid holds, or nothing; then richnessText says why (and richnessPending is set
 // while the candidate words are still being read).
 std::optional<PossibleWords::Solution> SolveGrid(Card& card, Ports& ports);

@@ -58,12 +58,6 @@ void queueHeadline(Card& card, const PossibleWords::Solution& solution) {
         card.WAOutput.add(kLongest + wordLine(longest));
 }
 
-// The points after the entry's last colon: "Ann: 13".
-int pointsOf(const std::string& entry) {
-    const std::size_t colon = entry.rfind(':');
-    return colon == std::string::npos ? 0 : std::atoi(entry.c_str() + colon + 1);
-}
-
 void queueRest(Card& card, const PossibleWords::Solution& solution) {
     const std::unordered_set<std::string> found(card.GoodWords.items().begin(),
                                                 card.GoodWords.items().end());
@@ -78,11 +72,9 @@ void queueRest(Card& card, const PossibleWords::Solution& solution) {
     }
     if (solution.points <= 0)
         return;
-    const auto& players = card.AvyList.items();
-    const auto& scores = card.RoundScore.items();
-    for (std::size_t i = 0; i < players.size() && i < scores.size(); ++i) {
-        const long share = std::lround(100.0 * pointsOf(scores[i]) / solution.points);
-        card.WAOutput.add(players[i] + " found " + std::to_string(share) + kShareOfPoints);
+    for (const PlayerOutcome& player : card.outcome.players) {
+        const long share = std::lround(100.0 * player.points / solution.points);
+        card.WAOutput.add(player.name + " found " + std::to_string(share) + kShareOfPoints);
     }
 }
 }  // namespace

@@ -8,8 +8,8 @@ namespace lexitile {
 
 struct JudgedWord {
     std::string word;
-    // "accepted", "misspelled", or the tile rule it broke: "length", "middle letter",
-    // "letter supply"; "not judged" in a round that was stopped before its end.
+    // VerdictText of its verdict (core/rules/Verdict.h): "accepted", "misspelled", the tile
+    // rule it broke, or "not judged" in a round that was stopped before its end.
     std::string verdict;
     int points = 0;  // only an accepted word scores
 };

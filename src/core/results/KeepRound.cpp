@@ -2,15 +2,13 @@
 #include "core/results/KeepRound.h"
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "core/results/ResultsStore.h"
 #include "core/results/UtcText.h"
 #include "core/rounds/CheckAnswers.h"
 #include "core/shell/Numbers.h"
-#include "core/text/LetterCase.h"
+#include "core/rules/RoundOutcome.h"
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"
 #include "core/worldlink/WorldClient.h"
@@ -18,12 +16,6 @@
 namespace lexitile {
 
 namespace {
-const char* const kAccepted = "accepted";
-const char* const kMisspelled = "misspelled";
-const char* const kLength = "length";
-const char* const kMiddle = "middle letter";
-const char* const kSupply = "letter supply";
-const char* const kNotJudged = "not judged";
 // A rejected word longer than any answer could be is kept only this far.
 constexpr std::size_t kLongestKeptWord = 64;
 
@@ -33,27 +25,6 @@ const char* const kStoppedNotKept = "The answers of the stopped round could not 
 const char* const kGameGoesOn =
     "The game goes on, and each next round is tried again; you will not be told again "
     "until one is kept.";
-
-std::vector<std::string> wordsOf(const std::string& entry) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : entry + ' ') {
-        if (c == ' ') {
-            if (!word.empty())
-                words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    return words;
-}
-
-// The points after the last colon of a RoundScore entry.
-int pointsOf(const std::string& entry) {
-    const std::size_t colon = entry.rfind(':');
-    return colon == std::string::npos ? 0 : static_cast<int>(NumberOf(entry.substr(colon + 1)));
-}
 
 // Each sender's messages in the order of ESPList, found in one pass over it.
 std::unordered_map<std::string_view, std::vector<const std::string*>> messagesBySender(
@@ -90,24 +61,6 @@ void keepRaw(PlayerRound& player, const std::vector<const std::string*>& message
 }
 }  // namespace
 
-std::optional<std::string> RuleBroken(const Card& card, const std::string& word) {
-    if (word.size() < 3 || word.size() > 9)
-        return kLength;
-    if (word.find(LowerCase(card.letter[4].caption)) == std::string::npos)
-        return kMiddle;
-    std::array<int, 26> supply{};
-    for (const LabelState& tile : card.letter) {
-        const std::string letter = LowerCase(tile.caption);
-        if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z')
-            ++supply[letter[0] - 'a'];
-    }
-    for (const char c : word) {
-        if (c < 'a' || c > 'z' || --supply[c - 'a'] < 0)
-            return kSupply;
-    }
-    return std::nullopt;
-}
-
 RoundRecord RecordOfRound(const Card& card, double startedUtc, double endedUtc,
                           const std::string& world) {
     RoundRecord round;
@@ -120,34 +73,18 @@ RoundRecord RecordOfRound(const Card& card, double startedUtc, double endedUtc,
     round.timeLimitMinutes = static_cast<int>(NumberOf(Trim(card.TimeLimitText)));
     round.world = world;
 
-    std::unordered_set<std::string> misspelled;
-    for (const std::string& word : card.MisSpells.items())
-        misspelled.insert(LowerCase(Trim(word)));
-    const std::string nineLetterWord = LowerCase(card.ThisWord);
-    const std::vector<std::string>& players = card.AvyList.items();
     const auto bySender = messagesBySender(card);
     const std::vector<const std::string*> none;
-    for (std::size_t i = 0; i < players.size(); ++i) {
+    for (const PlayerOutcome& judged : card.outcome.players) {
         PlayerRound player;
-        player.name = players[i];
-        player.points = pointsOf(card.RoundScore.at(static_cast<int>(i)));
-        const std::vector<std::string> good = wordsOf(card.GoodAnswers.at(static_cast<int>(i)));
-        const std::unordered_set<std::string> accepted(good.begin(), good.end());
-        for (std::string& word : wordsOf(card.AnswerList.at(static_cast<int>(i)))) {
-            JudgedWord judged;
-            if (accepted.contains(word)) {
-                judged.verdict = kAccepted;
-                judged.points = word == nineLetterWord ? 20 : static_cast<int>(word.size());
-            } else if (misspelled.contains(word)) {
-                judged.verdict = kMisspelled;
-            } else {
-                // Accepted for nobody and misspelled for nobody: it broke a rule.
-                judged.verdict = RuleBroken(card, word).value_or(kMisspelled);
-            }
-            if (word.size() > kLongestKeptWord)
-                word.resize(kLongestKeptWord);
-            judged.word = std::move(word);
-            player.words.push_back(std::move(judged));
+        player.name = judged.name;
+        player.points = judged.points;
+        for (const WordOutcome& word : judged.words) {
+            JudgedWord kept;
+            kept.word = word.word.substr(0, kLongestKeptWord);
+            kept.verdict = VerdictText(word.verdict);
+            kept.points = word.points;
+            player.words.push_back(std::move(kept));
         }
         const auto messages = bySender.find(player.name);
         keepRaw(player, messages == bySender.end() ? none : messages->second);
@@ -179,14 +116,8 @@ std::optional<std::string> KeepStoppedRound(Card& card, Ports& ports) {
         return std::nullopt;
     const std::string world = ports.world ? ports.world->WorldName() : std::string();
     RoundRecord round = RecordOfRound(card, card.roundStartedUtc, ports.clock.utcNow(), world);
+    // Its answers were collected and judged by nobody.
     round.scored = false;
-    for (PlayerRound& player : round.players) {
-        player.points = 0;
-        for (JudgedWord& word : player.words) {
-            word.verdict = kNotJudged;
-            word.points = 0;
-        }
-    }
     if (const std::optional<std::string> failure = ports.results->keepRound(round))
         return kStoppedNotKept + *failure + ".";
     ++card.roundsKept;

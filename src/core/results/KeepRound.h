@@ -16,13 +16,10 @@ namespace lexitile {
 // judged whatever their number, so a flood costs the database no more than this.
 inline constexpr std::size_t kRawTextPerPlayer = 4096;
 
-// The round that has just ended, as the card holds it after the end-of-round chain.
+// The round that has just ended, from the round's outcome the end-of-round chain left in the
+// card.
 RoundRecord RecordOfRound(const Card& card, double startedUtc, double endedUtc,
                           const std::string& world);
-
-// The tile rule a word breaks ("length", "middle letter", "letter supply"), checked in the
-// order the round checks them; nothing when it breaks none.
-std::optional<std::string> RuleBroken(const Card& card, const std::string& word);
 
 // Writes the round just ended. A failure is told to the host once (until a round is kept
 // again), and the game goes on.

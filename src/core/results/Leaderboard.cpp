@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/rules/Verdict.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {
@@ -15,7 +16,7 @@ LeaderRow SummaryOf(const PlayerRound& player) {
     row.points = player.points;
     row.rounds = 1;
     for (const JudgedWord& word : player.words) {
-        if (word.points == 0)
+        if (!IsAccepted(word.verdict))
             continue;
         ++row.wordsAccepted;
         if (word.word.size() == 9)

@@ -13,6 +13,7 @@
 
 #include "core/results/Leaderboard.h"
 #include "core/results/TotalsChart.h"
+#include "core/rules/Verdict.h"
 
 namespace lexitile {
 
@@ -93,7 +94,7 @@ std::string fixed1(double value) {
 std::string acceptedWords(const PlayerRound& player) {
     std::string words;
     for (const JudgedWord& word : player.words) {
-        if (word.verdict != "accepted")
+        if (!IsAccepted(word.verdict))
             continue;
         if (!words.empty())
             words += ' ';

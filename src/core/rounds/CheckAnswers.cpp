@@ -7,10 +7,12 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/possible/WhatWasPossible.h"
 #include "core/rounds/Scoring.h"
 #include "core/rounds/VerifySpelling.h"
-#include "core/text/LatinFolding.h"
+#include "core/rounds/WordChoice.h"
+#include "core/rules/Points.h"
+#include "core/rules/Tiles.h"
+#include "core/rules/Verdict.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
@@ -29,9 +31,6 @@ const char* const kShowWordCaption = "Show Word";
 // Two-letter words are collected although they never score, so that the host's report can
 // tell the players why; one-letter words are not worth a mention.
 constexpr std::size_t kShortestCollected = 2;
-constexpr std::size_t kShortestWord = 3;
-constexpr std::size_t kLongestWord = 9;
-constexpr std::size_t kMiddleTile = 4;  // letter(5)
 
 // The chain blocks the card, so each step's status text is shown at once.
 void showStatus(Card& card, Ports& ports, const char* text) {
@@ -77,7 +76,7 @@ bool anyoneAnswered(const Card& card) {
 // are folded first, so "café" is judged, spelled, reported and kept as "cafe".
 std::string splitAnswerWords(Card& card, std::string_view answerText,
                              std::vector<std::string>& words) {
-    card.tempList.assign(WordsOf(card, FoldLatinAccents(answerText), kShortestCollected));
+    card.tempList.assign(TileWords(answerText, kShortestCollected));
     DropDuplicates(card);
     std::string result;
     for (const std::string& word : card.tempList.items()) {
@@ -126,33 +125,6 @@ std::optional<std::string_view> SenderOf(std::string_view entry) {
     if (name.empty())
         return std::nullopt;
     return name;
-}
-
-std::vector<std::string> WordsOf(const Card& card, std::string_view text,
-                                 std::size_t fewestLetters) {
-    std::array<bool, 256> isLetter{};
-    for (const std::string& letter : card.Alphabet) {
-        if (letter.size() == 1)
-            isLetter[static_cast<unsigned char>(letter[0])] = true;
-    }
-    std::vector<std::string> words;
-    std::string word;
-    const auto endWord = [&] {
-        if (word.size() >= fewestLetters)
-            words.push_back(word);
-        word.clear();
-    };
-    for (const char c : LowerCase(text)) {
-        if (isLetter[static_cast<unsigned char>(c)]) {
-            word += c;
-        } else {
-            endWord();
-        }
-    }
-    endWord();
-    // No capitals in them: byte order is the list's order, and cheaper to sort by.
-    std::sort(words.begin(), words.end());
-    return words;
 }
 
 void DropDuplicates(Card& card) {
@@ -221,11 +193,18 @@ void CollectAnswers(Card& card) {
     std::vector<std::string> answers;
     answers.reserve(players.size());
     std::vector<std::string> words;
+    RoundOutcome outcome;
     for (const std::string& player : players) {
+        const std::size_t first = words.size();
         answers.push_back(splitAnswerWords(card, texts[slot.at(player)], words));
+        PlayerOutcome& judged = outcome.players.emplace_back();
+        judged.name = player;
+        for (std::size_t k = first; k < words.size(); ++k)
+            judged.words.push_back({words[k], Verdict::NotJudged, 0});
     }
     card.AnswerList.assign(std::move(answers));
     card.Allwords.assign(inOrder(std::move(words)));
+    card.outcome = std::move(outcome);
 }
 
 std::string SplitAnswerWords(Card& card, std::string_view answerText) {
@@ -237,63 +216,65 @@ std::string SplitAnswerWords(Card& card, std::string_view answerText) {
 }
 
 void ApplyWordRules(Card& card) {
-    std::vector<std::string> kept = card.GoodWords.items();
+    const TileSupply tiles = TileSupply::FromTiles(GridTiles(card));
+    std::vector<std::string> kept;
     std::vector<std::string> rejected = card.RejectWords.items();
-    // Each rule looks at every word still kept before the next one starts, so a word is
-    // rejected once, by the first rule it breaks.
-    const auto apply = [&](const auto& breaks) {
-        std::vector<std::string> next;
-        for (std::string& word : kept)
-            (breaks(word) ? rejected : next).push_back(std::move(word));
-        kept = std::move(next);
-    };
-    apply([](const std::string& word) {
-        return word.size() > kLongestWord || word.size() < kShortestWord;
-    });
-    const std::string middle = LowerCase(card.letter[kMiddleTile].caption);
-    apply([&](const std::string& word) { return word.find(middle) == std::string::npos; });
-    std::array<int, 26> supply{};
-    for (const LabelState& tile : card.letter) {
-        const std::string letter = LowerCase(tile.caption);
-        if (letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'z')
-            ++supply[letter[0] - 'a'];
-    }
-    apply([&](const std::string& word) {
-        std::array<int, 26> used{};
-        for (const char c : word) {
-            if (c >= 'a' && c <= 'z' && ++used[c - 'a'] > supply[c - 'a'])
-                return true;
-        }
-        return false;
-    });
+    for (const std::string& word : card.GoodWords.items())
+        (BrokenRule(tiles, word) ? rejected : kept).push_back(word);
     card.GoodWords.assign(std::move(kept));
     card.RejectWords.assign(std::move(rejected));
 }
 
-void CheckAnswers(Card& card, Ports& ports) {
+void JudgeAnswers(Card& card) {
+    // GoodWords holds what passed the rules and the spell checker; of the rest, a word that
+    // breaks no rule was refused by the spell checker.
+    const std::unordered_set<std::string_view> accepted(card.GoodWords.items().begin(),
+                                                        card.GoodWords.items().end());
+    const TileSupply tiles = TileSupply::FromTiles(GridTiles(card));
+    for (PlayerOutcome& player : card.outcome.players) {
+        player.points = 0;
+        for (WordOutcome& word : player.words) {
+            if (accepted.contains(word.word)) {
+                word.verdict = Verdict::Accepted;
+                word.points = WordPoints(word.word, card.ThisWord);
+            } else {
+                word.verdict = BrokenRule(tiles, word.word).value_or(Verdict::Misspelled);
+                word.points = 0;
+            }
+            player.points += word.points;
+        }
+    }
+}
+
+bool ScoreAnswers(Card& card, Ports& ports) {
     // Messages only from banned avatars, or naming nobody, are no answers either.
-    if (anyoneAnswered(card)) {
-        card.RejectWords.clear();
-        ListPlayers(card);
-        CollectAnswers(card);
-        card.tempList.assign(card.Allwords.items());
-        DropDuplicates(card);
-        card.Allwords.assign(card.tempList.items());
-        card.GoodWords.assign(card.Allwords.items());
-        ApplyWordRules(card);
-        showStatus(card, ports, kCheckingWords);
-        VerifySpelling(card, ports);
-        showStatus(card, ports, kCalculating);
-        MatchGoodAnswers(card);
-        ScoreRound(card);
-        showStatus(card, ports, kShowing);
-        ShowRoundScoreClick(card, ports);
-        AfterScores(card, ports);
-        showStatus(card, ports, kReady);
-    } else {
+    if (!anyoneAnswered(card)) {
         std::string text = kNobodyAnswered;
         SayInWorld(card, ports, text);
+        return false;
     }
+    card.RejectWords.clear();
+    ListPlayers(card);
+    CollectAnswers(card);
+    card.tempList.assign(card.Allwords.items());
+    DropDuplicates(card);
+    card.Allwords.assign(card.tempList.items());
+    card.GoodWords.assign(card.Allwords.items());
+    ApplyWordRules(card);
+    showStatus(card, ports, kCheckingWords);
+    VerifySpelling(card, ports);
+    showStatus(card, ports, kCalculating);
+    JudgeAnswers(card);
+    MatchGoodAnswers(card);
+    ScoreRound(card);
+    showStatus(card, ports, kShowing);
+    ShowRoundScoreClick(card, ports);
+    return true;
+}
+
+void ReadyForNextWord(Card& card, Ports& ports, bool scored) {
+    if (scored)
+        showStatus(card, ports, kReady);
     endRound(card);
 }
 

@@ -11,10 +11,15 @@
 
 namespace lexitile {
 
-// The end of a round: turns ESPList into players and words, drops the words that break the
-// tile rules or the spelling, scores and announces the round, and leaves the card ready for
-// the next word. Messages from avatars banned during the round count for nothing.
-void CheckAnswers(Card& card, Ports& ports);
+// The answers of a round whose time is up (the whole end of a round is CheckAnswers, in
+// core/game/RoundEnd.h). Turns ESPList into players and words, drops the words that break the
+// tile rules or the spelling, scores and announces the round; says "Nobody answered" and
+// returns false when nobody did. Messages from avatars banned during the round count for
+// nothing.
+bool ScoreAnswers(Card& card, Ports& ports);
+
+// Leaves the card ready for the next word, once everything after the scores was said.
+void ReadyForNextWord(Card& card, Ports& ports, bool scored);
 
 // AvyList gets each player of ESPList once, in ascending order; then RecordPlayers.
 void ListPlayers(Card& card);
@@ -23,7 +28,8 @@ void ListPlayers(Card& card);
 void RecordPlayers(Card& card);
 
 // AnswerList gets, parallel to AvyList, each player's distinct words; Allwords every word of
-// the round (each player's once, so a word two players sent stands twice).
+// the round (each player's once, so a word two players sent stands twice); the round's
+// outcome the players and their words, not judged yet.
 void CollectAnswers(Card& card);
 
 // One player's answer text: returns the AnswerList entry (distinct words of two letters or
@@ -36,18 +42,16 @@ std::string SplitAnswerWords(Card& card, std::string_view answerText);
 void DropDuplicates(Card& card);
 
 // Moves every word of GoodWords that breaks a tile rule (length, middle letter, letter
-// supply; checked in that order) to RejectWords.
+// supply) to RejectWords.
 void ApplyWordRules(Card& card);
+
+// The round's outcome gets each word's verdict and points, and each player's points, once the
+// rules and the spell checker have left GoodWords with the accepted words.
+void JudgeAnswers(Card& card);
 
 // The sender of an ESPList entry: the text before its first colon, without blanks around it.
 // Nothing for an entry with no colon or no name before it. Avatar names hold no colon, but
 // answers may ("words: cat dog"), so the first colon is the one that ends the name.
 std::optional<std::string_view> SenderOf(std::string_view entry);
-
-// The words of text as the game counts them: lower-cased, then split into maximal runs of
-// the card's Alphabet, keeping those of at least fewestLetters letters; in ascending order,
-// as the sorted lists that take them keep it, repeats included.
-std::vector<std::string> WordsOf(const Card& card, std::string_view text,
-                                 std::size_t fewestLetters);
 
 }  // namespace lexitile

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/results/KeepRound.h"
 #include "core/rounds/AnswerCapture.h"
-#include "core/rounds/CheckAnswers.h"
 #include "core/rounds/RoundStart.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"
@@ -58,38 +56,20 @@ void announce(Card& card, Ports& ports, Mark mark, int minutes) {
     SayLetterRows(card, ports);
 }
 
-void endRound(Card& card, Ports& ports) {
-    card.ShowWord.enabled = false;
-    card.timerEnabled = false;
-    say(card, ports, Framed(" Round " + RoundName(card) + " "));
-    say(card, ports, Framed(" Time is up "));
-    ports.pump.repaint();
-    // The last answers count from when the players can see that time is up; with the timer
-    // off, ShowWord disabled and the round still in progress, nothing can start or leave.
-    WaitUntilSent(ports);
-    TwoSecondWait(ports);
-    GrabAnswers(card, ports);
-    card.statusText = kCheckingAnswers;
-    ports.pump.repaint();
-    CheckAnswers(card, ports);
-    card.RoundInProgress = -1;
-    // Once the scores are out: a slow or failing disk must not hold up the announcement.
-    KeepRound(card, ports);
-}
 }  // namespace
 
-void MyTimerTick(Card& card, Ports& ports) {
+bool CountdownTick(Card& card, Ports& ports) {
     if (!card.timerEnabled)
-        return;
+        return false;
     // The round start lets events run while it waits for the world; its countdown and the
     // round's marker begin when it is done, so a tick before then has nothing to do.
     if (card.roundStarting)
-        return;
+        return false;
     // Whole seconds on the monotonic clock: a clock change or midnight does nothing to them.
     const int now = static_cast<int>(std::floor(ports.clock.monotonic() - card.RoundStart));
     // Each second is handled once; one a late tick skipped is caught up below.
     if (now <= card.lastSecondHandled)
-        return;
+        return false;
     const int first = card.lastSecondHandled + 1;
     card.lastSecondHandled = now;
 
@@ -121,13 +101,26 @@ void MyTimerTick(Card& card, Ports& ports) {
         announce(card, ports, latest, latestMinutes);
 
     if (card.RoundInProgress == 0)
-        return;
+        return false;
     const int r = limit - now + 1;
     if (r < 1)
         card.Countdown.visible = false;
-    if (r >= 0)
-        return;
-    endRound(card, ports);
+    return r < 0;
+}
+
+void CloseRound(Card& card, Ports& ports) {
+    card.ShowWord.enabled = false;
+    card.timerEnabled = false;
+    say(card, ports, Framed(" Round " + RoundName(card) + " "));
+    say(card, ports, Framed(" Time is up "));
+    ports.pump.repaint();
+    // The last answers count from when the players can see that time is up; with the timer
+    // off, ShowWord disabled and the round still in progress, nothing can start or leave.
+    WaitUntilSent(ports);
+    TwoSecondWait(ports);
+    GrabAnswers(card, ports);
+    card.statusText = kCheckingAnswers;
+    ports.pump.repaint();
 }
 
 }  // namespace lexitile

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/rounds/WordChoice.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"

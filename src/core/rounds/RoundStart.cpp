@@ -164,6 +164,7 @@ void ShowWordClick(Card& card, Ports& ports) {
           &card.RejectWords, &card.MisSpells, &card.BadSpells}) {
         list->clear();
     }
+    card.outcome = {};
     if (card.RoundInProgress == -1) {
         ports.dialogs.information(kSameWord, kSameWordTitle);
         return;

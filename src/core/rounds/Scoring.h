@@ -10,16 +10,13 @@ namespace lexitile {
 // The largest total a six-digit field of TotalScore can show.
 inline constexpr long long kHighestTotal = 999999;
 
-// GoodAnswers gets, parallel to AvyList, each player's accepted words in the order of
-// GoodWords, each followed by one space; a single space for a player with none.
-void MatchGoodAnswers(Card& card);
+// GoodAnswers gets, parallel to AvyList, each player's accepted words of the round's outcome
+// in the order of GoodWords, each followed by one space; a single space for a player with none.
+void MatchGoodAnswers(RoundState& round);
 
-// tempList gets the words of text of three letters or more, lower-cased.
-void SplitWords(Card& card, std::string_view text);
-
-// RoundScore gets "Name: points" for each player (a point a letter, 20 for the nine-letter
-// word); TotalScore is rebuilt as "000042:Name" for everybody in MasterAvyList, so a name no
-// longer there (banned) loses its total.
+// RoundScore gets "Name: points" for each player of the round's outcome; the running totals
+// are rebuilt for everybody in MasterAvyList, so a name no longer there (banned) loses its
+// total, and TotalScore shows them as "000042:Name".
 void ScoreRound(Card& card);
 
 // The Show buttons of the two boards: the round's scores, or the running totals, lowest

@@ -1,5 +1,6 @@
+// Choosing the round's word and jumbling it onto the grid: see WordChoice.h.
 #include "core/rounds/WordChoice.h"
-#include "core/possible/Richness.h"
+
 #include "core/text/LetterCase.h"
 #include "core/text/Utf8.h"
 #include "core/wordlists/PlayableWords.h"
@@ -11,17 +12,6 @@
 namespace lexitile {
 
 namespace {
-const char* const kChoiceRefusal =
-    "You cannot change a word or rejumble it until this round is over. That would be silly!";
-const char* const kChoiceRefusalTitle = "Are you checking to see if I'm awake?";
-const char* const kRandomRefusal =
-    "You cannot change words while a round is in progress. People would get all confused.";
-const char* const kRandomRefusalTitle = "Don't be daft!";
-const char* const kUnplayable =
-    "This entry cannot be shown: a word of this game has nine letters, A to Z only. It stays "
-    "on the list.";
-const char* const kUnplayableTitle = "That one won't play!";
-const char* const kNothingPlayable = "No word on the list can be played";
 
 constexpr int kCells = 9;
 // A generator that never gives the one number still missing would hold the card forever;
@@ -55,19 +45,7 @@ std::array<int, kCells> drawJumble(Random& random) {
     return p;
 }
 
-void seedFromClock(Ports& ports) {
-    ports.random.seed(ports.clock.timeOfDay());
-}
 
-// A hand-edited entry the game cannot play: nothing is chosen, so no round can start with it.
-void refuseUnplayable(Card& card, Ports& ports) {
-    ports.dialogs.information(kUnplayable, kUnplayableTitle);
-    card.ThisWord.clear();
-    card.ChosenIndex = -1;
-    for (LabelState& cell : card.letter)
-        cell.caption.clear();
-    ShowRichness(card, ports);
-}
 }  // namespace
 
 void ThisWordChange(Card& card) {
@@ -76,32 +54,30 @@ void ThisWordChange(Card& card) {
     card.ThisWord = ToCapitals(card.WordList.at(card.WordList.selectedIndex()));
 }
 
-void WordListClick(Card& card, Ports& ports) {
-    if (card.RoundInProgress == 1) {
-        ports.dialogs.information(kChoiceRefusal, kChoiceRefusalTitle);
-        return;
-    }
-    const int selected = card.WordList.selectedIndex();
-    if (selected >= 0 && !IsPlayableWord(card.WordList.at(selected))) {
-        refuseUnplayable(card, ports);
-        return;
-    }
-    ChooseSelected(card, ports, true);
-    ShowRichness(card, ports);
-}
 
 void ChooseSelected(Card& card, Ports& ports, bool seed) {
     card.RoundInProgress = 0;
     card.ChosenIndex = card.WordList.selectedIndex();
     ThisWordChange(card);
     if (seed)
-        seedFromClock(ports);
+        SeedFromClock(ports);
     const auto p = drawJumble(ports.random);
     const auto letters = SplitCharacters(card.ThisWord);
     for (std::size_t i = 0; i < p.size(); ++i) {
         const auto at = static_cast<std::size_t>(p[i]);
         card.letter[i].caption = at < letters.size() ? letters[at] : std::string();
     }
+}
+
+void SeedFromClock(Ports& ports) {
+    ports.random.seed(ports.clock.timeOfDay());
+}
+
+std::string GridTiles(const Card& card) {
+    std::string tiles;
+    for (const LabelState& tile : card.letter)
+        tiles += tile.caption.size() == 1 ? tile.caption[0] : '?';
+    return tiles;
 }
 
 int DrawPlayableEntry(const WorkingList& list, Random& random) {
@@ -117,26 +93,6 @@ int DrawPlayableEntry(const WorkingList& list, Random& random) {
     return -1;
 }
 
-void RandomWordClick(Card& card, Ports& ports) {
-    if (card.RoundInProgress == 1) {
-        ports.dialogs.information(kRandomRefusal, kRandomRefusalTitle);
-        return;
-    }
-    if (card.WordList.count() == 0)
-        return;
-    if (UnplayableCount(card.WordList) == card.WordList.count()) {
-        card.statusText = kNothingPlayable;
-        return;
-    }
-    if (card.randomWordKind != RandomWordKind::AnyWord && ChooseFittingRandomWord(card, ports))
-        return;
-    seedFromClock(ports);
-    card.WordList.setSelectedIndex(DrawPlayableEntry(card.WordList, ports.random));
-    WordListClick(card, ports);
-}
 
-void REjumbleClick(Card& card, Ports& ports) {
-    WordListClick(card, ports);
-}
 
 }  // namespace lexitile

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/possible/ExtrasSettings.h"
+#include "core/shell/ExtrasSettings.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {

@@ -80,8 +80,6 @@ struct Card : RoundState,
     ButtonState ShowRoundScore{"Show"};
     ButtonState ShowTotalScore{"Show"};
     WorkingList WordList{Order::Sorted};
-    WorkingList RoundScore{Order::Unsorted};
-    WorkingList TotalScore{Order::Sorted};
 
     // --- menu check marks
     bool ontop = false;
@@ -100,15 +98,6 @@ struct Card : RoundState,
     std::string WorldsAwayText;
     std::string txtSubmitted;
     WorkingList WAList{Order::Unsorted};
-    WorkingList ESPList{Order::Sorted};
-    WorkingList AvyList{Order::Unsorted};
-    WorkingList AnswerList{Order::Unsorted};
-    WorkingList Allwords{Order::Sorted};
-    WorkingList GoodWords{Order::Unsorted};
-    WorkingList RejectWords{Order::Sorted};
-    WorkingList BadSpells{Order::Sorted};
-    WorkingList MisSpells{Order::Sorted};
-    WorkingList GoodAnswers{Order::Unsorted};
     WorkingList tempList{Order::Sorted};
     WorkingList prizewinners{Order::Unsorted};
     WorkingList WAOutput{Order::Unsorted};

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "core/rules/Tiles.h"
+
 namespace lexitile {
 
 namespace {
@@ -13,15 +15,11 @@ const char* const kUnplayableOne =
     "1 entry of the word list is not a nine-letter word; it cannot be played";
 const char* const kTitle = "Lexitile";
 
-constexpr std::size_t kLetters = 9;
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 }  // namespace
 
 bool IsPlayableWord(std::string_view entry) {
-    return entry.size() == kLetters && std::all_of(entry.begin(), entry.end(), isLetter);
+    return entry.size() == kGridTiles &&
+           std::all_of(entry.begin(), entry.end(), [](char c) { return TileIndex(c) >= 0; });
 }
 
 int UnplayableCount(const WorkingList& list) {

@@ -244,8 +244,8 @@ void FileextChange(Card& card) {
     card.fileext = kListExtension;
 }
 
-void ExitfilesaveClick(Card& card) {
-    card.filePict.visible = false;
+void ExitfilesaveClick(SavedListsPanelState& panel) {
+    panel.filePict.visible = false;
 }
 
 }  // namespace lexitile

@@ -41,6 +41,6 @@ bool FnameKeyDown(Card& card, Ports& ports, int keyCode);
 void FileextChange(Card& card);
 
 // "Done": hides the panel.
-void ExitfilesaveClick(Card& card);
+void ExitfilesaveClick(SavedListsPanelState& panel);
 
 }  // namespace lexitile

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/rounds/WordChoice.h"
 #include "core/spelling/SpellCheckText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"

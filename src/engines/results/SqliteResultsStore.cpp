@@ -102,34 +102,20 @@ ALTER TABLE rounds ADD COLUMN scored INTEGER NOT NULL DEFAULT 1;
 )sql",
 };
 
-// A better best word replaces the one held: longer, then more points, then first in the
-// alphabet (as LeaderRow::betterWord decides).
-const char* const kAddTotals = R"sql(
-INSERT INTO player_totals(season_id, player, points, rounds, words_accepted, best_word,
-                          best_points, nines)
-VALUES(?1, ?2, ?3, 1, ?4, NULLIF(?5, ''), ?6, ?7)
-ON CONFLICT(season_id, player) DO UPDATE SET
-    points = points + excluded.points,
-    rounds = rounds + 1,
-    words_accepted = words_accepted + excluded.words_accepted,
-    nines = nines + excluded.nines,
-    best_word = CASE WHEN excluded.best_word IS NOT NULL AND (best_word IS NULL
-        OR length(excluded.best_word) > length(best_word)
-        OR (length(excluded.best_word) = length(best_word)
-            AND (excluded.best_points > best_points
-                 OR (excluded.best_points = best_points AND excluded.best_word < best_word))))
-        THEN excluded.best_word ELSE best_word END,
-    best_points = CASE WHEN excluded.best_word IS NOT NULL AND (best_word IS NULL
-        OR length(excluded.best_word) > length(best_word)
-        OR (length(excluded.best_word) = length(best_word)
-            AND (excluded.best_points > best_points
-                 OR (excluded.best_points = best_points AND excluded.best_word < best_word))))
-        THEN excluded.best_points ELSE best_points END
+// A player's totals in a season: read, folded with the round's (LeaderRow::add decides the best
+// word), and written back whole.
+const char* const kTotalsColumns =
+    "SELECT player, points, rounds, words_accepted, COALESCE(best_word, ''), "
+    "COALESCE(best_points, 0), nines FROM player_totals";
+const char* const kPutTotals = R"sql(
+INSERT OR REPLACE INTO player_totals(season_id, player, points, rounds, words_accepted,
+                                     best_word, best_points, nines)
+VALUES(?1, ?2, ?3, ?4, ?5, NULLIF(?6, ''), ?7, ?8)
 )sql";
 
 // What a damaged file's rounds need once they are carried over: a season or run whose row was
-// lost is made again, a player whose round was lost goes, and each player's totals are counted
-// again from the rounds that were saved.
+// lost is made again, a player whose round was lost goes, and the totals are emptied, to be
+// counted again from the rounds that were saved (recountTotals, before the COMMIT).
 const char* const kMendCarried = R"sql(
 BEGIN IMMEDIATE;
 INSERT INTO seasons(id, name, started_utc)
@@ -141,24 +127,6 @@ GROUP BY run_id;
 DELETE FROM round_players WHERE round_id NOT IN (SELECT id FROM rounds);
 UPDATE round_players SET words = '[]' WHERE NOT json_valid(words);
 DELETE FROM player_totals;
-INSERT INTO player_totals(season_id, player, points, rounds, words_accepted, nines)
-SELECT r.season_id, rp.player, SUM(rp.points), COUNT(*),
-       SUM((SELECT COUNT(*) FROM json_each(rp.words)
-            WHERE json_extract(value, '$[1]') = 'accepted')),
-       SUM((SELECT COUNT(*) FROM json_each(rp.words)
-            WHERE json_extract(value, '$[1]') = 'accepted'
-              AND length(json_extract(value, '$[0]')) = 9))
-FROM round_players rp JOIN rounds r ON r.id = rp.round_id
-WHERE r.scored
-GROUP BY r.season_id, rp.player;
-UPDATE player_totals SET (best_word, best_points) = (
-    SELECT json_extract(w.value, '$[0]'), json_extract(w.value, '$[2]')
-    FROM round_players rp JOIN rounds r ON r.id = rp.round_id, json_each(rp.words) w
-    WHERE r.season_id = player_totals.season_id AND rp.player = player_totals.player
-      AND r.scored AND json_extract(w.value, '$[1]') = 'accepted'
-    ORDER BY length(json_extract(w.value, '$[0]')) DESC, json_extract(w.value, '$[2]') DESC,
-             json_extract(w.value, '$[0]') ASC LIMIT 1);
-COMMIT;
 )sql";
 
 // The tables a round is kept in, in an order in which each row's references come first. The
@@ -288,6 +256,29 @@ LeaderRow leaderRowOf(const SqliteStatement& row) {
     out.bestWordPoints = static_cast<int>(row.integer(5));
     out.nines = row.integer(6);
     return out;
+}
+
+bool putTotals(SqliteStatement& put, std::int64_t season, const LeaderRow& row) {
+    put.bind(1, season).bind(2, row.name).bind(3, row.points).bind(4, row.rounds);
+    put.bind(5, row.wordsAccepted).bind(6, row.bestWord);
+    put.bind(7, std::int64_t{row.bestWordPoints}).bind(8, row.nines);
+    const bool done = put.step() == SQLITE_DONE;
+    put.reset();
+    return done;
+}
+
+// The words of a player's round, kept as a JSON array of [word, verdict, points].
+const char* const kWordsOfJson =
+    "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
+    "json_extract(value, '$[2]') FROM json_each(?1) ORDER BY key";
+
+std::vector<JudgedWord> judgedWords(SqliteStatement& wordRows, const std::string& json) {
+    std::vector<JudgedWord> words;
+    wordRows.bind(1, json);
+    while (wordRows.step() == SQLITE_ROW)
+        words.push_back({wordRows.text(0), wordRows.text(1), static_cast<int>(wordRows.integer(2))});
+    wordRows.reset();
+    return words;
 }
 }  // namespace
 
@@ -488,7 +479,8 @@ std::int64_t SqliteResultsStore::carryOver(const fs::path& damaged,
                     logSqlite(said.str().substr(0, said.str().size() - 1));
             }
         }
-        if (made && !exec("COMMIT") && migrate() && !exec(kMendCarried)) {
+        if (made && !exec("COMMIT") && migrate() && !exec(kMendCarried) && recountTotals() &&
+            !exec("COMMIT")) {
             SqliteStatement count(db_, "SELECT COUNT(*) FROM rounds");
             if (count.step() == SQLITE_ROW)
                 saved = count.integer(0);
@@ -507,6 +499,32 @@ std::int64_t SqliteResultsStore::carryOver(const fs::path& damaged,
         removeFile(file_);
     }
     return saved;
+}
+
+bool SqliteResultsStore::recountTotals() {
+    // Each scored round's players, summed per season as keeping them one by one would have.
+    SqliteStatement players(db_,
+                            "SELECT r.season_id, rp.player, rp.points, rp.words FROM round_players "
+                            "rp JOIN rounds r ON r.id = rp.round_id WHERE r.scored ORDER BY rp.id");
+    SqliteStatement wordRows(db_, kWordsOfJson);
+    SqliteStatement put(db_, kPutTotals);
+    if (!players.ok() || !wordRows.ok() || !put.ok())
+        return false;
+    std::map<std::pair<std::int64_t, std::string>, LeaderRow> totals;
+    while (players.step() == SQLITE_ROW) {
+        PlayerRound player;
+        player.name = players.text(1);
+        player.points = static_cast<int>(players.integer(2));
+        player.words = judgedWords(wordRows, players.text(3));
+        LeaderRow& row = totals[{players.integer(0), player.name}];
+        row.name = player.name;
+        row.add(SummaryOf(player));
+    }
+    for (const auto& [key, row] : totals) {
+        if (!putTotals(put, key.first, row))
+            return false;
+    }
+    return true;
 }
 
 bool SqliteResultsStore::openNew() {
@@ -626,8 +644,10 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
     SqliteStatement insertPlayer(db_,
                                  "INSERT INTO round_players(round_id, player, points, "
                                  "raw_text, raw_left_out, words) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-    SqliteStatement addTotals(db_, kAddTotals);
-    if (!insertPlayer.ok() || !addTotals.ok())
+    SqliteStatement heldTotals(db_, std::string(kTotalsColumns) +
+                                        " WHERE season_id = ?1 AND player = ?2");
+    SqliteStatement put(db_, kPutTotals);
+    if (!insertPlayer.ok() || !heldTotals.ok() || !put.ok())
         return lastError();
     std::string words;
     for (const PlayerRound& player : round.players) {
@@ -641,13 +661,16 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
         // A stopped round keeps its answers but counts for no leaderboard.
         if (!round.scored)
             continue;
-        const LeaderRow summary = SummaryOf(player);
-        addTotals.bind(1, season->id).bind(2, player.name).bind(3, summary.points);
-        addTotals.bind(4, summary.wordsAccepted).bind(5, summary.bestWord);
-        addTotals.bind(6, std::int64_t{summary.bestWordPoints}).bind(7, summary.nines);
-        if (addTotals.step() != SQLITE_DONE)
+        LeaderRow totals = SummaryOf(player);
+        heldTotals.bind(1, season->id).bind(2, player.name);
+        if (heldTotals.step() == SQLITE_ROW) {
+            LeaderRow held = leaderRowOf(heldTotals);
+            held.add(totals);
+            totals = std::move(held);
+        }
+        heldTotals.reset();
+        if (!putTotals(put, season->id, totals))
             return lastError();
-        addTotals.reset();
     }
     return std::nullopt;
 }
@@ -677,9 +700,7 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
     SqliteStatement playerRows(db_,
                                "SELECT id, player, points, raw_text, raw_left_out, words FROM "
                                "round_players WHERE round_id = ?1 ORDER BY id");
-    SqliteStatement wordRows(db_,
-                             "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
-                             "json_extract(value, '$[2]') FROM json_each(?1) ORDER BY key");
+    SqliteStatement wordRows(db_, kWordsOfJson);
     roundRows.bind(1, first);
     while (roundRows.step() == SQLITE_ROW) {
         RoundRecord round;
@@ -698,12 +719,7 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
             player.points = static_cast<int>(playerRows.integer(2));
             player.rawText = playerRows.text(3);
             player.rawLeftOut = static_cast<std::size_t>(playerRows.integer(4));
-            const std::string words = playerRows.text(5);
-            wordRows.bind(1, words);
-            while (wordRows.step() == SQLITE_ROW)
-                player.words.push_back(
-                    {wordRows.text(0), wordRows.text(1), static_cast<int>(wordRows.integer(2))});
-            wordRows.reset();
+            player.words = judgedWords(wordRows, playerRows.text(5));
             round.players.push_back(std::move(player));
         }
         playerRows.reset();

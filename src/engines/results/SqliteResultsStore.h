@@ -60,6 +60,8 @@ private:
     // Opens a new file when there is none yet; false when none can be used.
     bool ensureOpen();
     bool migrate();
+    // The season totals counted again from the scored rounds kept, inside a transaction.
+    bool recountTotals();
     bool moveAside(const std::string& why);
     // Copies every round that can still be read from the damaged file into a new one;
     // returns how many were, and tells how many it held when it can.

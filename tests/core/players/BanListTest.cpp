@@ -1,3 +1,4 @@
+#include "core/game/RoundEnd.h"
 #include "core/players/BanList.h"
 
 #include <gmock/gmock.h>
@@ -11,8 +12,8 @@
 #include "core/players/BanPanel.h"
 #include "core/rounds/AnswerCapture.h"
 #include "core/rounds/CheckAnswers.h"
-#include "core/shell/ShutDown.h"
-#include "core/shell/StartUp.h"
+#include "core/game/ShutDown.h"
+#include "core/game/StartUp.h"
 #include "core/shell/Tables.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/CodePage.h"

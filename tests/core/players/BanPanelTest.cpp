@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(, BanPanelLayout,
                          [](const auto& info) { return info.param.name; });
 
 TEST(BanPanel, FinishedOrABackgroundClickHidesItAndNothingElse) {
-    for (void (*close)(Card&) : {&Command1Click, &AvyListPicClick}) {
+    for (void (*close)(BanPanelState&) : {&Command1Click, &AvyListPicClick}) {
         Card card;
         card.width = 3120;
         card.height = 6000;

@@ -78,7 +78,7 @@ TEST(CandidateIndex, FindsExactlyWhatAPlainScanFinds) {
             std::string lower = word;
             bool letters = !word.empty();
             for (char& c : lower) {
-                letters = letters && TileSupply::LetterIndex(c) >= 0;
+                letters = letters && TileIndex(c) >= 0;
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             }
             if (letters && supply.fits(lower))

@@ -9,6 +9,7 @@
 
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"
+#include "support/RuleCases.h"
 #include "support/TempFolder.h"
 
 using namespace lexitile;
@@ -61,6 +62,25 @@ TEST_F(Possible, EveryWorkedExampleWordOnTheSystemListsAndNothingThatBreaksATile
         EXPECT_TRUE(word == "startling" || test::AmericanDictionary().check(word)) << word;
     }
     EXPECT_GT(solution->words.size(), 30u);
+}
+
+// Every word of the rules' table is offered to the solver: it holds exactly the ones a round
+// would accept.
+TEST_F(Possible, HoldsWhatTheRoundWouldAcceptAndNothingElse) {
+    std::string list;
+    for (const test::RuleCase& c : test::RuleCases())
+        list += std::string(c.word) + "\n";
+    PossibleWords possible(sources(list));
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    for (const test::RuleCase& c : test::RuleCases()) {
+        const auto solution = possible.solve(c.grid, c.nineLetterWord, &test::AmericanDictionary());
+        ASSERT_TRUE(solution) << c.name;
+        if (c.verdict == Verdict::Accepted) {
+            EXPECT_THAT(solution->words, Contains(c.word)) << c.name;
+        } else {
+            EXPECT_THAT(solution->words, Not(Contains(c.word))) << c.name;
+        }
+    }
 }
 
 TEST_F(Possible, AWordARoundAcceptedBecomesACandidateNowAndInTheNextRun) {

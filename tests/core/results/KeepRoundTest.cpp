@@ -3,11 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/game/RoundEnd.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/results/SqliteResultsStore.h"
@@ -219,9 +220,8 @@ TEST(RecordOfRound, AFloodIsKeptBounded) {
     entries.push_back("Ann: tart");
     card.ESPList.assign(entries);
     card.AvyList.assign({"Ann", "Eve"});
-    card.AnswerList.assign({"tart", "xxxx"});
-    card.GoodAnswers.assign({"tart ", " "});
-    card.RoundScore.assign({"Ann: 4", "Eve: 0"});
+    card.outcome.players = {{"Ann", {{"tart", Verdict::Accepted, 4}}, 4},
+                            {"Eve", {{"xxxx", Verdict::MiddleLetter, 0}}, 0}};
 
     const RoundRecord round = RecordOfRound(card, 0, 60, "practice");
     ASSERT_THAT(round.players, SizeIs(2));
@@ -234,20 +234,6 @@ TEST(RecordOfRound, AFloodIsKeptBounded) {
     EXPECT_EQ(eve.words[0].verdict, "middle letter");
     EXPECT_EQ(round.players[0].rawText, "Ann: tart");
     EXPECT_EQ(round.players[0].rawLeftOut, 0u);
-}
-
-TEST(RuleBroken, NamesTheFirstRuleAWordBreaks) {
-    Card card;
-    const std::string tiles = "STARTLING";
-    for (int i = 0; i < 9; ++i)
-        card.letter[static_cast<std::size_t>(i)].caption =
-            tiles.substr(static_cast<std::size_t>(i), 1);
-    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-        {"tart", std::nullopt},    {"startling", std::nullopt}, {"at", "length"},
-        {"startlings", "length"},  {"rain", "middle letter"},   {"tatt", "letter supply"},
-        {"slits", "letter supply"}};
-    for (const auto& [word, rule] : cases)
-        EXPECT_EQ(RuleBroken(card, word), rule) << word;
 }
 
 }  // namespace

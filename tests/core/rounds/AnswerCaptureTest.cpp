@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
 #include "core/text/CodePage.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"

@@ -1,3 +1,4 @@
+#include "core/game/RoundEnd.h"
 #include "core/rounds/CheckAnswers.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
+#include "support/RuleCases.h"
 #include "support/Dictionaries.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
@@ -257,34 +259,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Bob"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The tile rules on STARTLING, middle tile T: two t, one of each other letter.
-struct RuleCase {
-    const char* word;
-    bool passes;
-};
+// Each answer of the rules' table, sent by one player and judged by the whole end of a round.
+class ValidationRules : public Round, public testing::WithParamInterface<test::RuleCase> {};
 
-void PrintTo(const RuleCase& c, std::ostream* os) {
-    *os << c.word;
+TEST_P(ValidationRules, JudgeAndScoreTheAnswer) {
+    const test::RuleCase& c = GetParam();
+    deal(c.grid);
+    card.ThisWord = c.nineLetterWord;
+    receive({std::string("Ann: ") + c.typed});
+    ASSERT_TRUE(ScoreAnswers(card, ports));
+    ASSERT_THAT(card.outcome.players, testing::SizeIs(1));
+    const PlayerOutcome& ann = card.outcome.players[0];
+    ASSERT_THAT(ann.words, testing::SizeIs(1));
+    EXPECT_EQ(ann.words[0].word, c.word);
+    EXPECT_EQ(ann.words[0].verdict, c.verdict);
+    EXPECT_EQ(ann.words[0].points, c.points);
+    EXPECT_EQ(ann.points, c.points);
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: " + std::to_string(c.points)));
+    EXPECT_EQ(card.GoodWords.count(), c.verdict == Verdict::Accepted ? 1 : 0);
 }
 
-class ValidationRules : public Round, public testing::WithParamInterface<RuleCase> {};
-
-TEST_P(ValidationRules, KeepsOrRejectsTheWord) {
-    card.GoodWords.add(GetParam().word);
-    ApplyWordRules(card);
-    const Texts kept = GetParam().passes ? Texts{GetParam().word} : Texts{};
-    const Texts rejected = GetParam().passes ? Texts{} : Texts{GetParam().word};
-    EXPECT_THAT(card.GoodWords.items(), ElementsAreArray(kept));
-    EXPECT_THAT(card.RejectWords.items(), ElementsAreArray(rejected));
-}
-
-INSTANTIATE_TEST_SUITE_P(, ValidationRules,
-                         testing::Values(RuleCase{"tart", true}, RuleCase{"startling", true},
-                                         RuleCase{"glint", true}, RuleCase{"tatt", false},
-                                         RuleCase{"rain", false}, RuleCase{"startlings", false},
-                                         RuleCase{"at", false}, RuleCase{"xyzzy", false},
-                                         RuleCase{"stilts", false}),
-                         [](const auto& info) { return std::string(info.param.word); });
+INSTANTIATE_TEST_SUITE_P(, ValidationRules, testing::ValuesIn(test::RuleCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using ValidationSteps = Round;
 

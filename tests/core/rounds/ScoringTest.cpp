@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +24,7 @@ using Texts = std::vector<std::string>;
 
 namespace {
 
-// A player of a round and the accepted words he gets (a GoodAnswers entry).
+// A player of a round and the words he sent.
 using Play = std::pair<std::string, std::string>;
 
 class Scoring : public testing::Test {
@@ -35,16 +37,34 @@ protected:
         card.RoundNumber = 1;
     }
 
-    // Scores a round of these players as the end of a round does after spelling.
-    void scoreRound(const std::vector<Play>& plays) {
+    // The players' words of a round, not judged yet, as collecting the answers leaves them.
+    void answers(const std::vector<Play>& plays) {
         Texts players;
-        Texts accepted;
+        card.outcome = {};
         for (const auto& [name, words] : plays) {
             players.push_back(name);
-            accepted.push_back(words);
+            PlayerOutcome& player = card.outcome.players.emplace_back();
+            player.name = name;
+            std::istringstream split(words);
+            for (std::string word; split >> word;)
+                player.words.push_back({word});
         }
         card.AvyList.assign(players);
-        card.GoodAnswers.assign(accepted);
+    }
+
+    // Scores a round of these players, every word they sent accepted, as the end of a round
+    // does after spelling.
+    void scoreRound(const std::vector<Play>& plays) {
+        answers(plays);
+        Texts accepted;
+        for (const PlayerOutcome& player : card.outcome.players)
+            for (const WordOutcome& word : player.words)
+                accepted.push_back(word.word);
+        std::sort(accepted.begin(), accepted.end());
+        accepted.erase(std::unique(accepted.begin(), accepted.end()), accepted.end());
+        card.GoodWords.assign(accepted);
+        JudgeAnswers(card);
+        MatchGoodAnswers(card);
         RecordPlayers(card);
         ScoreRound(card);
     }
@@ -84,9 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Scoring, MatchesEachPlayersAcceptedWordsInOrder) {
+    for (std::size_t i = 0; i < card.letter.size(); ++i)
+        card.letter[i].caption = std::string(1, "STARTLING"[i]);
     card.GoodWords.assign({"rant", "start", "startling", "tart"});
-    card.AvyList.assign({"Ann", "Bob", "Carl"});
-    card.AnswerList.assign({"at start tart xyzzy", "startling tart", " "});
+    answers({{"Ann", "at start tart xyzzy"}, {"Bob", "startling tart"}, {"Carl", ""}});
+    JudgeAnswers(card);
     MatchGoodAnswers(card);
     EXPECT_THAT(card.GoodAnswers.items(), ElementsAre("start tart ", "startling tart ", " "));
     RecordPlayers(card);
@@ -97,15 +119,10 @@ TEST_F(Scoring, MatchesEachPlayersAcceptedWordsInOrder) {
 // The accepted words follow GoodWords, whatever order the player's words come in.
 TEST_F(Scoring, MatchFollowsTheOrderOfGoodWords) {
     card.GoodWords.assign({"tart", "start", "rant"});
-    card.AvyList.assign({"Ann"});
-    card.AnswerList.assign({"rant start tart"});
+    answers({{"Ann", "rant start tart"}});
+    JudgeAnswers(card);
     MatchGoodAnswers(card);
     EXPECT_THAT(card.GoodAnswers.items(), ElementsAre("tart start rant "));
-}
-
-TEST_F(Scoring, SplitWordsKeepsWordsOfThreeLetters) {
-    SplitWords(card, "Tart at a start, TART");
-    EXPECT_THAT(card.tempList.items(), ElementsAre("start", "tart", "tart"));
 }
 
 TEST_F(Scoring, TotalsOverTwoRounds) {
@@ -146,8 +163,10 @@ class ScoringTotalsNearTheTop : public Scoring, public testing::WithParamInterfa
 
 TEST_P(ScoringTotalsNearTheTop, StopAtTheLargestSixDigitTotal) {
     card.TotalScore.assign(GetParam().before);
-    for (const auto& entry : GetParam().before)
+    for (const auto& entry : GetParam().before) {
         card.MasterAvyList.add(entry.substr(7));
+        card.totals.push_back({entry.substr(7), std::stoll(entry.substr(0, 6))});
+    }
     scoreRound(GetParam().round);
     EXPECT_THAT(card.TotalScore.items(), ElementsAreArray(GetParam().after));
 }
@@ -183,11 +202,17 @@ class AnnounceScores : public Scoring, public testing::WithParamInterface<Announ
 TEST_P(AnnounceScores, SpeaksLowestFirstEqualScoresOnOneLine) {
     const AnnounceCase& c = GetParam();
     card.RoundNumber = 3;
+    // The boards' data, written here from their texts ("Ann: 12", "000012:Ann").
     if (c.board == Board::Round) {
-        card.RoundScore.assign(c.entries);
+        for (const std::string& entry : c.entries) {
+            const std::size_t colon = entry.find(':');
+            card.outcome.players.push_back(
+                {entry.substr(0, colon), {}, std::stoi(entry.substr(colon + 1))});
+        }
         ShowRoundScoreClick(card, world.ports);
     } else {
-        card.TotalScore.assign(c.entries);
+        for (const std::string& entry : c.entries)
+            card.totals.push_back({entry.substr(7), std::stoll(entry.substr(0, 6))});
         ShowTotalScoreClick(card, world.ports);
     }
     EXPECT_THAT(world.client.sent, ElementsAreArray(c.heard));

@@ -1,3 +1,4 @@
+#include "core/game/ChoosingWords.h"
 #include "core/rounds/WordChoice.h"
 
 #include <gmock/gmock.h>

@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/possible/ExtrasSettings.h"
+#include "core/shell/ExtrasSettings.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
 

@@ -1,3 +1,4 @@
+#include "core/game/ChoosingWords.h"
 #include "core/wordlists/WordListEditing.h"
 
 #include <gmock/gmock.h>

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/shell/ShutDown.h"
-#include "core/shell/StartUp.h"
+#include "core/game/ShutDown.h"
+#include "core/game/StartUp.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
 

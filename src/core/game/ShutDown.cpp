@@ -1,6 +1,6 @@
-#include "core/shell/ShutDown.h"
+#include "core/game/ShutDown.h"
 
-#include "core/rounds/RoundStop.h"
+#include "core/game/RoundStop.h"
 #include "core/shell/BanListFile.h"
 #include "core/shell/Numbers.h"
 #include "core/shell/Settings.h"

@@ -1,5 +1,6 @@
 // Closing the card during a round: asked first, and nothing a player sent is lost.
-#include "core/rounds/RoundStop.h"
+#include "core/game/ChoosingWords.h"
+#include "core/game/RoundStop.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
-#include "core/shell/ShutDown.h"
+#include "core/game/ShutDown.h"
 #include "core/shell/Tables.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"

@@ -1,4 +1,4 @@
-#include "core/shell/CorvanePage.h"
+#include "core/worldlink/CorvanePage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

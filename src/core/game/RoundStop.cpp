@@ -1,5 +1,5 @@
 // Closing the card while a round runs: see RoundStop.h.
-#include "core/rounds/RoundStop.h"
+#include "core/game/RoundStop.h"
 
 #include "core/results/KeepRound.h"
 #include "core/rounds/AnswerCapture.h"

@@ -1,9 +1,9 @@
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/shell/ShutDown.h"
+#include "core/game/ShutDown.h"
 #include "core/shell/Waits.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "data/DefaultWords.h"

@@ -1,9 +1,9 @@
-#include "core/shell/StartUp.h"
+#include "core/game/StartUp.h"
 
 #include <cmath>
 #include <system_error>
 
-#include "core/possible/ExtrasSettings.h"
+#include "core/shell/ExtrasSettings.h"
 #include "core/rounds/TimeLimit.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"

@@ -1,5 +1,5 @@
 // The card's own settings beyond the five-line file: see ExtrasSettings.h.
-#include "core/possible/ExtrasSettings.h"
+#include "core/shell/ExtrasSettings.h"
 
 #include <string>
 #include <string_view>

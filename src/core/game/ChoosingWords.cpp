@@ -1,0 +1,70 @@
+// The host's clicks that choose the round's word: see ChoosingWords.h.
+#include "core/game/ChoosingWords.h"
+
+#include "core/possible/Richness.h"
+#include "core/rounds/WordChoice.h"
+#include "core/wordlists/PlayableWords.h"
+
+namespace lexitile {
+
+namespace {
+const char* const kChoiceRefusal =
+    "You cannot change a word or rejumble it until this round is over. That would be silly!";
+const char* const kChoiceRefusalTitle = "Are you checking to see if I'm awake?";
+const char* const kRandomRefusal =
+    "You cannot change words while a round is in progress. People would get all confused.";
+const char* const kRandomRefusalTitle = "Don't be daft!";
+const char* const kUnplayable =
+    "This entry cannot be shown: a word of this game has nine letters, A to Z only. It stays "
+    "on the list.";
+const char* const kUnplayableTitle = "That one won't play!";
+const char* const kNothingPlayable = "No word on the list can be played";
+
+// A hand-edited entry the game cannot play: nothing is chosen, so no round can start with it.
+void refuseUnplayable(Card& card, Ports& ports) {
+    ports.dialogs.information(kUnplayable, kUnplayableTitle);
+    card.ThisWord.clear();
+    card.ChosenIndex = -1;
+    for (LabelState& cell : card.letter)
+        cell.caption.clear();
+    ShowRichness(card, ports);
+}
+}  // namespace
+
+void WordListClick(Card& card, Ports& ports) {
+    if (card.RoundInProgress == 1) {
+        ports.dialogs.information(kChoiceRefusal, kChoiceRefusalTitle);
+        return;
+    }
+    const int selected = card.WordList.selectedIndex();
+    if (selected >= 0 && !IsPlayableWord(card.WordList.at(selected))) {
+        refuseUnplayable(card, ports);
+        return;
+    }
+    ChooseSelected(card, ports, true);
+    ShowRichness(card, ports);
+}
+
+void RandomWordClick(Card& card, Ports& ports) {
+    if (card.RoundInProgress == 1) {
+        ports.dialogs.information(kRandomRefusal, kRandomRefusalTitle);
+        return;
+    }
+    if (card.WordList.count() == 0)
+        return;
+    if (UnplayableCount(card.WordList) == card.WordList.count()) {
+        card.statusText = kNothingPlayable;
+        return;
+    }
+    if (card.randomWordKind != RandomWordKind::AnyWord && ChooseFittingRandomWord(card, ports))
+        return;
+    SeedFromClock(ports);
+    card.WordList.setSelectedIndex(DrawPlayableEntry(card.WordList, ports.random));
+    WordListClick(card, ports);
+}
+
+void REjumbleClick(Card& card, Ports& ports) {
+    WordListClick(card, ports);
+}
+
+}  // namespace lexitile

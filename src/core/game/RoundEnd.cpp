@@ -1,0 +1,28 @@
+// The end of a round: see RoundEnd.h.
+#include "core/game/RoundEnd.h"
+
+#include "core/possible/WhatWasPossible.h"
+#include "core/results/KeepRound.h"
+#include "core/rounds/CheckAnswers.h"
+#include "core/rounds/Countdown.h"
+
+namespace lexitile {
+
+void MyTimerTick(Card& card, Ports& ports) {
+    if (!CountdownTick(card, ports))
+        return;
+    CloseRound(card, ports);
+    CheckAnswers(card, ports);
+    card.RoundInProgress = -1;
+    // Once the scores are out: a slow or failing disk must not hold up the announcement.
+    KeepRound(card, ports);
+}
+
+void CheckAnswers(Card& card, Ports& ports) {
+    const bool scored = ScoreAnswers(card, ports);
+    if (scored)
+        AfterScores(card, ports);
+    ReadyForNextWord(card, ports, scored);
+}
+
+}  // namespace lexitile

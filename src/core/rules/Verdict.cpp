@@ -1,0 +1,40 @@
+// A word's verdict: see Verdict.h.
+#include "core/rules/Verdict.h"
+
+namespace lexitile {
+
+std::optional<Verdict> BrokenRule(const TileSupply& tiles, std::string_view word) {
+    if (word.size() < kShortestWord || word.size() > kLongestWord)
+        return Verdict::Length;
+    if (tiles.middle < 0 ||
+        word.find(static_cast<char>('a' + tiles.middle)) == std::string_view::npos)
+        return Verdict::MiddleLetter;
+    // Length and the middle letter hold: within() now fails only on the letter supply.
+    if (!tiles.within(word))
+        return Verdict::LetterSupply;
+    return std::nullopt;
+}
+
+std::string_view VerdictText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Accepted:
+            return "accepted";
+        case Verdict::Misspelled:
+            return "misspelled";
+        case Verdict::Length:
+            return "length";
+        case Verdict::MiddleLetter:
+            return "middle letter";
+        case Verdict::LetterSupply:
+            return "letter supply";
+        case Verdict::NotJudged:
+            break;
+    }
+    return "not judged";
+}
+
+bool IsAccepted(std::string_view verdictText) {
+    return verdictText == VerdictText(Verdict::Accepted);
+}
+
+}  // namespace lexitile
