@@ -18,9 +18,9 @@
 
 #include "BenchPorts.h"
 #include "core/game/RoundEnd.h"
+#include "core/game/StartUp.h"
 #include "core/rounds/AnswerCapture.h"
 #include "core/rounds/CheckAnswers.h"
-#include "core/game/StartUp.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"

@@ -16,8 +16,8 @@
 
 #include "BenchPorts.h"
 #include "BenchTiming.h"
-#include "core/rounds/AnswerCapture.h"
 #include "core/game/StartUp.h"
+#include "core/rounds/AnswerCapture.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
 #include "core/worldlink/WorldClient.h"

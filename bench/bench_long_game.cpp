@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "BenchPorts.h"
-#include "core/game/RoundEnd.h"
 #include "core/game/ChoosingWords.h"
+#include "core/game/RoundEnd.h"
+#include "core/game/StartUp.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
-#include "core/game/StartUp.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"

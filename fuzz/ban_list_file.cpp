@@ -9,8 +9,8 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
-#include "core/shell/Card.h"
 #include "core/game/ShutDown.h"
+#include "core/shell/Card.h"
 #include "core/shell/Tables.h"
 #include "core/text/Trim.h"
 

@@ -9,10 +9,10 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
-#include "core/shell/Card.h"
-#include "core/shell/Settings.h"
 #include "core/game/ShutDown.h"
 #include "core/game/StartUp.h"
+#include "core/shell/Card.h"
+#include "core/shell/Settings.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "engines/WorldClientSettings.h"
 

@@ -42,8 +42,7 @@ public:
     // A reaction that runs a handler of the core through the gate; a handler takes the whole
     // card, or only the part of it that it works on.
     template <class Part>
-        requires std::is_base_of_v<Part, lexitile::Card>
-    Reaction runs(void (*handler)(Part&)) {
+    requires std::is_base_of_v<Part, lexitile::Card> Reaction runs(void (*handler)(Part&)) {
         return [this, handler] { run([this, handler] { handler(card_); }); };
     }
     Reaction runs(void (*handler)(lexitile::Card&, lexitile::Ports&));

@@ -13,12 +13,12 @@
 #include <QTimer>
 #include <iostream>
 
-#include "core/shell/ExtrasSettings.h"
 #include "core/game/RoundStop.h"
-#include "core/shell/Addresses.h"
-#include "core/shell/HelpAndAbout.h"
 #include "core/game/ShutDown.h"
 #include "core/game/StartUp.h"
+#include "core/shell/Addresses.h"
+#include "core/shell/ExtrasSettings.h"
+#include "core/shell/HelpAndAbout.h"
 #include "core/shell/Tooltips.h"
 #include "ui/CardFit.h"
 #include "ui/CardIcon.h"

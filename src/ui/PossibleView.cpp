@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/shell/ExtrasSettings.h"
 #include "core/possible/Richness.h"
 #include "core/possible/WhatWasPossible.h"
+#include "core/shell/ExtrasSettings.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"

@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "core/game/RoundEnd.h"
+#include "core/game/StartUp.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
-#include "core/game/StartUp.h"
 #include "core/text/LetterCase.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"

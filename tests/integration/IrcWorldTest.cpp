@@ -15,11 +15,11 @@
 #include <optional>
 
 #include "core/game/RoundEnd.h"
+#include "core/game/StartUp.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
-#include "core/game/StartUp.h"
 #include "core/shell/SystemClock.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"

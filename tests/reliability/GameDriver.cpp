@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/game/RoundEnd.h"
+#include "core/game/StartUp.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
-#include "core/game/StartUp.h"
 #include "support/ChooseInOrder.h"
 #include "support/Dictionaries.h"
 

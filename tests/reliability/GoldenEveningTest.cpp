@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "GameDriver.h"
+#include "core/game/ShutDown.h"
 #include "core/players/BanList.h"
 #include "core/players/Roster.h"
 #include "core/players/SpotPrize.h"
-#include "core/possible/ExtrasSettings.h"
 #include "core/possible/PossibleWords.h"
 #include "core/possible/WhatWasPossible.h"
 #include "core/results/SeasonCommands.h"
@@ -37,7 +37,7 @@
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/Scoring.h"
 #include "core/rounds/TimeLimit.h"
-#include "core/shell/ShutDown.h"
+#include "core/shell/ExtrasSettings.h"
 #include "core/wordlists/WholeListCheck.h"
 #include "support/TempFolder.h"
 

@@ -32,11 +32,10 @@ inline void PrintTo(const RuleCase& c, std::ostream* os) {
 inline const std::vector<RuleCase>& RuleCases() {
     static const std::vector<RuleCase> cases = {
         {"FourLetters", "STARTLING", "STARTLING", "tart", "tart", Verdict::Accepted, 4},
-        {"TheNineLetterWord", "STARTLING", "STARTLING", "startling", "startling",
-         Verdict::Accepted, 20},
+        {"TheNineLetterWord", "STARTLING", "STARTLING", "startling", "startling", Verdict::Accepted,
+         20},
         {"TypedInCapitals", "STARTLING", "STARTLING", "GLINT", "glint", Verdict::Accepted, 5},
-        {"AccentFolded", "STARTLING", "STARTLING", "st\xC3\xA0rt", "start", Verdict::Accepted,
-         5},
+        {"AccentFolded", "STARTLING", "STARTLING", "st\xC3\xA0rt", "start", Verdict::Accepted, 5},
         {"ThreeLetters", "STARTLING", "STARTLING", "tin", "tin", Verdict::Accepted, 3},
         {"TwoLetters", "STARTLING", "STARTLING", "at", "at", Verdict::Length, 0},
         {"TenLetters", "STARTLING", "STARTLING", "startlings", "startlings", Verdict::Length, 0},

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <system_error>
 
-#include "core/shell/ExtrasSettings.h"
 #include "core/rounds/TimeLimit.h"
 #include "core/shell/Announcement.h"
+#include "core/shell/ExtrasSettings.h"
 #include "core/shell/Numbers.h"
 #include "core/shell/Settings.h"
 #include "core/shell/Tables.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/rules/RoundOutcome.h"
 #include "core/rounds/OutputQueue.h"
+#include "core/rules/RoundOutcome.h"
 #include "core/shell/Announcement.h"
 #include "core/text/Trim.h"
 

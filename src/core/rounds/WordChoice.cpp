@@ -45,7 +45,6 @@ std::array<int, kCells> drawJumble(Random& random) {
     return p;
 }
 
-
 }  // namespace
 
 void ThisWordChange(Card& card) {
@@ -53,7 +52,6 @@ void ThisWordChange(Card& card) {
         return;
     card.ThisWord = ToCapitals(card.WordList.at(card.WordList.selectedIndex()));
 }
-
 
 void ChooseSelected(Card& card, Ports& ports, bool seed) {
     card.RoundInProgress = 0;
@@ -92,7 +90,5 @@ int DrawPlayableEntry(const WorkingList& list, Random& random) {
     }
     return -1;
 }
-
-
 
 }  // namespace lexitile

@@ -21,8 +21,8 @@ struct PlayerTotal {
 struct RoundState {
     int RoundInProgress = 0;
     int RoundNumber = 0;
-    double RoundStart = 0;        // on the monotonic clock
-    double roundStartedUtc = 0;   // on the calendar: seconds since 1970, UTC
+    double RoundStart = 0;       // on the monotonic clock
+    double roundStartedUtc = 0;  // on the calendar: seconds since 1970, UTC
     int ChosenIndex = -1;
     std::string RoundMarker;
     std::string Banner;

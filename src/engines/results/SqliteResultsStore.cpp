@@ -276,7 +276,8 @@ std::vector<JudgedWord> judgedWords(SqliteStatement& wordRows, const std::string
     std::vector<JudgedWord> words;
     wordRows.bind(1, json);
     while (wordRows.step() == SQLITE_ROW)
-        words.push_back({wordRows.text(0), wordRows.text(1), static_cast<int>(wordRows.integer(2))});
+        words.push_back(
+            {wordRows.text(0), wordRows.text(1), static_cast<int>(wordRows.integer(2))});
     wordRows.reset();
     return words;
 }
@@ -644,8 +645,8 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
     SqliteStatement insertPlayer(db_,
                                  "INSERT INTO round_players(round_id, player, points, "
                                  "raw_text, raw_left_out, words) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-    SqliteStatement heldTotals(db_, std::string(kTotalsColumns) +
-                                        " WHERE season_id = ?1 AND player = ?2");
+    SqliteStatement heldTotals(
+        db_, std::string(kTotalsColumns) + " WHERE season_id = ?1 AND player = ?2");
     SqliteStatement put(db_, kPutTotals);
     if (!insertPlayer.ok() || !heldTotals.ok() || !put.ok())
         return lastError();

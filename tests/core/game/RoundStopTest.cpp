@@ -5,10 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/game/ShutDown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
-#include "core/game/ShutDown.h"
 #include "core/shell/Tables.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"

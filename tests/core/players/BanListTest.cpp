@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/game/ShutDown.h"
+#include "core/game/StartUp.h"
 #include "core/players/BanPanel.h"
 #include "core/rounds/AnswerCapture.h"
 #include "core/rounds/CheckAnswers.h"
-#include "core/game/ShutDown.h"
-#include "core/game/StartUp.h"
 #include "core/shell/Tables.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/CodePage.h"

@@ -1,7 +1,7 @@
 // What was possible on the card: the richness of a chosen word, Random Word's rich and lean
 // choice, the report after a round, and the card without word lists.
-#include "core/game/RoundEnd.h"
 #include "core/game/ChoosingWords.h"
+#include "core/game/RoundEnd.h"
 #include "core/possible/WhatWasPossible.h"
 
 #include <gmock/gmock.h>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/ExtrasSettings.h"
 #include "core/possible/PossibleWords.h"
 #include "core/possible/Richness.h"
 #include "core/rounds/CheckAnswers.h"
 #include "core/rounds/WordChoice.h"
+#include "core/shell/ExtrasSettings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game/RoundEnd.h"
+#include "core/game/StartUp.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
-#include "core/game/StartUp.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/results/SqliteResultsStore.h"

@@ -12,9 +12,9 @@
 #include "core/shell/Tables.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
-#include "support/RuleCases.h"
 #include "support/Dictionaries.h"
 #include "support/FakePorts.h"
+#include "support/RuleCases.h"
 #include "support/TempFolder.h"
 
 using namespace lexitile;

@@ -1,6 +1,6 @@
 // The end of the countdown over a link that holds the host's lines back.
-#include "core/game/RoundEnd.h"
 #include "core/game/ChoosingWords.h"
+#include "core/game/RoundEnd.h"
 #include "core/rounds/Countdown.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
-#include "core/game/RoundEnd.h"
 #include "core/game/ChoosingWords.h"
+#include "core/game/RoundEnd.h"
 #include "core/rounds/RoundStart.h"
 
 #include <gmock/gmock.h>

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game/RoundEnd.h"
+#include "core/game/StartUp.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
-#include "core/game/StartUp.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"

@@ -49,10 +49,12 @@ TEST(TileSupply, AGridWithoutAMiddleLetterFitsNothing) {
 }
 
 TEST(Verdicts, AreKeptByTheirTextsAndOnlyAcceptedIsAccepted) {
-    const std::pair<Verdict, const char*> texts[] = {
-        {Verdict::Accepted, "accepted"},        {Verdict::Misspelled, "misspelled"},
-        {Verdict::Length, "length"},            {Verdict::MiddleLetter, "middle letter"},
-        {Verdict::LetterSupply, "letter supply"}, {Verdict::NotJudged, "not judged"}};
+    const std::pair<Verdict, const char*> texts[] = {{Verdict::Accepted, "accepted"},
+                                                     {Verdict::Misspelled, "misspelled"},
+                                                     {Verdict::Length, "length"},
+                                                     {Verdict::MiddleLetter, "middle letter"},
+                                                     {Verdict::LetterSupply, "letter supply"},
+                                                     {Verdict::NotJudged, "not judged"}};
     for (const auto& [verdict, text] : texts) {
         EXPECT_EQ(VerdictText(verdict), text);
         EXPECT_EQ(IsAccepted(text), verdict == Verdict::Accepted) << text;
