@@ -125,6 +125,7 @@ TEST_F(CheckAnswersTest, PlayerWithOnlyOneLetterWordsScoresNothingAndIsAnnounced
 // this one, after his message had been captured.
 TEST_F(CheckAnswersTest, BannedSenderCountsForNothing) {
     card.MasterAvyList.add("Ann");
+    card.totals = {{"Ann", 10}, {"Bob", 20}};
     card.TotalScore.assign({"000010:Ann", "000020:Bob"});
     card.Banned.add("Bob");
     receive({"Ann: tart", "Bob: start", "Bob: note: tint"});
