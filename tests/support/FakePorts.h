@@ -20,9 +20,13 @@ struct Box {
 class FakeDialogs : public Dialogs {
 public:
     void information(const std::string& text, const std::string& title) override {
+        if (beforeBox)
+            beforeBox();
         boxes.push_back({"info", text, title});
     }
     bool askYesNo(const std::string& text, const std::string& title) override {
+        if (beforeBox)
+            beforeBox();
         boxes.push_back({"yesno", text, title});
         if (answers.empty())
             return false;
@@ -32,6 +36,8 @@ public:
     }
     std::optional<std::string> askText(const std::string& text, const std::string& title,
                                        const std::string&) override {
+        if (beforeBox)
+            beforeBox();
         boxes.push_back({"text", text, title});
         if (typed.empty())
             return std::nullopt;
@@ -43,6 +49,8 @@ public:
     std::deque<bool> answers;  // Yes/No answers in order; No when empty
     // What the host types, in order (nothing: Cancel); Cancel when empty.
     std::deque<std::optional<std::string>> typed;
+    // Runs as each box opens, before it is recorded: a test can note what came before it.
+    std::function<void()> beforeBox;
 };
 
 // Time moves only when the code sleeps or lets events run, or the test moves it.
