@@ -9,6 +9,7 @@
 #include "common/Check.h"
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
+#include "core/shell/BanListFile.h"
 #include "core/shell/Card.h"
 #include "core/shell/ShutDown.h"
 #include "core/shell/Tables.h"

@@ -7,14 +7,14 @@
 #include "core/worldlink/Global.h"
 
 CardDispatcher::CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs,
-                               lexitile::Clock& clock, lexitile::Random& random, Screen screen,
-                               QObject* parent)
+                               const CardPorts& outside, Screen screen, QObject* parent)
     : QObject(parent),
       card_(card),
       screen_(std::move(screen)),
       dialogs_(dialogs),
       pump_([this] { screen_.showNow(); }),
-      ports_{dialogs_, clock, random, pump_},
+      ports_{dialogs_,      outside.clock, outside.random,   pump_,
+             outside.world, outside.spell, outside.possible, outside.results},
       myTimer_(new QTimer(this)) {
     dialogs_.beforeOpen = [this] { screen_.sync(); };
     myTimer_->setObjectName("MyTimer");

@@ -7,6 +7,7 @@
 
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
+#include "ui/CardPorts.h"
 #include "ui/QtEventPump.h"
 #include "ui/TrackedDialogs.h"
 
@@ -26,8 +27,9 @@ public:
     // A control's reaction to the host.
     using Reaction = std::function<void()>;
 
-    CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs, lexitile::Clock& clock,
-                   lexitile::Random& random, Screen screen, QObject* parent = nullptr);
+    // The boxes go to `dialogs`; the rest of the ports are taken as given.
+    CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs, const CardPorts& outside,
+                   Screen screen, QObject* parent = nullptr);
     ~CardDispatcher() override;
 
     lexitile::Ports& ports() { return ports_; }

@@ -14,7 +14,7 @@ namespace {
 struct Gate {
     Gate() {
         dispatcher = std::make_unique<CardDispatcher>(
-            card, dialogs, clock, random,
+            card, dialogs, CardPorts{.clock = clock, .random = random},
             CardDispatcher::Screen{[this] {
                                        ++syncs;
                                        dispatcher->syncTimer();

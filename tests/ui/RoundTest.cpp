@@ -9,16 +9,18 @@
 
 #include "LoadedCard.h"
 #include "core/text/LetterCase.h"
-#include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
 
 namespace {
 
+// The practice world, made before the card that speaks to it.
+struct PracticeChat {
+    lexitile::PracticeWorld world;
+};
+
 // A loaded card speaking to the practice world.
-struct RoundCard : LoadedCard {
-    RoundCard() {
-        window->ports().world = &world;
-        lexitile::StartWorldLink(card, window->ports());
+struct RoundCard : PracticeChat, LoadedCard {
+    RoundCard() : LoadedCard(Outside{.world = &world}) {
         // Known already, so the round start does not wait for the world (the clock is a fake).
         card.Host = "Host";
     }
@@ -27,7 +29,6 @@ struct RoundCard : LoadedCard {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->model()->index(row, 0)).center());
     }
-    lexitile::PracticeWorld world;
 };
 
 void fire(QTimer* timer) {
