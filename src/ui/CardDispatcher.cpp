@@ -33,6 +33,31 @@ CardDispatcher::Reaction CardDispatcher::runs(void (*handler)(lexitile::Card&, l
     return [this, handler] { run([&] { handler(card_, ports_); }); };
 }
 
+CardDispatcher::Reaction CardDispatcher::speaks(void (*handler)(lexitile::Card&,
+                                                                lexitile::Ports&)) {
+    return [this, handler] {
+        Reaction now = runs(handler);
+        if (depth_ > 0) {
+            held_.push_back(std::move(now));
+            return;
+        }
+        now();
+    };
+}
+
+void CardDispatcher::runHeld() {
+    // Each held click runs as if it came now; one that finds a handler waiting again waits
+    // again, behind the rest.
+    std::vector<Reaction> clicks = std::exchange(held_, {});
+    for (Reaction& click : clicks) {
+        if (depth_ > 0) {
+            held_.push_back(std::move(click));
+            continue;
+        }
+        click();
+    }
+}
+
 void CardDispatcher::enterHandler() {
     if (depth_ == 0)
         lexitile::BeginHandler(card_);
@@ -47,6 +72,9 @@ void CardDispatcher::leaveHandler() {
         closePending_ = true;
     }
     screen_.sync();
+    // Before a close that came meanwhile: the host asked for them first.
+    if (!held_.empty() && depth_ == 0)
+        QTimer::singleShot(0, this, &CardDispatcher::runHeld);
     if (closePending_ && depth_ == 0) {
         closePending_ = false;
         QTimer::singleShot(0, this, [this] { screen_.close(); });

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
@@ -43,6 +44,14 @@ public:
     // A reaction that runs a handler of the core through the gate.
     Reaction runs(void (*handler)(lexitile::Card&));
     Reaction runs(void (*handler)(lexitile::Card&, lexitile::Ports&));
+    // The same for a command that speaks in the world beside the round (Rules, a spot prize).
+    // A click while another handler waits for the world (a round's start sending its letters,
+    // its end sending "Time is up") is held, and runs once that handler is done, clicks in the
+    // order they came: lines said in the middle would go out among the round's own, and the
+    // rules' banner would move where the round's answers are cut.
+    Reaction speaks(void (*handler)(lexitile::Card&, lexitile::Ports&));
+    // Forgets the held clicks: the card is closing.
+    void dropHeld() { held_.clear(); }
 
     // While the widgets catch up with the card, what they report is no event of the host's.
     template <class Update>
@@ -73,6 +82,7 @@ private:
     void enterHandler();
     void leaveHandler();
     void tick();
+    void runHeld();
 
     lexitile::Card& card_;
     Screen screen_;
@@ -87,4 +97,5 @@ private:
     bool closePending_ = false;
     bool tickHeld_ = false;
     int shownTimerStarts_ = 0;
+    std::vector<Reaction> held_;  // clicks that came while a handler waited, first first
 };

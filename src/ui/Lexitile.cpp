@@ -211,6 +211,8 @@ void Lexitile::closeEvent(QCloseEvent* event) {
         shutDown_ = true;
         std::vector<std::string> failures;
         run([&] { failures = lexitile::ShutDown(card_, ports()); });
+        // A click held while the stopped round was told has nobody to speak to now.
+        dispatcher_.dropHeld();
         savedAll_ = failures.empty();
         reportShutDownFailures(failures);
     }
