@@ -10,6 +10,7 @@
 #include "common/FuzzPorts.h"
 #include "common/ScratchFolder.h"
 #include "core/game/ShutDown.h"
+#include "core/shell/BanListFile.h"
 #include "core/shell/Card.h"
 #include "core/shell/Tables.h"
 #include "core/text/Trim.h"

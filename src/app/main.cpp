@@ -1,26 +1,23 @@
 #include <QApplication>
 #include <QDir>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "core/possible/PossibleWords.h"
-#include "core/results/KeepRound.h"
-#include "core/results/ResultsPage.h"
 #include "core/shell/Card.h"
 #include "core/shell/CommandLine.h"
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
-#include "core/shell/Tables.h"
-#include "core/shell/TextFile.h"
-#include "core/text/Fields.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
 #include "engines/network/IrcWorld.h"
+#include "engines/results/ResultsPageCommand.h"
 #include "engines/results/SqliteResultsStore.h"
 #include "ui/Lexitile.h"
 #include "ui/PracticePlayersDriver.h"
@@ -35,27 +32,6 @@ void preferXcbOnWayland() {
         !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-}
-
-// The page of the latest sitting and the season's leaderboard, from the results in the working
-// folder, with no window.
-int writeResultsPage(const lexitile::CommandLine& request) {
-    const std::filesystem::path folder = std::filesystem::current_path();
-    lexitile::SystemClock clock;
-    lexitile::SqliteResultsStore store(folder / lexitile::SqliteResultsStore::kFileName,
-                                       clock.utcNow());
-    for (const std::string& problem : store.takeProblems())
-        std::cerr << "lexitile: " << problem << '\n';
-    lexitile::WorkingList banned(lexitile::Order::Sorted);
-    const lexitile::FileRead bannedFile = lexitile::ReadListFile(folder / lexitile::kBannedFile);
-    for (auto& name : lexitile::ReadFields(bannedFile.text))
-        banned.add(std::move(name));
-    if (const auto failure =
-            lexitile::SaveResultsPage(store, request.pageFile, request.season, banned)) {
-        std::cerr << "lexitile: " << *failure << '\n';
-        return 1;
-    }
-    return 0;
 }
 }  // namespace
 
@@ -73,7 +49,8 @@ int main(int argc, char* argv[]) {
             std::cerr << "lexitile: " << line.problem << "\n\n" << lexitile::UsageText();
             return 2;
         case lexitile::CommandLine::Action::ResultsPage:
-            return writeResultsPage(line);
+            return lexitile::WriteResultsPageCommand(line, std::filesystem::current_path(),
+                                                     lexitile::SystemClock().utcNow(), std::cerr);
         case lexitile::CommandLine::Action::Card:
             break;
     }
@@ -93,19 +70,20 @@ int main(int argc, char* argv[]) {
     lexitile::SwitchableWorld world(practice);
     lexitile::WorldClientSettings worldSettings =
         lexitile::WorldClientSettings::Read(card.settingsDir);
+    lexitile::NuspellEngine speller;
     // Read off the window's thread from the start, so the first chosen word finds it ready.
     lexitile::PossibleWords possible(
         {{"/usr/share/dict/american-english-large", "/usr/share/dict/british-english-large"},
          card.workingDir / "learnedwords.txt"});
     possible.start();
-    Lexitile window(card, clock, random);
-    window.ports().world = &world;
-    lexitile::NuspellEngine speller;
-    window.ports().spell = &speller;
-    window.ports().possible = &possible;
     lexitile::SqliteResultsStore results(card.workingDir / lexitile::SqliteResultsStore::kFileName,
                                          clock.utcNow());
-    window.ports().results = &results;
+    Lexitile window(card, {.clock = clock,
+                           .random = random,
+                           .world = &world,
+                           .spell = &speller,
+                           .possible = &possible,
+                           .results = &results});
     std::unique_ptr<PracticePlayersDriver> players;
     auto setPlayers = [&players, &practice](int count) {
         players.reset();
@@ -124,7 +102,6 @@ int main(int argc, char* argv[]) {
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();
-    window.run([&window] { lexitile::ReportResultsProblems(window.ports()); });
     worldWindow.placeBeside(&window);
     worldWindow.show();
     if (worldSettings.client == lexitile::WorldClientSettings::Client::Irc &&

@@ -8,14 +8,14 @@
 #include "core/worldlink/Global.h"
 
 CardDispatcher::CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs,
-                               lexitile::Clock& clock, lexitile::Random& random, Screen screen,
-                               QObject* parent)
+                               const CardPorts& outside, Screen screen, QObject* parent)
     : QObject(parent),
       card_(card),
       screen_(std::move(screen)),
       dialogs_(dialogs),
       pump_([this] { screen_.showNow(); }),
-      ports_{dialogs_, clock, random, pump_},
+      ports_{dialogs_,      outside.clock, outside.random,   pump_,
+             outside.world, outside.spell, outside.possible, outside.results},
       myTimer_(new QTimer(this)) {
     dialogs_.beforeOpen = [this] { screen_.sync(); };
     myTimer_->setObjectName("MyTimer");
@@ -28,6 +28,31 @@ CardDispatcher::~CardDispatcher() = default;
 
 CardDispatcher::Reaction CardDispatcher::runs(void (*handler)(lexitile::Card&, lexitile::Ports&)) {
     return [this, handler] { run([&] { handler(card_, ports_); }); };
+}
+
+CardDispatcher::Reaction CardDispatcher::speaks(void (*handler)(lexitile::Card&,
+                                                                lexitile::Ports&)) {
+    return [this, handler] {
+        Reaction now = runs(handler);
+        if (depth_ > 0) {
+            held_.push_back(std::move(now));
+            return;
+        }
+        now();
+    };
+}
+
+void CardDispatcher::runHeld() {
+    // Each held click runs as if it came now; one that finds a handler waiting again waits
+    // again, behind the rest.
+    std::vector<Reaction> clicks = std::exchange(held_, {});
+    for (Reaction& click : clicks) {
+        if (depth_ > 0) {
+            held_.push_back(std::move(click));
+            continue;
+        }
+        click();
+    }
 }
 
 void CardDispatcher::enterHandler() {
@@ -44,6 +69,9 @@ void CardDispatcher::leaveHandler() {
         closePending_ = true;
     }
     screen_.sync();
+    // Before a close that came meanwhile: the host asked for them first.
+    if (!held_.empty() && depth_ == 0)
+        QTimer::singleShot(0, this, &CardDispatcher::runHeld);
     if (closePending_ && depth_ == 0) {
         closePending_ = false;
         QTimer::singleShot(0, this, [this] { screen_.close(); });

@@ -5,9 +5,11 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
+#include "ui/CardPorts.h"
 #include "ui/QtEventPump.h"
 #include "ui/TrackedDialogs.h"
 
@@ -27,8 +29,9 @@ public:
     // A control's reaction to the host.
     using Reaction = std::function<void()>;
 
-    CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs, lexitile::Clock& clock,
-                   lexitile::Random& random, Screen screen, QObject* parent = nullptr);
+    // The boxes go to `dialogs`; the rest of the ports are taken as given.
+    CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs, const CardPorts& outside,
+                   Screen screen, QObject* parent = nullptr);
     ~CardDispatcher() override;
 
     lexitile::Ports& ports() { return ports_; }
@@ -46,6 +49,14 @@ public:
         return [this, handler] { run([this, handler] { handler(card_); }); };
     }
     Reaction runs(void (*handler)(lexitile::Card&, lexitile::Ports&));
+    // The same for a command that speaks in the world beside the round (Rules, a spot prize).
+    // A click while another handler waits for the world (a round's start sending its letters,
+    // its end sending "Time is up") is held, and runs once that handler is done, clicks in the
+    // order they came: lines said in the middle would go out among the round's own, and the
+    // rules' banner would move where the round's answers are cut.
+    Reaction speaks(void (*handler)(lexitile::Card&, lexitile::Ports&));
+    // Forgets the held clicks: the card is closing.
+    void dropHeld() { held_.clear(); }
 
     // While the widgets catch up with the card, what they report is no event of the host's.
     template <class Update>
@@ -76,6 +87,7 @@ private:
     void enterHandler();
     void leaveHandler();
     void tick();
+    void runHeld();
 
     lexitile::Card& card_;
     Screen screen_;
@@ -90,4 +102,5 @@ private:
     bool closePending_ = false;
     bool tickHeld_ = false;
     int shownTimerStarts_ = 0;
+    std::vector<Reaction> held_;  // clicks that came while a handler waited, first first
 };

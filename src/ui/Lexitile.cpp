@@ -16,6 +16,7 @@
 #include "core/game/RoundStop.h"
 #include "core/game/ShutDown.h"
 #include "core/game/StartUp.h"
+#include "core/results/KeepRound.h"
 #include "core/shell/Addresses.h"
 #include "core/shell/ExtrasSettings.h"
 #include "core/shell/HelpAndAbout.h"
@@ -47,11 +48,10 @@ QString qs(const std::string& text) {
 
 }  // namespace
 
-Lexitile::Lexitile(lexitile::Card& card, lexitile::Clock& clock, lexitile::Random& random,
-                   lexitile::Dialogs* dialogs)
+Lexitile::Lexitile(lexitile::Card& card, const CardPorts& ports)
     : card_(card),
-      ownDialogs_(dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
-      dispatcher_(card, dialogs ? *dialogs : *ownDialogs_, clock, random,
+      ownDialogs_(ports.dialogs ? nullptr : std::make_unique<QtDialogs>(this)),
+      dispatcher_(card, ports.dialogs ? *ports.dialogs : *ownDialogs_, ports,
                   {[this] { sync(); }, [this] { showNow(); }, [this] { close(); }}, this),
       controls_(card, dispatcher_) {
     setWindowIcon(CardIcon());
@@ -182,6 +182,8 @@ void Lexitile::load() {
     run([this] { lexitile::StartUp(card_, ports()); });
     loaded_ = true;
     sync();
+    // Over the card, now that it shows.
+    run([this] { lexitile::ReportResultsProblems(ports()); });
 }
 
 void Lexitile::requestClose(CloseCause cause) {
@@ -209,6 +211,8 @@ void Lexitile::closeEvent(QCloseEvent* event) {
         shutDown_ = true;
         std::vector<std::string> failures;
         run([&] { failures = lexitile::ShutDown(card_, ports()); });
+        // A click held while the stopped round was told has nobody to speak to now.
+        dispatcher_.dropHeld();
         savedAll_ = failures.empty();
         reportShutDownFailures(failures);
     }

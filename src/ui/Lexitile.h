@@ -14,6 +14,7 @@
 #include "core/shell/Ports.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
+#include "ui/CardPorts.h"
 
 class LThelp;
 class PlayersView;
@@ -35,18 +36,18 @@ class Lexitile : public QMainWindow {
 public:
     enum class CloseCause { Host, Signal };
 
-    // Without dialogs the card shows the core's boxes as Qt message boxes.
-    Lexitile(lexitile::Card& card, lexitile::Clock& clock, lexitile::Random& random,
-             lexitile::Dialogs* dialogs = nullptr);
+    // The ports are the card's for the whole run: the window is made with them, and they are
+    // never changed afterwards.
+    Lexitile(lexitile::Card& card, const CardPorts& ports);
     ~Lexitile() override;
 
     // Fills the card's screen size (the primary screen's full geometry, in twips).
     static void describeScreen(lexitile::Card& card);
 
     lexitile::Card& card() { return card_; }
-    lexitile::Ports& ports() { return dispatcher_.ports(); }
 
-    // Runs the card's load handler, then shows the card.
+    // Runs the card's load handler, shows the card, then tells what was wrong with the results
+    // file when it was opened.
     void load();
     // Brings the widgets up to the card model. Runs no handler.
     void sync();
@@ -99,6 +100,7 @@ private:
     void applyStayOnTop();
     void updateFrameMargins();
     void reportShutDownFailures(const std::vector<std::string>& failures) const;
+    lexitile::Ports& ports() { return dispatcher_.ports(); }
 
     lexitile::Card& card_;
     std::unique_ptr<QtDialogs> ownDialogs_;

@@ -47,7 +47,7 @@ PlayersView::PlayersView(lexitile::Card& card, CardDispatcher& dispatcher, CardC
 
 void PlayersView::addShowItems(QMenu* show) {
     controls_.item(show, "spotprize", "Spot Prize Result",
-                   dispatcher_.runs(&lexitile::SpotprizeClick));
+                   dispatcher_.speaks(&lexitile::SpotprizeClick));
     controls_.item(show, "cvpage", "Corvane Page", dispatcher_.runs(&lexitile::CvpageClick));
 }
 

@@ -162,7 +162,7 @@ void RoundView::buildScorePanel(QWidget* client) {
 }
 
 void RoundView::addShowItems(QMenu* show) {
-    controls_.item(show, "showrules", "Rules", dispatcher_.runs(&lexitile::ShowrulesClick));
+    controls_.item(show, "showrules", "Rules", dispatcher_.speaks(&lexitile::ShowrulesClick));
     controls_.item(show, "showrej", "Rejected words", dispatcher_.runs(&lexitile::ShowrejClick));
     controls_.item(show, "showgood", "Accepted words", dispatcher_.runs(&lexitile::ShowgoodClick));
 }

@@ -14,7 +14,7 @@ namespace {
 struct Gate {
     Gate() {
         dispatcher = std::make_unique<CardDispatcher>(
-            card, dialogs, clock, random,
+            card, dialogs, CardPorts{.clock = clock, .random = random},
             CardDispatcher::Screen{[this] {
                                        ++syncs;
                                        dispatcher->syncTimer();
@@ -30,6 +30,14 @@ struct Gate {
     int closes = 0;
 };
 
+// Two commands that speak, leaving a mark of when they ran.
+void speakA(lexitile::Card& card, lexitile::Ports&) {
+    card.statusText += "A";
+}
+void speakB(lexitile::Card& card, lexitile::Ports&) {
+    card.statusText += "B";
+}
+
 }  // namespace
 
 class CardDispatcherTest : public QObject {
@@ -39,6 +47,8 @@ private slots:
     void aCloseDuringAHandlerFollowsIt();
     void aTickDuringABoxRunsOnceItCloses();
     void theProgramsOwnChangesAreNoEvents();
+    void aSpeakingClickDuringAWaitRunsAfterIt_data();
+    void aSpeakingClickDuringAWaitRunsAfterIt();
 };
 
 void CardDispatcherTest::aCloseDuringAHandlerFollowsIt_data() {
@@ -102,6 +112,35 @@ void CardDispatcherTest::theProgramsOwnChangesAreNoEvents() {
     });
     QVERIFY(!d.syncing());
     QCOMPARE(d.forwardedEvents(), 0);
+}
+
+void CardDispatcherTest::aSpeakingClickDuringAWaitRunsAfterIt_data() {
+    QTest::addColumn<bool>("closing");  // the card closes as the waiting handler ends
+    QTest::newRow("open") << false;
+    QTest::newRow("closing") << true;
+}
+
+void CardDispatcherTest::aSpeakingClickDuringAWaitRunsAfterIt() {
+    QFETCH(bool, closing);
+    Gate gate;
+    CardDispatcher& d = *gate.dispatcher;
+    const auto a = d.speaks(&speakA);
+    const auto b = d.speaks(&speakB);
+    d.run([&] {
+        // Clicks that come while this handler lets events run.
+        b();
+        a();
+        b();
+        QCOMPARE(gate.card.statusText, std::string());
+        gate.card.statusText = "waited ";
+    });
+    if (closing)
+        d.dropHeld();
+    QCOMPARE(gate.card.statusText, std::string("waited "));
+    QTest::qWait(10);
+    QCOMPARE(gate.card.statusText, std::string(closing ? "waited " : "waited BAB"));
+    a();  // with nothing waiting, at once
+    QCOMPARE(gate.card.statusText, std::string(closing ? "waited A" : "waited BABA"));
 }
 
 namespace {

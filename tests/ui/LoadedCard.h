@@ -30,14 +30,30 @@ public:
 
 enum class Boxes { Recorded, Qt };
 
+// What a test gives the card beyond its boxes, clock and random draws: the window is made
+// with them, as the program makes it.
+struct Outside {
+    lexitile::WorldClient* world = nullptr;
+    lexitile::SpellEngine* spell = nullptr;
+    lexitile::PossibleWords* possible = nullptr;
+    lexitile::ResultsStore* results = nullptr;
+};
+
 // A card loaded in a window of its own, with its files in a temporary folder.
 struct LoadedCard {
-    explicit LoadedCard(Boxes boxes = Boxes::Recorded) {
+    explicit LoadedCard(Boxes boxes = Boxes::Recorded) : LoadedCard(Outside{}, boxes) {}
+    explicit LoadedCard(Outside outside, Boxes boxes = Boxes::Recorded) {
         card.workingDir = folder.path().toStdString();
         card.settingsDir = folder.filePath("settings").toStdString() + "/";
         Lexitile::describeScreen(card);
-        window = std::make_unique<Lexitile>(card, clock, random,
-                                            boxes == Boxes::Recorded ? &dialogs : nullptr);
+        window = std::make_unique<Lexitile>(
+            card, CardPorts{.clock = clock,
+                            .random = random,
+                            .dialogs = boxes == Boxes::Recorded ? &dialogs : nullptr,
+                            .world = outside.world,
+                            .spell = outside.spell,
+                            .possible = outside.possible,
+                            .results = outside.results});
         window->load();
     }
 

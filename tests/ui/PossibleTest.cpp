@@ -14,7 +14,6 @@
 #include "LoadedCard.h"
 #include "core/possible/PossibleWords.h"
 #include "core/text/LetterCase.h"
-#include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "support/ChooseInOrder.h"
@@ -25,16 +24,24 @@ namespace {
 const char* const kAmericanLarge = "/usr/share/dict/american-english-large";
 const char* const kBritishLarge = "/usr/share/dict/british-english-large";
 
-// A card whose candidate words are a small list: seven words of STARTLING with T in the middle.
-struct PossibleCard : LoadedCard {
-    PossibleCard() {
-        std::ofstream(folder.filePath("list.txt").toStdString())
+// Candidate words in a small list of their own: seven words of STARTLING with T in the middle;
+// made before the card, as the program makes them.
+struct SmallCandidates {
+    SmallCandidates() {
+        std::ofstream(own.filePath("list.txt").toStdString())
             << "rant\nstart\ntart\ntint\nstint\nstarling\ntrast\nlatin\ntatt\nrain\n";
-        window->ports().world = &world;
-        window->ports().spell = &speller;
-        window->ports().possible = &possible;
-        lexitile::StartWorldLink(card, window->ports());
     }
+    QTemporaryDir own;
+    lexitile::PracticeWorld world;
+    lexitile::NuspellEngine& speller = lexitile::test::AmericanDictionary();
+    lexitile::PossibleWords possible{
+        {{own.filePath("list.txt").toStdString()}, own.filePath("learnedwords.txt").toStdString()}};
+};
+
+// A card whose candidate words are the small list.
+struct PossibleCard : SmallCandidates, LoadedCard {
+    PossibleCard()
+        : LoadedCard(Outside{.world = &world, .spell = &speller, .possible = &possible}) {}
     // Chooses a word of the list with its letters left in their order on the grid.
     void choose(const std::string& word) {
         lexitile::test::LettersInOrder(random);
@@ -46,10 +53,6 @@ struct PossibleCard : LoadedCard {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->model()->index(row, 0)).center());
     }
-    lexitile::PracticeWorld world;
-    lexitile::NuspellEngine& speller = lexitile::test::AmericanDictionary();
-    lexitile::PossibleWords possible{{{folder.filePath("list.txt").toStdString()},
-                                      folder.filePath("learnedwords.txt").toStdString()}};
 };
 
 }  // namespace
@@ -127,13 +130,10 @@ void PossibleTest::ratingTheListTellsTheBands() {
 void PossibleTest::ratingCancelledHalfwayLeavesTheListUnchanged() {
     if (!std::filesystem::exists(kAmericanLarge))
         QSKIP("wamerican-large is not installed");
-    LoadedCard loaded;
     lexitile::PracticeWorld world;
     lexitile::PossibleWords possible{{{kAmericanLarge, kBritishLarge}, {}}};
-    loaded.window->ports().world = &world;
-    loaded.window->ports().spell = &lexitile::test::AmericanDictionary();
-    loaded.window->ports().possible = &possible;
-    lexitile::StartWorldLink(loaded.card, loaded.window->ports());
+    LoadedCard loaded(Outside{
+        .world = &world, .spell = &lexitile::test::AmericanDictionary(), .possible = &possible});
     loaded.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(loaded.window.get()));
     const std::vector<std::string> before = loaded.card.WordList.items();

@@ -19,7 +19,6 @@
 #include "LoadedCard.h"
 #include "core/results/LeaderScope.h"
 #include "core/results/ResultsPage.h"
-#include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
 #include "engines/results/SqliteResultsStore.h"
 #include "support/Dictionaries.h"
@@ -28,17 +27,25 @@
 
 namespace {
 
-// A loaded card in the practice world, keeping its rounds in a results file of its folder.
-struct ResultsCard : LoadedCard {
-    // Keeps its rounds in `resultsFile`, or in a file of its own folder.
+// What the card is given, made before it as the program makes them: the practice world and
+// a results file, in a folder of its own unless named.
+struct ResultsOutside {
+    explicit ResultsOutside(const QString& resultsFile)
+        : store{
+              (resultsFile.isEmpty() ? own.filePath("lexitile.sqlite") : resultsFile).toStdString(),
+              0} {}
+    QTemporaryDir own;
+    lexitile::PracticeWorld world;
+    lexitile::SqliteResultsStore store;
+};
+
+// A loaded card in the practice world, keeping its rounds in a results file.
+struct ResultsCard : ResultsOutside, LoadedCard {
+    // Keeps its rounds in `resultsFile`, or in a file of its own.
     explicit ResultsCard(const QString& resultsFile = {})
-        : store{(resultsFile.isEmpty() ? folder.filePath("lexitile.sqlite") : resultsFile)
-                    .toStdString(),
-                0} {
-        window->ports().world = &world;
-        window->ports().spell = &lexitile::test::AmericanDictionary();
-        window->ports().results = &store;
-        lexitile::StartWorldLink(card, window->ports());
+        : ResultsOutside(resultsFile),
+          LoadedCard(Outside{
+              .world = &world, .spell = &lexitile::test::AmericanDictionary(), .results = &store}) {
         card.Host = "Host";  // known already: the round start does not wait for the world
     }
     // A round of the list's first word, answered by Ann with the word itself.
@@ -52,8 +59,6 @@ struct ResultsCard : LoadedCard {
         QMetaObject::invokeMethod(window->roundTimer(), "timeout", Qt::DirectConnection);
         QTRY_COMPARE(card.RoundInProgress, -1);
     }
-    lexitile::PracticeWorld world;
-    lexitile::SqliteResultsStore store;
 };
 
 }  // namespace
@@ -167,10 +172,9 @@ void ResultsTest::theChartSaysSoBeforeTheFirstRoundAndNamesEveryLine() {
 // Results found unusable at start (a read-only folder): the window is not opened empty, the
 // host is told there is nothing to show.
 void ResultsTest::unusableResultsHaveNothingToShow() {
-    LoadedCard loaded;
     lexitile::test::StoredRounds stored;
     stored.unavailable = true;
-    loaded.window->ports().results = &stored;
+    LoadedCard loaded(Outside{.results = &stored});
     loaded.trigger("results");
     QVERIFY(!loaded.window->findChild<ResultsWindow*>("ResultsWindow"));
     QCOMPARE(loaded.dialogs.boxes.size(), std::size_t{1});

@@ -6,19 +6,26 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
 
 #include "LoadedCard.h"
 #include "core/text/LetterCase.h"
-#include "core/worldlink/Global.h"
 #include "engines/PracticeWorld.h"
+#include "support/Dictionaries.h"
 
 namespace {
 
+// The practice world, made before the card that speaks to it.
+struct PracticeChat {
+    lexitile::PracticeWorld world;
+};
+
 // A loaded card speaking to the practice world.
-struct RoundCard : LoadedCard {
-    RoundCard() {
-        window->ports().world = &world;
-        lexitile::StartWorldLink(card, window->ports());
+struct RoundCard : PracticeChat, LoadedCard {
+    RoundCard() : LoadedCard(Outside{.world = &world}) {
         // Known already, so the round start does not wait for the world (the clock is a fake).
         card.Host = "Host";
     }
@@ -27,12 +34,94 @@ struct RoundCard : LoadedCard {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->model()->index(row, 0)).center());
     }
-    lexitile::PracticeWorld world;
 };
 
 void fire(QTimer* timer) {
     QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
 }
+
+// A chat network that sends the host's lines one at a time once events run, as a paced IRC
+// link does. The transcript holds what went out ("Host: text") and what the players sent.
+class PacedWorld : public lexitile::WorldClient {
+public:
+    PacedWorld() {
+        sender_.setInterval(0);
+        QObject::connect(&sender_, &QTimer::timeout, [this] { sendOne(); });
+    }
+    void InitDDE(const std::string&, ResultCallback result, NoticeCallback,
+                 TextCallback text) override {
+        result_ = std::move(result);
+        text_ = std::move(text);
+    }
+    void DapiRegister(const std::string&) override {}
+    void DapiCommunicate(const std::string&, std::int16_t mode, std::string&,
+                         std::string& second) override {
+        if (mode == 0) {
+            said.push_back(second);
+            saidDuringStart.push_back(card && card->roundStarting);
+            waiting_.push_back(second);
+            sender_.start();
+        }
+        if (result_)
+            result_("0");
+    }
+    void DapiGetAllText(const std::string&) override {
+        std::string all;
+        for (const std::string& line : transcript)
+            all += line + "\r\n";
+        if (text_)
+            text_(all);
+    }
+    void DapiUnregister(const std::string&) override {}
+    void KillDDE() override {
+        result_ = nullptr;
+        text_ = nullptr;
+    }
+    std::string OwnAvatarName() const override { return "Host"; }
+    std::size_t LinesWaiting() const override { return waiting_.size(); }
+
+    // Where a line stands among those said, or -1.
+    int indexOf(const std::string& line) const {
+        const auto it = std::find(said.begin(), said.end(), line);
+        return it == said.end() ? -1 : static_cast<int>(it - said.begin());
+    }
+
+    const lexitile::Card* card = nullptr;
+    std::vector<std::string> said;      // as bytes, in order
+    std::vector<bool> saidDuringStart;  // whether the round start was under way
+    std::vector<std::string> transcript;
+
+private:
+    void sendOne() {
+        if (waiting_.empty()) {
+            sender_.stop();
+            return;
+        }
+        transcript.push_back("Host: " + waiting_.front());
+        waiting_.pop_front();
+    }
+
+    QTimer sender_;
+    std::deque<std::string> waiting_;
+    ResultCallback result_;
+    TextCallback text_;
+};
+
+struct PacedChat {
+    PacedWorld world;
+};
+
+// A loaded card speaking to the paced world.
+struct PacedCard : PacedChat, LoadedCard {
+    PacedCard()
+        : LoadedCard(Outside{.world = &world, .spell = &lexitile::test::AmericanDictionary()}) {
+        world.card = &card;
+    }
+};
+
+const char* const kBanner = "\xA5\xA5\xA5 Corvane Lexitiles \xA5\xA5\xA5";
+const char* const kRulesFirst = "The rules are simple ....";
+const char* const kSpotPrize = "\xA5\xA5\xA5 Spot Prize Coming Up \xA5\xA5\xA5";
 
 }  // namespace
 
@@ -44,6 +133,8 @@ private slots:
     void timeLimitRefusesTheFocusDuringARound();
     void minutesAllowedSpeaksTheLimit();
     void aMenuClosingAfterARoundChoosesNoWord();
+    void rulesAndASpotPrizeWaitForTheLettersToGoOut();
+    void rulesClickedAsTimeIsUpWaitForTheScores();
 };
 
 void RoundTest::showWordStartsTheTimerAndTheCountdown() {
@@ -140,3 +231,57 @@ namespace {
 }
 
 #include "RoundTest.moc"
+
+// The host clicks Rules and Spot Prize while the round's letters are still going out: the start
+// is done without them (its wait does not wait for their lines), then they run, once each, in
+// the order they were clicked.
+void RoundTest::rulesAndASpotPrizeWaitForTheLettersToGoOut() {
+    PacedCard loaded;
+    loaded.card.MasterAvyList.add("Ann");  // someone to win the prize
+    auto* list = loaded.find<QListView>("WordList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(3, 0)).center());
+    QTimer::singleShot(0, [&] {
+        QVERIFY(loaded.card.roundStarting);
+        loaded.trigger("showrules");
+        loaded.trigger("spotprize");
+    });
+    loaded.find<QPushButton>("ShowWord")->click();
+
+    QCOMPARE(loaded.world.LinesWaiting(), std::size_t{0});
+    QCOMPARE(loaded.card.statusText, std::string("Counting Down ..."));
+    const int start = static_cast<int>(loaded.world.said.size());
+    QCOMPARE(loaded.world.indexOf(kRulesFirst), -1);
+    QCOMPARE(loaded.world.said.back().substr(0, 1), std::string("\xA0"));  // a letter row
+
+    QTRY_COMPARE(loaded.world.said.size(), std::size_t(start + 5 + 3));
+    QCOMPARE(loaded.world.said[start], std::string(kBanner));
+    QCOMPARE(loaded.world.said[start + 1], std::string(kRulesFirst));
+    QCOMPARE(loaded.world.said[start + 5], std::string(kSpotPrize));
+    for (std::size_t i = static_cast<std::size_t>(start); i < loaded.world.said.size(); ++i)
+        QVERIFY(!loaded.world.saidDuringStart[i]);
+}
+
+// Ann answers just as "Time is up" goes out, and the host clicks Rules then: the rules' banner
+// must not become the round's cut. The click waits for the scores, and Ann's answer counts.
+void RoundTest::rulesClickedAsTimeIsUpWaitForTheScores() {
+    PacedCard loaded;
+    auto* list = loaded.find<QListView>("WordList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(3, 0)).center());
+    loaded.find<QPushButton>("ShowWord")->click();
+    const std::string word = lexitile::LowerCase(loaded.card.ThisWord);
+    loaded.clock.advance(5 * 60 + 3);
+    QTimer::singleShot(0, [&] {
+        QCOMPARE(loaded.card.RoundInProgress, 1);  // the end waits for its lines
+        loaded.world.transcript.push_back("ESP from Ann: " + word);
+        loaded.trigger("showrules");
+    });
+    fire(loaded.window->roundTimer());
+
+    QCOMPARE(loaded.card.RoundInProgress, -1);
+    QCOMPARE(loaded.card.RoundScore.items(), std::vector<std::string>{"Ann: 20"});
+    QTRY_VERIFY(loaded.world.indexOf(kRulesFirst) >= 0);
+    QVERIFY(loaded.world.indexOf("20 points  Ann") >= 0);
+    QVERIFY(loaded.world.indexOf(kRulesFirst) > loaded.world.indexOf("20 points  Ann"));
+}

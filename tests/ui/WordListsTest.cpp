@@ -37,8 +37,7 @@ private slots:
 };
 
 void WordListsTest::addWordReachesTheCore() {
-    LoadedCard loaded;
-    loaded.window->ports().spell = &lexitile::test::AmericanDictionary();
+    LoadedCard loaded(Outside{.spell = &lexitile::test::AmericanDictionary()});
     auto* toAdd = loaded.find<QLineEdit>("WordToAdd");
     auto* add = loaded.find<QPushButton>("AddWord");
 

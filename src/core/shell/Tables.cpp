@@ -1,7 +1,6 @@
 #include "core/shell/Tables.h"
 
-#include "core/shell/TextFile.h"
-#include "core/text/Fields.h"
+#include "core/shell/BanListFile.h"
 
 namespace lexitile {
 
@@ -45,16 +44,15 @@ void BuildTables(Card& card, Ports& ports) {
     for (char c = 'a'; c <= 'z'; ++c)
         card.Alphabet.emplace_back(1, c);
 
-    // Hosts edit the ban list by hand: a list saved as UTF-8 must name "Zoë", not "ZoÃ«".
-    const FileRead banned = ReadListFile(card.workingDir / kBannedFile);
-    if (banned.status == FileRead::Status::Ok) {
-        card.bannedEncoding = banned.encoding;
-        for (auto& name : ReadFields(banned.text))
+    BanListRead banned = ReadBanList(card.workingDir);
+    if (banned.file.status == FileRead::Status::Ok) {
+        card.bannedEncoding = banned.file.encoding;
+        for (auto& name : banned.names)
             card.Banned.add(std::move(name));
-    } else if (banned.status == FileRead::Status::Unreadable) {
+    } else if (banned.file.status == FileRead::Status::Unreadable) {
         card.keepBannedFile = true;
         std::string text = kUnreadableBanList;
-        text.replace(text.find("%s"), 2, banned.error);
+        text.replace(text.find("%s"), 2, banned.file.error);
         ports.dialogs.information(text, "Lexitile");
     }
 }

@@ -5,8 +5,6 @@
 
 namespace lexitile {
 
-inline constexpr const char* kBannedFile = "ltbanned.txt";
-
 // Fills the shared tables once per run and loads the ban list.
 void BuildTables(Card& card, Ports& ports);
 
