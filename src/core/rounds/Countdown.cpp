@@ -69,6 +69,7 @@ void endRound(Card& card, Ports& ports) {
     WaitUntilSent(ports);
     TwoSecondWait(ports);
     GrabAnswers(card, ports);
+    TellRoundClosed(ports);
     card.statusText = kCheckingAnswers;
     ports.pump.repaint();
     CheckAnswers(card, ports);
