@@ -1,6 +1,7 @@
 #include "integration/discord/DiscordStandIn.h"
 
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QTimer>
@@ -148,6 +149,19 @@ void DiscordStandIn::join(const Player& player) {
     if (!player.nick.isEmpty())
         body["nick"] = player.nick;
     post("/test/member", body);
+}
+
+}  // namespace lexitile::test
+
+namespace lexitile::test {
+
+QStringList DiscordStandIn::answerTogether(int count, const QString& words, int first) {
+    QStringList ids;
+    const QJsonObject r =
+        post("/test/burst", {{"count", count}, {"words", words}, {"first", first}});
+    for (const QJsonValue& id : r.value("ids").toArray())
+        ids << id.toString();
+    return ids;
 }
 
 }  // namespace lexitile::test

@@ -40,6 +40,9 @@ public:
 
     // The player is a member of the server (with their nickname there).
     void join(const Player& player);
+    // So many players (numbered from first) answer these words with /answer at the same
+    // moment; returns the interactions' ids.
+    QStringList answerTogether(int count, const QString& words, int first = 0);
     // The player answers with /answer (in the server, or in a direct message to the bot);
     // returns the interaction's id.
     QString slashAnswer(const Player& player, const QString& words, bool inDm = false);

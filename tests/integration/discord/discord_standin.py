@@ -297,6 +297,23 @@ class StandIn:
         await self.to_bot("INTERACTION_CREATE", payload)
         return web.json_response({"id": iid})
 
+    async def t_burst(self, request):
+        """So many players answer with /answer at the same moment."""
+        body = await request.json()
+        ids = []
+        for n in range(body["count"]):
+            user = {"id": "61%016d" % (body.get("first", 0) + n), "username": "p%d" % (body.get("first", 0) + n)}
+            iid, token = snowflake(), "itoken-" + snowflake()
+            member = {"user": user, "nick": None, "roles": []}
+            self.interactions[iid] = {"token": token, "at": time.monotonic(), "answered": False}
+            ids.append(iid)
+            await self.to_bot("INTERACTION_CREATE", {
+                "id": iid, "application_id": APP_ID, "type": 2, "token": token, "version": 1,
+                "channel_id": CHANNEL_ID, "guild_id": GUILD_ID, "member": member,
+                "data": {"id": snowflake(), "name": "answer", "type": 1,
+                         "options": [{"name": "words", "type": 3, "value": body["words"]}]}})
+        return web.json_response({"ids": ids})
+
     async def t_dm(self, request):
         body = await request.json()
         user = body["user"]
@@ -363,6 +380,7 @@ async def main():
         web.get("/api/v10/guilds/{guild}/members/{user}", stand_in.member),
         web.post("/test/interaction", stand_in.t_interaction),
         web.post("/test/dm", stand_in.t_dm),
+        web.post("/test/burst", stand_in.t_burst),
         web.post("/test/member", stand_in.t_member),
         web.post("/test/drop", stand_in.t_drop),
         web.post("/test/set", stand_in.t_set),
