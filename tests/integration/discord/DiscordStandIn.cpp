@@ -165,3 +165,19 @@ QStringList DiscordStandIn::answerTogether(int count, const QString& words, int 
 }
 
 }  // namespace lexitile::test
+
+namespace lexitile::test {
+
+void DiscordStandIn::slowMessages(double seconds) {
+    post("/test/set", {{"post_delay", seconds}});
+}
+
+void DiscordStandIn::answerOnSeeing(const QString& trigger, const Player& player,
+                                    const QString& words) {
+    QJsonObject watch{{"trigger", trigger}, {"user", player.user()}, {"words", words}};
+    if (!player.nick.isEmpty())
+        watch["nick"] = player.nick;
+    post("/test/set", {{"on_message", watch}});
+}
+
+}  // namespace lexitile::test

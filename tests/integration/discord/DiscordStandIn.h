@@ -54,6 +54,11 @@ public:
     void acknowledgeHeartbeats(bool on);
     // So many message posts in a row are answered 429 (every third a global one).
     void rateLimitStorm(int count);
+    // Each message the bot posts takes this long to reach the channel.
+    void slowMessages(double seconds);
+    // The player answers with /answer the moment a message holding trigger reaches the
+    // channel, once.
+    void answerOnSeeing(const QString& trigger, const Player& player, const QString& words);
     // A resumed session gets this many events again that it had already seen.
     void replayAgain(int events);
     // What happened so far: counts, messages per channel, interaction responses, problems.

@@ -19,6 +19,7 @@
 #include "core/rounds/RoundStart.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/StartUp.h"
+#include "core/shell/SystemClock.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
@@ -85,6 +86,13 @@ std::vector<std::string> shownLines(const QJsonArray& messages) {
     }
     return lines;
 }
+
+// The card's way of letting events run, on the real clock.
+class LoopPump : public EventPump {
+public:
+    void runPending(double maxSeconds) override { runEventsFor(maxSeconds); }
+    void repaint() override {}
+};
 
 class DiscordWorldTest : public testing::Test {
 protected:
@@ -240,6 +248,40 @@ TEST_F(DiscordRound, ThirtyPlayersAreJudgedAsInThePracticeWorld) {
     EXPECT_EQ(shownLines(channelMessages()), said);
     EXPECT_LT(channelMessages().size(), static_cast<qsizetype>(said.size()) / 3);
     EXPECT_THAT(discord.state().value("problems").toArray(), ElementsAre());
+}
+
+// On the real clock, with every message taking a second and a half to reach the channel:
+// the countdown starts when the letters are there, and an answer sent the moment "Time is up"
+// reaches the channel still counts (the last answers are read two seconds after it).
+TEST_F(DiscordRound, TheClockStartsWhenTheLettersHaveReachedTheChannel) {
+    discord.slowMessages(1.5);
+    discord.answerOnSeeing("Time is up", player(1, "Ann"), "tart");
+    SystemClock clock;
+    LoopPump pump;
+    Ports real{ports.dialogs, clock, ports.random, pump, &world, &speller};
+    choose("startling");
+    ShowWordClick(card, real);
+    ASSERT_EQ(card.RoundInProgress, 1);
+    EXPECT_EQ(card.statusText, "Counting Down ...");
+    EXPECT_EQ(world.LinesWaiting(), 0u);
+    double lettersAt = -1;
+    for (const QJsonValue& arrived :
+         discord.state().value("arrived").toObject().value(kChannel).toArray()) {
+        if (arrived.toArray()[1].toString().contains("```") && lettersAt < 0)
+            lettersAt = arrived.toArray()[0].toDouble();
+    }
+    ASSERT_GT(lettersAt, 0);
+    EXPECT_GE(card.RoundStart, lettersAt);
+    EXPECT_LT(card.RoundStart - lettersAt, 1.0);
+    QElapsedTimer guard;
+    guard.start();
+    while (card.RoundInProgress == 1 && guard.elapsed() < 150000) {
+        runEventsFor(0.1);
+        MyTimerTick(card, real);
+    }
+    ASSERT_EQ(card.RoundInProgress, -1);
+    EXPECT_TRUE(hasLine(world, "ESP from Ann: tart"));
+    EXPECT_THAT(card.TotalScore.items(), ElementsAre("000004:Ann"));
 }
 
 // A dropped gateway resumes its session: answers sent meanwhile arrive, and an event Discord

@@ -60,6 +60,9 @@ class StandIn:
         self.heartbeats = 0
         self.connects = 0
         self.replay_extra = 0
+        self.post_delay = 0.0  # seconds each message post takes, as a slow network's
+        self.on_message = None  # {"trigger", "user", "words"}: a player answers on seeing it
+        self.arrived = {}  # channel id -> [(monotonic seconds, content)]
         self.message_posts = 0
         self.messages = {}  # channel id -> [content]
         self.responses = {}  # interaction id -> {...}
@@ -225,6 +228,8 @@ class StandIn:
                 headers["X-RateLimit-Scope"] = "global"
             return web.json_response({"message": "You are being rate limited.", "retry_after": 0.15,
                                       "global": glob}, status=429, headers=headers)
+        if self.post_delay:
+            await asyncio.sleep(self.post_delay)
         limit = self.limited("channels/" + channel + "/messages")
         if isinstance(limit, web.Response):
             return limit
@@ -237,6 +242,12 @@ class StandIn:
         if channel != CHANNEL_ID and not channel.startswith("5"):
             return web.json_response({"message": "Missing Permissions", "code": 50013}, status=403, headers=limit)
         self.messages.setdefault(channel, []).append(content)
+        self.arrived.setdefault(channel, []).append((time.monotonic(), content))
+        watch = self.on_message
+        if watch and watch["trigger"] in content:
+            # The player answers the moment the line reaches the channel.
+            self.on_message = None
+            await self.interaction(watch["user"], watch.get("nick"), watch["words"])
         message = {"id": snowflake(), "channel_id": channel, "content": content, "type": 0,
                    "author": {"id": BOT_ID, "username": "Lexi", "bot": True}}
         if channel.startswith("5") and self.current is not None:
@@ -280,22 +291,27 @@ class StandIn:
     # -- what a test does ------------------------------------------------------------
     async def t_interaction(self, request):
         body = await request.json()
-        user = body["user"]
+        iid = await self.interaction(body["user"], body.get("nick"), body["words"],
+                                     body.get("dm", False), body.get("command", "answer"),
+                                     body.get("channel", CHANNEL_ID))
+        return web.json_response({"id": iid})
+
+    async def interaction(self, user, nick, words, dm=False, command="answer", channel=CHANNEL_ID):
         iid, token = snowflake(), "itoken-" + snowflake()
         payload = {"id": iid, "application_id": APP_ID, "type": 2, "token": token, "version": 1,
-                   "channel_id": body.get("channel", CHANNEL_ID),
-                   "data": {"id": snowflake(), "name": body.get("command", "answer"), "type": 1,
-                            "options": [{"name": "words", "type": 3, "value": body["words"]}]}}
-        if body.get("dm"):
+                   "channel_id": channel,
+                   "data": {"id": snowflake(), "name": command, "type": 1,
+                            "options": [{"name": "words", "type": 3, "value": words}]}}
+        if dm:
             payload["user"] = user
         else:
-            member = {"user": user, "nick": body.get("nick"), "roles": []}
+            member = {"user": user, "nick": nick, "roles": []}
             self.members[user["id"]] = member
             payload["guild_id"] = GUILD_ID
             payload["member"] = member
         self.interactions[iid] = {"token": token, "at": time.monotonic(), "answered": False}
         await self.to_bot("INTERACTION_CREATE", payload)
-        return web.json_response({"id": iid})
+        return iid
 
     async def t_burst(self, request):
         """So many players answer with /answer at the same moment."""
@@ -351,6 +367,10 @@ class StandIn:
             self.ack = body["ack"]
         if "replay_extra" in body:
             self.replay_extra = body["replay_extra"]
+        if "post_delay" in body:
+            self.post_delay = body["post_delay"]
+        if "on_message" in body:
+            self.on_message = body["on_message"]
         if "storm" in body:
             self.storm = body["storm"]
         return web.json_response({})
@@ -360,7 +380,8 @@ class StandIn:
             "connects": self.connects, "identifies": self.identifies, "resumes": self.resumes, "heartbeats": self.heartbeats,
             "connected": self.current is not None and self.current.ws is not None,
             "message_posts": self.message_posts, "messages": self.messages,
-            "responses": self.responses, "commands": self.commands, "problems": self.problems})
+            "responses": self.responses,
+            "arrived": {k: [[t, c] for t, c in v] for k, v in self.arrived.items()}, "commands": self.commands, "problems": self.problems})
 
 
 async def main():
