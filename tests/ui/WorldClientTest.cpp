@@ -206,13 +206,13 @@ private slots:
         s.find<QPushButton>("DiscordConnect")->click();
         QTRY_VERIFY(s.state().startsWith("Connected as Lexi: choose a channel"));
         auto* channel = s.find<QComboBox>("DiscordChannel");
-        QTRY_COMPARE(channel->count(), 2);
+        QTRY_COMPARE(channel->count(), 3);
         QCOMPARE(channel->itemText(0), QString("(choose a channel)"));
         QCOMPARE(channel->itemText(1), QString::fromUtf8("Word Games \u203A #lexitile"));
         channel->setCurrentIndex(1);
         emit channel->activated(1);
         QTRY_VERIFY(s.state().startsWith("In #lexitile on Word Games as Lexi"));
-        QCOMPARE(channel->count(), 1);
+        QCOMPARE(channel->count(), 2);
         const auto saved = lexitile::WorldClientSettings::Read(s.folder.path().string());
         QCOMPARE(saved.client, lexitile::WorldClientSettings::Client::Discord);
         QCOMPARE(saved.discordChannel, std::string("100000000000000011"));

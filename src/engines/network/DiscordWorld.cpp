@@ -219,12 +219,39 @@ void DiscordWorld::guildCreated(const QJsonObject& d) {
         guild.roles[role.toObject().value("id").toString()] = role.toObject();
     for (const QJsonValue& channel : d.value("channels").toArray())
         guild.channels[channel.toObject().value("id").toString()] = channel.toObject();
+    bool ownFound = false;
     for (const QJsonValue& member : d.value("members").toArray()) {
         const QJsonObject m = member.toObject();
-        if (m.value("user").toObject().value("id").toString() == gateway_.userId())
+        if (m.value("user").toObject().value("id").toString() == gateway_.userId()) {
             guild.ownRoles = m.value("roles").toArray();
+            ownFound = true;
+        }
     }
-    guilds_[d.value("id").toString()] = std::move(guild);
+    const QString id = d.value("id").toString();
+    guilds_[id] = std::move(guild);
+    if (ownFound || gateway_.userId().isEmpty())
+        return;
+    // The bot's roles decide where it may post; ask for them when the server did not say.
+    rest_.send("GET", "/guilds/" + id + "/members/" + gateway_.userId(), "member " + id, {},
+               [this, id](const DiscordRest::Reply& r) {
+                   auto guild = guilds_.find(id);
+                   if (r.status != 200 || guild == guilds_.end())
+                       return;
+                   guild->second.ownRoles = r.body.object().value("roles").toArray();
+                   if (changed)
+                       changed();
+               });
+}
+
+bool DiscordWorld::firstTime(const QString& id) {
+    if (id.isEmpty() || !seenInteractions_.insert(id).second)
+        return false;
+    seenOrder_.push_back(id);
+    if (seenOrder_.size() > kRemembered) {
+        seenInteractions_.erase(seenOrder_.front());
+        seenOrder_.pop_front();
+    }
+    return true;
 }
 
 // Discord's own reckoning: the server's roles, then the channel's overwrites for everyone,
@@ -321,13 +348,8 @@ void DiscordWorld::answer(const QString& userId, const std::string& shown, const
 void DiscordWorld::interaction(const QJsonObject& d) {
     const QString id = d.value("id").toString();
     // An event may come twice (a resumed session replays): each interaction counts once.
-    if (id.isEmpty() || !seenInteractions_.insert(id).second)
+    if (!firstTime(id))
         return;
-    seenOrder_.push_back(id);
-    if (seenOrder_.size() > kRemembered) {
-        seenInteractions_.erase(seenOrder_.front());
-        seenOrder_.pop_front();
-    }
     const QJsonObject data = d.value("data").toObject();
     if (d.value("type").toInt() != 2 || data.value("name").toString() != "answer")
         return;
@@ -368,10 +390,8 @@ void DiscordWorld::directMessage(const QJsonObject& d) {
     const QString userId = author.value("id").toString();
     if (author.value("bot").toBool() || userId == gateway_.userId())
         return;
-    const QString id = d.value("id").toString();
-    if (id.isEmpty() || !seenInteractions_.insert(id).second)
+    if (!firstTime(d.value("id").toString()))
         return;
-    seenOrder_.push_back(id);
     const QString words = d.value("content").toString();
     const QString ack = acknowledgement(words);
     const QString channel = d.value("channel_id").toString();

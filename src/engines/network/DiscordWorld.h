@@ -120,6 +120,8 @@ private:
     void update();
     bool mayPost(const Guild& guild, const QJsonObject& channel) const;
     void guildCreated(const QJsonObject& data);
+    // False for an interaction or message already taken (or with no id).
+    bool firstTime(const QString& id);
 
     DiscordGateway gateway_;
     DiscordRest rest_;

@@ -336,9 +336,11 @@ TEST_F(DiscordRound, ARateLimitStormDuringTheScoresLosesNoLine) {
 TEST_F(DiscordWorldTest, TheHostChoosesAmongTheChannelsTheBotMayPostIn) {
     DiscordWorld world;
     world.connectTo(discord.token());
-    ASSERT_TRUE(
-        WaitUntil([&] { return world.state() == State::Choosing && !world.channels().empty(); }));
-    ASSERT_EQ(world.channels().size(), 1u);  // not the read-only, hidden or voice channels
+    // The bot's roles come from the server when asked: one channel is open to it by its role
+    // alone. Not the read-only, hidden or voice ones.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return world.state() == State::Choosing && world.channels().size() == 2; }));
+    EXPECT_EQ(world.channels()[1].channelName, "lexi-only");
     EXPECT_EQ(world.channels()[0].channelName, "lexitile");
     EXPECT_EQ(world.channels()[0].guildName, "Word Games");
     EXPECT_FALSE(world.Connected());

@@ -22,6 +22,8 @@ CHANNEL_ID = "100000000000000011"
 RULES_ID = "100000000000000012"
 VOICE_ID = "100000000000000013"
 HIDDEN_ID = "100000000000000014"
+BOTS_ID = "100000000000000015"
+ROLE_ID = "100000000000000002"  # the role Discord gives the bot when it joins
 BOT_ID = "200000000000000001"
 APP_ID = "200000000000000001"
 OWNER_ID = "300000000000000001"
@@ -68,7 +70,9 @@ class StandIn:
         self.responses = {}  # interaction id -> {...}
         self.interactions = {}  # id -> {token, at, answered}
         self.commands = []
-        self.members = {}  # user id -> member
+        # user id -> member; the bot's own is told only when asked for, as GUILD_CREATE need not
+        self.members = {BOT_ID: {"user": {"id": BOT_ID, "username": "Lexi", "bot": True},
+                                 "roles": [ROLE_ID], "nick": None}}
         self.bucket = {}  # route -> [remaining, reset_at]
         self.problems = []  # what the card did that Discord would refuse
 
@@ -174,14 +178,18 @@ class StandIn:
                     "permission_overwrites": list(overwrites)}
         return {
             "id": GUILD_ID, "name": "Word Games", "owner_id": OWNER_ID, "unavailable": False,
-            "roles": [everyone],
-            "members": [{"user": {"id": BOT_ID, "username": "Lexi", "bot": True}, "roles": [], "nick": None}],
+            "roles": [everyone, {"id": ROLE_ID, "name": "Lexi", "permissions": "0", "position": 1,
+                                 "managed": True}],
+            "members": [],
             "channels": [
                 text(CHANNEL_ID, "lexitile", 1),
                 text(RULES_ID, "rules", 0, [{"id": GUILD_ID, "type": 0, "allow": "0", "deny": str(SEND)}]),
                 {"id": VOICE_ID, "type": 2, "guild_id": GUILD_ID, "name": "Lounge", "position": 2,
                  "permission_overwrites": []},
                 text(HIDDEN_ID, "staff", 3, [{"id": GUILD_ID, "type": 0, "allow": "0", "deny": str(VIEW)}]),
+                # Seen by the bot through its role alone.
+                text(BOTS_ID, "lexi-only", 4, [{"id": GUILD_ID, "type": 0, "allow": "0", "deny": str(VIEW)},
+                                               {"id": ROLE_ID, "type": 0, "allow": str(VIEW), "deny": "0"}]),
             ],
         }
 
