@@ -53,8 +53,12 @@ int acknowledgements() {
         return 1;
     world.RoundOpened(1);
     QStringList ids;
-    for (int sent = 0; sent < 1000; sent += 30)
+    // Thirty answers at the same moment, then a quarter of a second before the next thirty:
+    // players answer at a person's pace, not a thousand a second.
+    for (int sent = 0; sent < 1000; sent += 30) {
         ids += discord.answerTogether(std::min(30, 1000 - sent), "start tart tint rant", sent);
+        waitUntil([] { return false; }, 250);
+    }
     QJsonObject responses;
     waitUntil(
         [&] {
@@ -95,9 +99,17 @@ int scoresOfTwoHundred() {
         return 1;
     test::ChooseInOrder(card, ports.ports, ports.random, "startling");
     ShowWordClick(card, ports.ports);
-    const char* answers[] = {"start tart", "tint rant stilt", "sting salt", "trails lasting"};
-    for (int sent = 0; sent < 200; sent += 30)
-        discord.answerTogether(std::min(30, 200 - sent), answers[(sent / 30) % 4], sent);
+    // Forty groups of five with words of their own, so the scores spread over many lines.
+    const char* words[] = {"start", "tart",   "tint",    "rant", "stilt", "sting",
+                           "salt",  "trails", "lasting", "gnat", "stain", "startling"};
+    for (int group = 0; group < 40; ++group) {
+        QString answer;
+        for (int bit = 0; bit < 12; ++bit) {
+            if ((group + 1) * 2654435761u >> (bit + 3) & 1)
+                answer += QString(words[bit]) + " ";
+        }
+        discord.answerTogether(5, answer.isEmpty() ? "tart" : answer, group * 5);
+    }
     waitUntil([&] { return world.lines().size() > 200; }, 30000);
     int before = 0;
     for (int second = 1; card.RoundInProgress == 1 && second < 400; ++second) {
@@ -113,15 +125,21 @@ int scoresOfTwoHundred() {
     const QJsonObject state = discord.state();
     const QJsonArray messages = state.value("messages").toObject().value(kChannel).toArray();
     int scores = 0;
+    qsizetype lines = 0, characters = 0;
     bool inScores = false;
     for (const QJsonValue& m : messages) {
         inScores = inScores || m.toString().contains("Scores for Round");
-        scores += inScores ? 1 : 0;
+        if (inScores) {
+            ++scores;
+            lines += m.toString().count('\n') + 1;
+            characters += m.toString().size();
+        }
     }
     std::printf(
         "End of a round with %d Discord players: %d requests from the last second on, %d of "
-        "them messages holding the scores (goal: at most 3)\n",
-        card.TotalScore.count(), state.value("message_posts").toInt() - before, scores);
+        "them messages holding the scores (%lld lines, %lld characters; goal: at most 3)\n",
+        card.TotalScore.count(), state.value("message_posts").toInt() - before, scores,
+        static_cast<long long>(lines), static_cast<long long>(characters));
     return 0;
 }
 
