@@ -181,3 +181,11 @@ void DiscordStandIn::answerOnSeeing(const QString& trigger, const Player& player
 }
 
 }  // namespace lexitile::test
+
+namespace lexitile::test {
+
+void DiscordStandIn::forgetSessions() {
+    post("/test/set", {{"forget_sessions", true}});
+}
+
+}  // namespace lexitile::test

@@ -59,6 +59,8 @@ public:
     // The player answers with /answer the moment a message holding trigger reaches the
     // channel, once.
     void answerOnSeeing(const QString& trigger, const Player& player, const QString& words);
+    // Discord forgets every session: a Resume is answered with Invalid Session.
+    void forgetSessions();
     // A resumed session gets this many events again that it had already seen.
     void replayAgain(int events);
     // What happened so far: counts, messages per channel, interaction responses, problems.

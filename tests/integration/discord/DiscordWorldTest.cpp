@@ -394,9 +394,12 @@ TEST_F(DiscordWorldTest, AnswersAreAcknowledgedToThePlayerAloneAndNamedAsTheServ
 
 struct CloseCase {
     const char* name;
-    int code;
+    int code;  // 0: the connection ends without a word
     State state;
     const char* status;
+    bool sessionForgotten = false;  // Discord no longer knows the session: Invalid Session
+    int identifies = 1;             // how the bot came back: a fresh Identify, or a Resume
+    int resumes = 0;
 };
 
 class ClosedByDiscord : public DiscordWorldTest, public testing::WithParamInterface<CloseCase> {};
@@ -407,6 +410,8 @@ TEST_P(ClosedByDiscord, IsToldOrTriedAgain) {
     DiscordWorld world;
     world.connectTo(discord.token(), kGuild, kChannel);
     ASSERT_TRUE(inChannel(world));
+    if (c.sessionForgotten)
+        discord.forgetSessions();
     discord.dropGateway(c.code);
     ASSERT_TRUE(WaitUntil([&] { return world.state() != State::InChannel; }));
     if (c.state == State::Failed) {
@@ -416,8 +421,10 @@ TEST_P(ClosedByDiscord, IsToldOrTriedAgain) {
         EXPECT_EQ(discord.state().value("connects").toInt(), 1);
     } else {
         ASSERT_TRUE(inChannel(world, 15000));
-        EXPECT_EQ(discord.state().value("connects").toInt(), 2);
+        EXPECT_EQ(discord.state().value("connects").toInt(), c.sessionForgotten ? 3 : 2);
     }
+    EXPECT_EQ(discord.state().value("identifies").toInt(), c.identifies);
+    EXPECT_EQ(discord.state().value("resumes").toInt(), c.resumes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -428,8 +435,10 @@ INSTANTIATE_TEST_SUITE_P(
         CloseCase{"Intents", 4014, State::Failed,
                   "Discord refused what the bot asked to hear (its intents). Nothing privileged "
                   "is needed: check the bot's settings in the developer portal."},
-        CloseCase{"UnknownError", 4000, State::InChannel, ""},
-        CloseCase{"SessionTimedOut", 4009, State::InChannel, ""}),
+        CloseCase{"UnknownError", 4000, State::InChannel, "", false, 1, 1},
+        CloseCase{"Dropped", 0, State::InChannel, "", false, 1, 1},
+        CloseCase{"SessionTimedOut", 4009, State::InChannel, "", false, 2, 0},
+        CloseCase{"InvalidSession", 0, State::InChannel, "", true, 2, 0}),
     [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(DiscordWorldTest, AWrongTokenIsRefusedOnceAndNotTriedAgain) {

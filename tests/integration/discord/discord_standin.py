@@ -375,6 +375,8 @@ class StandIn:
             self.ack = body["ack"]
         if "replay_extra" in body:
             self.replay_extra = body["replay_extra"]
+        if body.get("forget_sessions"):
+            self.sessions.clear()
         if "post_delay" in body:
             self.post_delay = body["post_delay"]
         if "on_message" in body:
