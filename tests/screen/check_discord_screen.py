@@ -116,7 +116,9 @@ def main():
                 if name not in scores:
                     failures.append("the scores never named %r: %r" % (name, scores))
             dms = [m for k, v in state_now["messages"].items() if k.startswith("5") for m in v]
-            if dms != ["Got %d words for round 1." % len(words[5::6][:5])]:
+            sent = len(words[5::6][:5]) or 1  # "none" when the grid gave this player nothing
+            told = "Got 1 word for round 1." if sent == 1 else "Got %d words for round 1." % sent
+            if dms != [told]:
                 failures.append("the direct message was answered %r" % dms)
             if state_now["problems"]:
                 failures.append("Discord would have refused: %r" % state_now["problems"])
