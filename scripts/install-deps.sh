@@ -16,6 +16,9 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev hunspell
     # the IRC client's tests: a real IRC server, and openssl to make their certificates
     ngircd openssl
+    # Discord: the gateway over Qt WebSockets, the bot token in the desktop's keyring, and the
+    # tests' loopback stand-in of Discord (aiohttp)
+    qt6-websockets-dev qtkeychain-qt6-dev python3-aiohttp
     # the results page's test: a real browser, headless
     chromium python3
     # the practice players' words

@@ -16,6 +16,7 @@
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
+#include "engines/network/DiscordWorld.h"
 #include "engines/network/IrcWorld.h"
 #include "engines/results/ResultsPageCommand.h"
 #include "engines/results/SqliteResultsStore.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
     lexitile::StdRandom random;
     lexitile::PracticeWorld practice;
     lexitile::IrcWorld irc;
+    lexitile::DiscordWorld discord;
     lexitile::SwitchableWorld world(practice);
     lexitile::WorldClientSettings worldSettings =
         lexitile::WorldClientSettings::Read(card.settingsDir);
@@ -90,8 +92,8 @@ int main(int argc, char* argv[]) {
         players = std::make_unique<PracticePlayersDriver>(practice, count);
         return players->status();
     };
-    WorldClientWindow worldWindow(practice,
-                                  {irc, world, worldSettings, card.settingsDir, setPlayers});
+    WorldClientWindow worldWindow(
+        practice, {irc, world, worldSettings, card.settingsDir, setPlayers, &discord});
     // The card's status line says so too: it is where the host looks during a round.
     QObject::connect(
         &worldWindow, &WorldClientWindow::nickTaken, &window,

@@ -14,6 +14,9 @@ void SwitchableWorld::switchTo(WorldClient& next) {
         current_->InitDDE(app_, result_, notice_, text_);
     if (registered_)
         current_->DapiRegister(app_);
+    // A world chosen mid-round acknowledges answers to the round that runs.
+    if (openRound_ > 0)
+        current_->RoundOpened(openRound_);
 }
 
 void SwitchableWorld::InitDDE(const std::string& app, ResultCallback result, NoticeCallback notice,
@@ -67,6 +70,16 @@ bool SwitchableWorld::Connected() const {
 
 std::string SwitchableWorld::WorldName() const {
     return current_->WorldName();
+}
+
+void SwitchableWorld::RoundOpened(int number) {
+    openRound_ = number;
+    current_->RoundOpened(number);
+}
+
+void SwitchableWorld::RoundClosed() {
+    openRound_ = 0;
+    current_->RoundClosed();
 }
 
 }  // namespace lexitile

@@ -26,12 +26,15 @@ public:
     std::size_t LinesWaiting() const override;
     bool Connected() const override;
     std::string WorldName() const override;
+    void RoundOpened(int number) override;
+    void RoundClosed() override;
 
 private:
     WorldClient* current_;
     std::string app_;
     bool initialised_ = false;
     bool registered_ = false;
+    int openRound_ = 0;  // the round open for answers, 0 when none
     ResultCallback result_;
     NoticeCallback notice_;
     TextCallback text_;

@@ -23,6 +23,24 @@ bool readInt(const std::string& text, int low, int high, int& out) {
     return true;
 }
 
+// Discord's ids: up to twenty digits, kept as text (they do not fit a double).
+bool isDiscordId(const std::string& s) {
+    return !s.empty() && s.size() <= 20 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+const char* clientName(WorldClientSettings::Client client) {
+    switch (client) {
+        case WorldClientSettings::Client::Irc:
+            return "irc";
+        case WorldClientSettings::Client::Discord:
+            return "discord";
+        case WorldClientSettings::Client::Practice:
+            break;
+    }
+    return "practice";
+}
+
 bool hasSpaceOrControl(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](char c) {
         const auto b = static_cast<unsigned char>(c);
@@ -53,6 +71,8 @@ WorldClientSettings WorldClientSettings::Read(const std::string& settingsDir) {
                 settings.client = Client::Irc;
             else if (LowerCase(value) == "practice")
                 settings.client = Client::Practice;
+            else if (LowerCase(value) == "discord")
+                settings.client = Client::Discord;
         } else if (key == "server") {
             if (ServerProblem(value).empty())
                 settings.server = value;
@@ -71,6 +91,9 @@ WorldClientSettings WorldClientSettings::Read(const std::string& settingsDir) {
                 settings.channel = value;
         } else if (key == "players") {
             readInt(value, 0, kMaxPlayers, settings.players);
+        } else if (key == "discordserver" || key == "discordchannel") {
+            if (isDiscordId(value))
+                (key == "discordserver" ? settings.discordServer : settings.discordChannel) = value;
         }
     }
     return settings;
@@ -80,13 +103,15 @@ std::string WorldClientSettings::Write(const std::string& settingsDir) const {
     std::error_code ignored;
     std::filesystem::create_directories(settingsDir, ignored);
     const std::string text = JoinCrLf({
-        std::string("client=") + (client == Client::Irc ? "irc" : "practice"),
+        std::string("client=") + clientName(client),
         "server=" + server,
         "port=" + std::to_string(port),
         std::string("tls=") + (tls ? "true" : "false"),
         "nick=" + nick,
         "channel=" + channel,
         "players=" + std::to_string(players),
+        "discordserver=" + discordServer,
+        "discordchannel=" + discordChannel,
     });
     return ReplaceFile(std::filesystem::path(settingsDir) / kFileName, text);
 }

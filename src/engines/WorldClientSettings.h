@@ -7,9 +7,9 @@ namespace lexitile {
 
 // Which world the card speaks to and how to reach it: "worldclient.ini" in the settings
 // folder, key=value lines. A missing or broken file gives the defaults; the program always
-// starts. No password is ever kept here.
+// starts. No password or bot token is ever kept here.
 struct WorldClientSettings {
-    enum class Client { Practice, Irc };
+    enum class Client { Practice, Irc, Discord };
 
     static constexpr const char* kFileName = "worldclient.ini";
     static constexpr int kMaxPlayers = 8;
@@ -21,6 +21,9 @@ struct WorldClientSettings {
     std::string nick = "Host";
     std::string channel = "#lexitile";
     int players = 3;  // the practice world's computer players
+    // The Discord server and text channel the bot speaks in, by id (digits); empty: not chosen.
+    std::string discordServer;
+    std::string discordChannel;
 
     std::uint16_t effectivePort() const;
 

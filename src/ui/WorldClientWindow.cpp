@@ -9,17 +9,21 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "core/text/CodePage.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
+#include "engines/network/DiscordWorld.h"
 #include "engines/network/IrcWorld.h"
 #include "ui/CardIcon.h"
+#include "ui/TokenStore.h"
 #include "ui/WindowPlaces.h"
 
 namespace {
@@ -27,6 +31,10 @@ const char* const kTitle = "Practice world";
 const char* const kNetworkTitle = "Chat network";
 const char* const kPracticeChoice = "Practice world";
 const char* const kNetworkChoice = "Chat network (IRC)";
+const char* const kDiscordTitle = "Discord";
+const char* const kDiscordChoice = "Discord";
+const char* const kNoToken = "Paste the bot's token first (Discord's developer portal, Bot page).";
+const char* const kChooseChannel = "(choose a channel)";
 const char* const kUsualPort = "usual";
 const char* const kNoPlayers = "No computer players: the players are whoever types below.";
 const char* const kPlayersPlay = "%1 computer players answer each round by ESP.";
@@ -64,6 +72,10 @@ WorldClientWindow::~WorldClientWindow() {
         return;
     network_->irc.onLine = nullptr;
     network_->irc.changed = nullptr;
+    if (network_->discord) {
+        network_->discord->onLine = nullptr;
+        network_->discord->changed = nullptr;
+    }
 }
 
 void WorldClientWindow::build() {
@@ -76,6 +88,8 @@ void WorldClientWindow::build() {
     buildPracticePanel();
     if (network_)
         buildNetworkPanel();
+    if (network_ && network_->discord)
+        buildDiscordPanel();
     problem_ = new QLabel(this);
     problem_->setObjectName("Problem");
     problem_->setWordWrap(true);
@@ -99,8 +113,22 @@ void WorldClientWindow::build() {
                 showLine(lexitile::Cp1252ToUtf8(line));
         };
         network_->irc.changed = [this] { showState(); };
+        if (network_->discord) {
+            network_->discord->onLine = [this](const std::string& line) {
+                if (onDiscord())
+                    showLine(lexitile::Cp1252ToUtf8(line));
+            };
+            network_->discord->changed = [this] { showState(); };
+        }
     }
     showWorld();
+    if (network_ && network_->discord)
+        loadToken();
+}
+
+bool WorldClientWindow::onDiscord() const {
+    return network_ && network_->discord &&
+           &network_->world.current() == static_cast<lexitile::WorldClient*>(network_->discord);
 }
 
 bool WorldClientWindow::onNetwork() const {
@@ -115,14 +143,20 @@ void WorldClientWindow::buildChoice() {
     client_->setObjectName("Client");
     client_->setAccessibleName("World");
     client_->addItems({kPracticeChoice, kNetworkChoice});
+    if (network_->discord)
+        client_->addItem(kDiscordChoice);
     label->setBuddy(client_);
     row->addWidget(label);
     row->addWidget(client_, 1);
     column(this)->addLayout(row);
-    const bool irc = network_->settings.client == lexitile::WorldClientSettings::Client::Irc;
-    client_->setCurrentIndex(irc ? 1 : 0);
+    using Client = lexitile::WorldClientSettings::Client;
+    const bool irc = network_->settings.client == Client::Irc;
+    const bool discord = network_->settings.client == Client::Discord && network_->discord;
+    client_->setCurrentIndex(irc ? 1 : discord ? 2 : 0);
     if (irc)
         network_->world.switchTo(network_->irc);
+    if (discord)
+        network_->world.switchTo(*network_->discord);
     connect(client_, &QComboBox::currentIndexChanged, this, &WorldClientWindow::chooseClient);
 }
 
@@ -269,6 +303,121 @@ void WorldClientWindow::buildNetworkPanel() {
     });
 }
 
+void WorldClientWindow::buildDiscordPanel() {
+    discordPanel_ = new QWidget(this);
+    auto* form = new QFormLayout(discordPanel_);
+    form->setContentsMargins(0, 0, 0, 0);
+    auto named = [](QWidget* w, const char* object, const char* spoken) {
+        w->setObjectName(object);
+        w->setAccessibleName(spoken);
+        return w;
+    };
+    token_ = new QLineEdit(discordPanel_);
+    token_->setEchoMode(QLineEdit::Password);
+    token_->setPlaceholderText("paste the bot's token");
+    form->addRow("Bot &token:", named(token_, "Token", "Bot token"));
+    discordChannel_ = new QComboBox(discordPanel_);
+    discordChannel_->setEnabled(false);
+    form->addRow("C&hannel:", named(discordChannel_, "DiscordChannel", "Channel"));
+    discordConnect_ = new QPushButton("&Connect", discordPanel_);
+    discordDisconnect_ = new QPushButton("&Disconnect", discordPanel_);
+    discordDropWaiting_ = new QPushButton("D&rop waiting lines", discordPanel_);
+    discordDropWaiting_->setToolTip("Forget what the host has said that has not gone out yet");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(named(discordDropWaiting_, "DiscordDropWaiting", "Drop waiting lines"));
+    buttons->addStretch(1);
+    buttons->addWidget(named(discordConnect_, "DiscordConnect", "Connect"));
+    buttons->addWidget(named(discordDisconnect_, "DiscordDisconnect", "Disconnect"));
+    form->addRow(buttons);
+    layout()->addWidget(discordPanel_);
+
+    connect(discordConnect_, &QPushButton::clicked, this, &WorldClientWindow::connectToDiscord);
+    connect(token_, &QLineEdit::returnPressed, this, &WorldClientWindow::connectToDiscord);
+    connect(discordChannel_, &QComboBox::activated, this, &WorldClientWindow::chooseDiscordChannel);
+    connect(discordDropWaiting_, &QPushButton::clicked, this,
+            [this] { network_->discord->clearQueue(); });
+    connect(discordDisconnect_, &QPushButton::clicked, this, [this] {
+        network_->discord->disconnectFromServer();
+        showState();
+    });
+}
+
+// The token kept from the last run fills the box; on Discord, the bot connects with it.
+void WorldClientWindow::loadToken() {
+    TokenStore(network_->keyringService)
+        .load([window = QPointer<WorldClientWindow>(this)](const QString& token,
+                                                           const QString& problem) {
+            if (!window)
+                return;
+            window->keyringProblem_ = problem;
+            if (!token.isEmpty() && window->token_->text().isEmpty()) {
+                window->token_->setText(token);
+                if (window->onDiscord() &&
+                    window->network_->discord->state() == lexitile::DiscordWorld::State::Offline)
+                    window->connectToDiscord();
+            }
+            window->showState();
+        });
+}
+
+bool WorldClientWindow::connectToDiscord() {
+    const QString token = token_->text().trimmed();
+    if (token.isEmpty()) {
+        problem_->setText(kNoToken);
+        return false;
+    }
+    problem_->clear();
+    const lexitile::WorldClientSettings& s = network_->settings;
+    network_->discord->connectTo(token, QString::fromStdString(s.discordServer),
+                                 QString::fromStdString(s.discordChannel));
+    TokenStore(network_->keyringService)
+        .save(token, [window = QPointer<WorldClientWindow>(this)](const QString& problem) {
+            if (!window)
+                return;
+            window->keyringProblem_ = problem;
+            window->showState();
+        });
+    showWorld();
+    return true;
+}
+
+void WorldClientWindow::showDiscordChannels() {
+    const auto channels = network_->discord->channels();
+    QStringList names;
+    for (const auto& c : channels)
+        names << c.guildName + QString::fromUtf8(" \u203A #") + c.channelName;
+    const QString chosen = network_->discord->channelId();
+    int current = -1;
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        if (channels[i].channelId == chosen)
+            current = static_cast<int>(i);
+    }
+    if (current < 0)
+        names.prepend(kChooseChannel);
+    if (names != shownChannels_) {
+        shownChannels_ = names;
+        const QSignalBlocker quiet(discordChannel_);
+        discordChannel_->clear();
+        if (current < 0)
+            discordChannel_->addItem(kChooseChannel);
+        for (const auto& c : channels)
+            discordChannel_->addItem(c.guildName + QString::fromUtf8(" \u203A #") + c.channelName,
+                                     QStringList{c.guildId, c.channelId});
+        discordChannel_->setCurrentIndex(current < 0 ? 0 : current);
+    }
+    discordChannel_->setEnabled(!channels.empty());
+}
+
+void WorldClientWindow::chooseDiscordChannel(int index) {
+    const QStringList ids = discordChannel_->itemData(index).toStringList();
+    if (ids.size() != 2)
+        return;
+    network_->settings.discordServer = ids[0].toStdString();
+    network_->settings.discordChannel = ids[1].toStdString();
+    saveSettings();
+    network_->discord->choose(ids[0], ids[1]);
+}
+
 void WorldClientWindow::placeBeside(const QWidget* card) {
     WindowPlaces::place(this, card, QString::fromStdString(network_->settingsDir),
                         WindowPlaces::Kind::Chat);
@@ -277,9 +426,12 @@ void WorldClientWindow::placeBeside(const QWidget* card) {
 void WorldClientWindow::chooseClient(int index) {
     using Client = lexitile::WorldClientSettings::Client;
     const bool irc = index == 1;
-    network_->settings.client = irc ? Client::Irc : Client::Practice;
+    const bool discord = index == 2 && network_->discord;
+    network_->settings.client = irc ? Client::Irc : discord ? Client::Discord : Client::Practice;
     if (irc) {
         network_->world.switchTo(network_->irc);
+    } else if (discord) {
+        network_->world.switchTo(*network_->discord);
     } else {
         network_->world.switchTo(practice_);
     }
@@ -289,12 +441,18 @@ void WorldClientWindow::chooseClient(int index) {
 
 void WorldClientWindow::showWorld() {
     const bool irc = onNetwork();
-    setWindowTitle(irc ? kNetworkTitle : kTitle);
-    practicePanel_->setVisible(!irc);
+    const bool discord = onDiscord();
+    setWindowTitle(irc ? kNetworkTitle : discord ? kDiscordTitle : kTitle);
+    practicePanel_->setVisible(!irc && !discord);
     if (networkPanel_)
         networkPanel_->setVisible(irc);
+    if (discordPanel_)
+        discordPanel_->setVisible(discord);
     transcript_->clear();
-    if (irc) {
+    if (discord) {
+        for (const auto& line : network_->discord->lines())
+            showLine(lexitile::Cp1252ToUtf8(line));
+    } else if (irc) {
         for (const auto& line : network_->irc.session().lines()) {
             showLine(lexitile::Cp1252ToUtf8(line));
         }
@@ -307,7 +465,18 @@ void WorldClientWindow::showWorld() {
 
 void WorldClientWindow::showState() {
     QString text;
-    if (onNetwork()) {
+    if (onDiscord()) {
+        using State = lexitile::DiscordWorld::State;
+        lexitile::DiscordWorld& discord = *network_->discord;
+        text = fromUtf8(discord.statusText());
+        if (!keyringProblem_.isEmpty())
+            text += "\n" + keyringProblem_;
+        const bool idle = discord.state() == State::Offline || discord.state() == State::Failed;
+        discordConnect_->setText(idle ? "&Connect" : "Re&connect");
+        discordDisconnect_->setEnabled(!idle);
+        discordDropWaiting_->setEnabled(discord.LinesWaiting() > 0);
+        showDiscordChannels();
+    } else if (onNetwork()) {
         const auto state = network_->irc.session().state();
         using State = lexitile::IrcSession::State;
         text = fromUtf8(network_->irc.session().statusText());

@@ -17,6 +17,7 @@ class QRadioButton;
 class QSpinBox;
 
 namespace lexitile {
+class DiscordWorld;
 class IrcWorld;
 class PracticeWorld;
 class SwitchableWorld;
@@ -37,6 +38,9 @@ public:
         std::string settingsDir;
         // Sets the number of computer players; returns why they cannot play, or nothing.
         std::function<QString(int)> setPlayers;
+        // Discord, offered when given; its bot token is kept in the keyring under this service.
+        lexitile::DiscordWorld* discord = nullptr;
+        QString keyringService = "lexitile";
     };
 
     explicit WorldClientWindow(lexitile::PracticeWorld& practice, QWidget* parent = nullptr);
@@ -49,6 +53,9 @@ public:
     // Connects with the settings and the password typed in; false (and why, in the window)
     // when a setting cannot be used.
     bool connectToNetwork();
+    // Connects the bot with the token pasted in (and keeps it in the keyring); false (and why)
+    // when there is none.
+    bool connectToDiscord();
 
     QPlainTextEdit* transcript() const { return transcript_; }
 
@@ -64,6 +71,11 @@ private:
     void buildHostRow(QWidget* panel);
     void buildPlayerRow(QWidget* panel);
     void buildNetworkPanel();
+    void buildDiscordPanel();
+    void showDiscordChannels();
+    void chooseDiscordChannel(int index);
+    void loadToken();
+    bool onDiscord() const;
     void showLine(const std::string& line);
     void showWorld();
     void showState();
@@ -98,6 +110,14 @@ private:
     QPushButton* connect_ = nullptr;
     QPushButton* disconnect_ = nullptr;
     QPushButton* dropWaiting_ = nullptr;
+    QWidget* discordPanel_ = nullptr;
+    QLineEdit* token_ = nullptr;
+    QComboBox* discordChannel_ = nullptr;
+    QPushButton* discordConnect_ = nullptr;
+    QPushButton* discordDisconnect_ = nullptr;
+    QPushButton* discordDropWaiting_ = nullptr;
+    QStringList shownChannels_;  // what the channel box lists, to refill it only on a change
+    QString keyringProblem_;
     QLabel* problem_ = nullptr;
     QLabel* state_ = nullptr;
 };

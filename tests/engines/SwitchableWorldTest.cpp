@@ -29,6 +29,8 @@ public:
         result = nullptr;
     }
     bool Connected() const override { return connected; }
+    void RoundOpened(int n) override { calls.push_back("open " + std::to_string(n)); }
+    void RoundClosed() override { calls.push_back("closed"); }
     std::vector<std::string> calls;
     ResultCallback result;
     bool connected = true;
@@ -57,6 +59,24 @@ TEST(SwitchableWorldTest, TheCardAsksTheChosenWorldWhetherItIsConnected) {
     EXPECT_TRUE(world.Connected());
     world.switchTo(b);
     EXPECT_FALSE(world.Connected());
+}
+
+}  // namespace
+
+namespace {
+
+// A world chosen while a round runs acknowledges answers to that round; one left is told
+// nothing more.
+TEST(SwitchableWorldTest, AWorldChosenMidRoundHearsWhichRoundIsOpen) {
+    Recorder a, b, c;
+    SwitchableWorld world(a);
+    world.RoundOpened(3);
+    world.switchTo(b);
+    world.RoundClosed();
+    world.switchTo(c);
+    EXPECT_THAT(a.calls, ElementsAre("open 3"));
+    EXPECT_THAT(b.calls, ElementsAre("open 3", "closed"));
+    EXPECT_THAT(c.calls, ElementsAre());
 }
 
 }  // namespace

@@ -42,4 +42,28 @@ TEST(WorldClientSettingsTest, ReadsWhatItWritesAndSurvivesABrokenFile) {
     EXPECT_FALSE(broken.tls);
 }
 
+// The Discord server and channel are kept by id; the bot token never is (the keyring keeps
+// it), and an id that is not one is not read.
+TEST(WorldClientSettingsTest, KeepsTheDiscordChannelByIdAndNoToken) {
+    test::TempFolder folder;
+    WorldClientSettings s;
+    s.client = WorldClientSettings::Client::Discord;
+    s.discordServer = "100000000000000001";
+    s.discordChannel = "100000000000000011";
+    ASSERT_EQ(s.Write(folder.path().string()), "");
+    const auto back = WorldClientSettings::Read(folder.path().string());
+    EXPECT_EQ(back.client, WorldClientSettings::Client::Discord);
+    EXPECT_EQ(back.discordServer, "100000000000000001");
+    EXPECT_EQ(back.discordChannel, "100000000000000011");
+    EXPECT_EQ(folder.read(WorldClientSettings::kFileName).find("token"), std::string::npos);
+
+    folder.write(
+        WorldClientSettings::kFileName,
+        "client=discord\r\ndiscordserver=1e18\r\ndiscordchannel=123456789012345678901\r\n");
+    const auto broken = WorldClientSettings::Read(folder.path().string());
+    EXPECT_EQ(broken.client, WorldClientSettings::Client::Discord);
+    EXPECT_EQ(broken.discordServer, "");
+    EXPECT_EQ(broken.discordChannel, "");
+}
+
 }  // namespace

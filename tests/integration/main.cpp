@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 
-// The IRC tests need Qt's event loop for their sockets and timers.
+// The network tests need Qt's event loop for their sockets and timers.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

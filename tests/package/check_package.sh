@@ -25,7 +25,8 @@ grep -q "rwxr-xr-x.* ./usr/bin/lexitile-menu\$" <<<"$contents" || fail "the laun
 [ "$(dpkg-deb -f "$deb" Package)" = lexitile ] || fail "wrong package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 dpkg-deb -f "$deb" Recommends | grep -q wamerican || fail "Recommends lacks wamerican"
-for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6charts6 libsqlite3-0 libnuspell5 \
+for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6charts6 libqt6websockets6 \
+    libqt6keychain1 libsqlite3-0 libnuspell5 \
     hunspell-en-us hunspell-en-gb; do
     grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done

@@ -45,6 +45,10 @@ public:
         calls.push_back("DapiUnregister " + app);
     }
     void KillDDE() override { calls.push_back("KillDDE"); }
+    void RoundOpened(int number) override {
+        calls.push_back("RoundOpened " + std::to_string(number));
+    }
+    void RoundClosed() override { calls.push_back("RoundClosed"); }
     std::size_t LinesWaiting() const override { return waiting; }
     bool Connected() const override { return connected; }
 

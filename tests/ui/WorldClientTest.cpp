@@ -14,10 +14,13 @@
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
+#include "engines/network/DiscordWorld.h"
 #include "engines/network/IrcWorld.h"
 #include "integration/IrcServer.h"
 #include "integration/ScriptedPlayer.h"
+#include "integration/discord/DiscordStandIn.h"
 #include "support/TempFolder.h"
+#include "ui/TokenStore.h"
 #include "ui/WorldClientWindow.h"
 
 int registerUiTest(QObject* (*make)());
@@ -30,6 +33,7 @@ class WorldClientTest : public QObject {
         lexitile::test::TempFolder folder;
         lexitile::PracticeWorld practice;
         lexitile::IrcWorld irc;
+        lexitile::DiscordWorld discord;
         lexitile::SwitchableWorld world{practice};
         lexitile::WorldClientSettings settings;
         std::vector<int> playerCounts;
@@ -37,11 +41,13 @@ class WorldClientTest : public QObject {
 
         void open() {
             window = std::make_unique<WorldClientWindow>(
-                practice, WorldClientWindow::Network{
-                              irc, world, settings, folder.path().string(), [this](int count) {
-                                  playerCounts.push_back(count);
-                                  return QString(count > 5 ? "too many" : "");
-                              }});
+                practice,
+                WorldClientWindow::Network{irc, world, settings, folder.path().string(),
+                                           [this](int count) {
+                                               playerCounts.push_back(count);
+                                               return QString(count > 5 ? "too many" : "");
+                                           },
+                                           &discord, "lexitile-test"});
             window->show();
         }
         template <typename T>
@@ -178,6 +184,52 @@ private slots:
         QTRY_COMPARE(s.state(), QString("In #lexitile as Host"));
         QVERIFY(s.find<QLabel>("NickInUse")->text().isEmpty());
         QCOMPARE(told.count(), 1);
+    }
+
+    // Against the loopback stand-in of Discord: the host pastes the token, connects, picks
+    // the channel among those the bot may post in; the token is kept nowhere of ours.
+    void discordConnectsListsTheChannelsAndKeepsTheChoice() {
+        lexitile::test::DiscordStandIn discord;
+        QVERIFY2(discord.start(), qPrintable(discord.error()));
+        Setup s;
+        s.open();
+        s.find<QComboBox>("Client")->setCurrentIndex(2);
+        QVERIFY(&s.world.current() == &s.discord);
+        QCOMPARE(s.window->windowTitle(), QString("Discord"));
+        QVERIFY(s.find<QLineEdit>("Token")->isVisible());
+        QVERIFY(!s.find<QLineEdit>("Nick")->isVisible());
+        QCOMPARE(s.find<QLineEdit>("Token")->echoMode(), QLineEdit::Password);
+        QVERIFY(!s.window->connectToDiscord());
+        QVERIFY(s.find<QLabel>("Problem")->text().startsWith("Paste the bot's token first"));
+
+        s.find<QLineEdit>("Token")->setText(discord.token());
+        s.find<QPushButton>("DiscordConnect")->click();
+        QTRY_VERIFY(s.state().startsWith("Connected as Lexi: choose a channel"));
+        auto* channel = s.find<QComboBox>("DiscordChannel");
+        QTRY_COMPARE(channel->count(), 3);
+        QCOMPARE(channel->itemText(0), QString("(choose a channel)"));
+        QCOMPARE(channel->itemText(1), QString::fromUtf8("Word Games \u203A #lexitile"));
+        channel->setCurrentIndex(1);
+        emit channel->activated(1);
+        QTRY_VERIFY(s.state().startsWith("In #lexitile on Word Games as Lexi"));
+        QCOMPARE(channel->count(), 2);
+        const auto saved = lexitile::WorldClientSettings::Read(s.folder.path().string());
+        QCOMPARE(saved.client, lexitile::WorldClientSettings::Client::Discord);
+        QCOMPARE(saved.discordChannel, std::string("100000000000000011"));
+
+        std::string first, text = "Round One";
+        s.discord.DapiCommunicate(lexitile::kAppTitle, 0, first, text);
+        QTRY_COMPARE(s.discord.LinesWaiting(), std::size_t{0});
+        QCOMPARE(s.window->transcript()->toPlainText().split('\n').last(),
+                 QString("Lexi: Round One"));
+        const std::string token = discord.token().toStdString();
+        QVERIFY(s.folder.read(lexitile::WorldClientSettings::kFileName).find(token) ==
+                std::string::npos);
+        QVERIFY(!s.window->transcript()->toPlainText().contains(discord.token()));
+        QVERIFY(!s.state().contains(discord.token()));
+        s.find<QPushButton>("DiscordDisconnect")->click();
+        QCOMPARE(s.state().section('\n', 0, 0), QString("Not connected"));
+        TokenStore("lexitile-test").forget();  // a desktop with a keyring keeps no test token
     }
 
     void thePlayersSpinSetsTheComputerPlayers() {

@@ -31,6 +31,7 @@ std::optional<std::string> StopRound(Card& card, Ports& ports) {
     SayInWorld(card, ports, stopped);
     WaitUntilSent(ports, kStopLineSeconds);
     GrabAnswers(card, ports);
+    TellRoundClosed(ports);
     // The players and their words as the round's end would find them, judged by nobody.
     ListPlayers(card);
     CollectAnswers(card);

@@ -119,6 +119,7 @@ void CloseRound(Card& card, Ports& ports) {
     WaitUntilSent(ports);
     TwoSecondWait(ports);
     GrabAnswers(card, ports);
+    TellRoundClosed(ports);
     card.statusText = kCheckingAnswers;
     ports.pump.repaint();
 }

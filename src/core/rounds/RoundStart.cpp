@@ -89,6 +89,7 @@ void startRound(Card& card, Ports& ports) {
     card.RoundInProgress = 1;
     ++card.RoundNumber;
     card.RoundLabel.caption = "Round " + std::to_string(card.RoundNumber);
+    TellRoundOpened(ports, card.RoundNumber);
     // The used-words list is the host's record; a failure to write it must not stop the round.
     const std::filesystem::path usedWords = card.workingDir / kUsedWordsFile;
     AppendToFile(usedWords, card.ThisWord + "\r\n", ListFileEncoding(usedWords));

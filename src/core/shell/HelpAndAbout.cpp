@@ -71,6 +71,10 @@ const char* const kBeyondHelp[] = {
     "A real chat (IRC): in the world window choose World: Chat network (IRC), fill in the "
     "server, your nick and the channel, and click Connect. Players send their words to your "
     "nick as private messages: /msg yournick words.",
+    "Discord: make a bot in Discord's developer portal and invite it to your server (see the "
+    "README), then choose World: Discord, paste the bot's token, click Connect and choose the "
+    "channel. Players answer with /answer words: their words, or in a direct message to the "
+    "bot; each is told at once, privately, how many words arrived.",
     "What was possible: choosing a word shows in the status bar how many words its grid holds. "
     "Options > Random Word picks a rich or a lean one; after a round, Show > What was possible "
     "tells the words nobody found.",

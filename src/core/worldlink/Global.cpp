@@ -79,6 +79,16 @@ bool ChatConnected(Ports& ports) {
     return !ports.world || ports.world->Connected();
 }
 
+void TellRoundOpened(Ports& ports, int number) {
+    if (ports.world)
+        ports.world->RoundOpened(number);
+}
+
+void TellRoundClosed(Ports& ports) {
+    if (ports.world)
+        ports.world->RoundClosed();
+}
+
 void AvatarNameTaken(Card& card, const std::string& asked, const std::string& inUse) {
     std::string text = kNameTaken;
     const std::size_t at = text.find("%1");

@@ -32,6 +32,10 @@ std::string OwnAvatarName(Ports& ports);
 std::size_t LinesWaiting(Ports& ports);
 // Whether the players hear what the host says now; no world at all counts as connected.
 bool ChatConnected(Ports& ports);
+// The round opens for answers, or its last answers have been read: a world that answers the
+// players itself can tell them so.
+void TellRoundOpened(Ports& ports, int number);
+void TellRoundClosed(Ports& ports);
 // The world could not give the host the name asked for: the status line names the one in use.
 void AvatarNameTaken(Card& card, const std::string& asked, const std::string& inUse);
 // Lets events run until the world has sent every line the host said, for at most

@@ -41,6 +41,12 @@ public:
     virtual bool Connected() const { return true; }
     // Where the game is played, for the results kept: "practice", "irc://server/#channel".
     virtual std::string WorldName() const { return {}; }
+
+    // What a client may want to know of the round, to answer players itself (Discord
+    // acknowledges each answer at once). Opened when the round starts, closed once its last
+    // answers have been read; the defaults ignore both.
+    virtual void RoundOpened(int /*number*/) {}
+    virtual void RoundClosed() {}
 };
 
 }  // namespace lexitile

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <ostream>
 
@@ -93,6 +94,24 @@ TEST_P(RoundEnd, TheLastCaptureFollowsTheLinesThatWentOut) {
     } else {
         EXPECT_THAT(card.ESPList.items(), Not(Contains("Late: tart")));
     }
+}
+
+// A world that answers players itself hears the round open as it starts, and close only once
+// its last answers have been read.
+TEST_F(RoundEnd, TheWorldHearsTheRoundCloseAfterTheLastCapture) {
+    ShowWordClick(card, world.ports);
+    EXPECT_THAT(world.client.calls, Contains("RoundOpened 1"));
+    EXPECT_THAT(world.client.calls, Not(Contains("RoundClosed")));
+    for (int second = 1; card.RoundInProgress == 1 && second < 200; ++second) {
+        world.clock.advance(1.0);
+        MyTimerTick(card, world.ports);
+    }
+    ASSERT_EQ(card.RoundInProgress, -1);
+    const auto& calls = world.client.calls;
+    const auto closed = std::find(calls.begin(), calls.end(), "RoundClosed");
+    ASSERT_NE(closed, calls.end());
+    EXPECT_EQ(*(closed - 1), "DapiGetAllText lexitile");
+    EXPECT_EQ(std::find(closed + 1, calls.end(), "DapiGetAllText lexitile"), calls.end());
 }
 
 constexpr double kNever = std::numeric_limits<double>::infinity();

@@ -1,0 +1,39 @@
+#include "ui/TokenStore.h"
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+const char* const kKey = "discord-bot-token";
+const char* const kNoKeyring =
+    "No keyring answers here, so the token is not kept: paste it each time.";
+}  // namespace
+
+void TokenStore::load(std::function<void(const QString&, const QString&)> done) const {
+    auto* job = new QKeychain::ReadPasswordJob(service_);
+    job->setKey(kKey);
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
+        if (job->error() == QKeychain::NoError)
+            done(job->textData(), {});
+        else if (job->error() == QKeychain::EntryNotFound)
+            done({}, {});
+        else
+            done({}, kNoKeyring);
+    });
+    job->start();
+}
+
+void TokenStore::save(const QString& token, std::function<void(const QString&)> done) const {
+    auto* job = new QKeychain::WritePasswordJob(service_);
+    job->setKey(kKey);
+    job->setTextData(token);
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
+        done(job->error() == QKeychain::NoError ? QString() : QString(kNoKeyring));
+    });
+    job->start();
+}
+
+void TokenStore::forget() const {
+    auto* job = new QKeychain::DeletePasswordJob(service_);
+    job->setKey(kKey);
+    job->start();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Where the Discord bot's token is kept between runs: the desktop's keyring, through
+// QtKeychain. Never a file of ours. Where no keyring answers, the host pastes the token each
+// time and is told why once.
+class TokenStore {
+public:
+    // The keyring's service name; tests use one of their own.
+    explicit TokenStore(QString service) : service_(std::move(service)) {}
+
+    // done(token, problem): the token kept, or empty; problem says why the keyring could not
+    // be read (empty when it was, token or not).
+    void load(std::function<void(const QString& token, const QString& problem)> done) const;
+    // done(problem): empty when kept.
+    void save(const QString& token, std::function<void(const QString& problem)> done) const;
+    void forget() const;
+
+private:
+    QString service_;
+};
