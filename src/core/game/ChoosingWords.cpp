@@ -1,6 +1,7 @@
 // The host's clicks that choose the round's word: see ChoosingWords.h.
 #include "core/game/ChoosingWords.h"
 
+#include "core/game/HouseVerdictsKept.h"
 #include "core/possible/Richness.h"
 #include "core/rounds/WordChoice.h"
 #include "core/wordlists/PlayableWords.h"
@@ -36,6 +37,7 @@ void WordListClick(Card& card, Ports& ports) {
         ports.dialogs.information(kChoiceRefusal, kChoiceRefusalTitle);
         return;
     }
+    KeepHouseVerdicts(card, ports);
     const int selected = card.WordList.selectedIndex();
     if (selected >= 0 && !IsPlayableWord(card.WordList.at(selected))) {
         refuseUnplayable(card, ports);
@@ -56,6 +58,7 @@ void RandomWordClick(Card& card, Ports& ports) {
         card.statusText = kNothingPlayable;
         return;
     }
+    KeepHouseVerdicts(card, ports);
     if (card.randomWordKind != RandomWordKind::AnyWord && ChooseFittingRandomWord(card, ports))
         return;
     SeedFromClock(ports);

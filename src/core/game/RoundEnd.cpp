@@ -1,6 +1,8 @@
 // The end of a round: see RoundEnd.h.
 #include "core/game/RoundEnd.h"
 
+#include "core/game/HouseVerdictsKept.h"
+
 #include "core/possible/WhatWasPossible.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/CheckAnswers.h"
@@ -19,6 +21,8 @@ void MyTimerTick(Card& card, Ports& ports) {
 }
 
 void CheckAnswers(Card& card, Ports& ports) {
+    // A house list edited by hand during the round judges this round's answers.
+    KeepHouseVerdicts(card, ports);
     const bool scored = ScoreAnswers(card, ports);
     if (scored)
         AfterScores(card, ports);

@@ -1,4 +1,5 @@
 #include "core/game/StartUp.h"
+#include "core/game/HouseVerdictsKept.h"
 
 #include <cmath>
 #include <system_error>
@@ -105,6 +106,7 @@ void StartUp(Card& card, Ports& ports) {
     TimeLimitChange(card);
 
     BuildTables(card, ports);
+    KeepHouseVerdicts(card, ports);
 
     card.top = static_cast<int>(std::lround(top));
     card.left = static_cast<int>(std::lround(left));

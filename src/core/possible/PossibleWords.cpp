@@ -77,7 +77,13 @@ std::unique_ptr<CandidateIndex> PossibleWords::Build(const Sources& sources) {
     return index;
 }
 
+void PossibleWords::setHouse(const HouseVerdicts& house) {
+    house_ = house;
+}
+
 bool PossibleWords::accepted(std::string_view word, SpellEngine& engine) {
+    if (const std::optional<bool> house = house_.of(word))
+        return *house;
     const auto it = verdicts_.find(std::string(word));
     if (it != verdicts_.end())
         return it->second;
@@ -107,6 +113,10 @@ std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view til
     candidates->forEachFitting(supply, consider);
     for (const std::string& word : learned_) {
         if (supply.fits(word) && !candidates->contains(word))
+            consider(word);
+    }
+    for (const std::string& word : house_.accepted) {
+        if (supply.fits(word) && !candidates->contains(word) && !learned_.contains(word))
             consider(word);
     }
     if (supply.fits(nine))
@@ -144,6 +154,10 @@ std::optional<double> PossibleWords::averageWords(std::string_view nineLetterWor
     candidates->forEachWithin(supply, count);
     for (const std::string& word : learned_) {
         if (supply.within(word) && !candidates->contains(word))
+            count(word);
+    }
+    for (const std::string& word : house_.accepted) {
+        if (supply.within(word) && !candidates->contains(word) && !learned_.contains(word))
             count(word);
     }
     if (!nineCounted)

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/rules/HouseVerdicts.h"
 #include "core/possible/CandidateIndex.h"
 
 namespace lexitile {
@@ -59,6 +60,10 @@ public:
     // Words a round accepted become candidates, now and in later runs.
     void learn(const std::vector<std::string>& words);
 
+    // The host's verdicts rule over the engine's: a refused word is never possible, an
+    // accepted one is a candidate wherever its letters fit.
+    void setHouse(const HouseVerdicts& house);
+
     const CandidateIndex* index();
 
 private:
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<CandidateIndex> index_;
     State state_ = State::NotStarted;
     std::set<std::string, std::less<>> learned_;  // this run's, beside the index
+    HouseVerdicts house_;
     std::unordered_map<std::string, bool> verdicts_;
 };
 

@@ -238,7 +238,9 @@ void JudgeAnswers(Card& card) {
                 word.verdict = Verdict::Accepted;
                 word.points = WordPoints(word.word, card.ThisWord);
             } else {
-                word.verdict = BrokenRule(tiles, word.word).value_or(Verdict::Misspelled);
+                const Verdict spelling =
+                    card.house.of(word.word) == false ? Verdict::Refused : Verdict::Misspelled;
+                word.verdict = BrokenRule(tiles, word.word).value_or(spelling);
                 word.points = 0;
             }
             player.points += word.points;

@@ -1,5 +1,6 @@
 #include "core/rounds/VerifySpelling.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,13 +21,26 @@ void VerifySpelling(Card& card, Ports& ports) {
     card.BadSpells.clear();
     card.txtSubmitted.clear();
     const std::string nineLetterWord = LowerCase(card.ThisWord);
+    // The host's verdicts come first: a refused word is misspelled whatever the checker says,
+    // an accepted one is never asked about.
+    std::vector<std::string> refused;
     for (const std::string& word : card.GoodWords.items()) {
         if (word == nineLetterWord)
             continue;
+        if (const std::optional<bool> house = card.house.of(word)) {
+            if (!*house)
+                refused.push_back(word);
+            continue;
+        }
         card.txtSubmitted += word;
         card.txtSubmitted += ' ';
     }
     SpellCheckText(card, ports);
+    if (!refused.empty()) {
+        std::vector<std::string> bad = card.BadSpells.items();
+        bad.insert(bad.end(), refused.begin(), refused.end());
+        card.BadSpells.assign(std::move(bad));
+    }
     card.statusText = kMisspelledCount + std::to_string(card.BadSpells.count());
 
     // Each reported word takes one equal entry out of GoodWords, the first still there;

@@ -21,6 +21,8 @@ std::string_view VerdictText(Verdict verdict) {
             return "accepted";
         case Verdict::Misspelled:
             return "misspelled";
+        case Verdict::Refused:
+            return "refused";
         case Verdict::Length:
             return "length";
         case Verdict::MiddleLetter:

@@ -14,6 +14,7 @@ namespace lexitile {
 enum class Verdict {
     Accepted,
     Misspelled,
+    Refused,       // on the host's refused list
     Length,        // fewer than 3 or more than 9 letters
     MiddleLetter,  // the middle tile's letter is not in it
     LetterSupply,  // a letter used more often than the tiles hold it
@@ -24,7 +25,7 @@ enum class Verdict {
 // case; a character that is no tile letter uses up a tile it cannot have.
 std::optional<Verdict> BrokenRule(const TileSupply& tiles, std::string_view word);
 
-// As kept in the results: "accepted", "misspelled", "length", "middle letter",
+// As kept in the results: "accepted", "misspelled", "refused", "length", "middle letter",
 // "letter supply", "not judged".
 std::string_view VerdictText(Verdict verdict);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/HouseVerdicts.h"
 #include "core/shell/BanPanelState.h"
 #include "core/shell/ButtonState.h"
 #include "core/shell/CardSizeState.h"
@@ -105,6 +106,11 @@ struct Card : RoundState,
     // --- what the players are told of the program, as the host set it (empty: never said)
     std::string homePage;
     std::string complaintsAddress;
+
+    // --- the host's word verdicts, and the house lists' files as last read (size and time),
+    // so a list edited by hand is read again before the next round is judged
+    HouseVerdicts house;
+    std::string houseFilesSeen;
 
     // --- the world link
     std::string DapiResult;

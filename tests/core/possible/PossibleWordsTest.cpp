@@ -83,6 +83,23 @@ TEST_F(Possible, HoldsWhatTheRoundWouldAcceptAndNothingElse) {
     }
 }
 
+// The host's verdicts rule: a refused word is never possible, an accepted one is wherever its
+// letters fit, on no list and refused by the checker though it is.
+TEST_F(Possible, TheHostsVerdictsRuleOverTheCheckers) {
+    PossibleWords possible(sources("rant\nstart\ntart\n"));
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    HouseVerdicts house;
+    house.refused = {"tart"};
+    house.accepted = {"tnrats", "rain"};
+    possible.setHouse(house);
+    const auto solution = possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary());
+    ASSERT_TRUE(solution);
+    EXPECT_THAT(solution->words, ElementsAre("rant", "start", "startling", "tnrats"));
+    possible.setHouse({});
+    EXPECT_THAT(possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary())->words,
+                ElementsAre("rant", "start", "startling", "tart"));
+}
+
 TEST_F(Possible, AWordARoundAcceptedBecomesACandidateNowAndInTheNextRun) {
     const PossibleWords::Sources from = sources("rant\nstart\n");
     {

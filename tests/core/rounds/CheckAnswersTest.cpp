@@ -283,6 +283,54 @@ TEST_P(ValidationRules, JudgeAndScoreTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(, ValidationRules, testing::ValuesIn(test::RuleCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The host's verdicts over the spell checker's, never over the grid's rules: each word (the
+// checker's yes or no, a rule broken or not) with each house list.
+enum class House { Neither, Accepted, Refused };
+
+struct HouseCase {
+    const char* word;
+    House house;
+    Verdict verdict;
+};
+
+void PrintTo(const HouseCase& c, std::ostream* os) {
+    *os << c.word << static_cast<int>(c.house);
+}
+
+class HouseVerdictRules : public Round, public testing::WithParamInterface<HouseCase> {};
+
+TEST_P(HouseVerdictRules, JudgeTheWord) {
+    const HouseCase& c = GetParam();
+    if (c.house == House::Accepted)
+        card.house.accepted.insert(c.word);
+    if (c.house == House::Refused)
+        card.house.refused.insert(c.word);
+    receive({std::string("Ann: ") + c.word});
+    ASSERT_TRUE(ScoreAnswers(card, ports));
+    const WordOutcome& judged = card.outcome.players.at(0).words.at(0);
+    EXPECT_EQ(judged.verdict, c.verdict);
+    const int letters = static_cast<int>(std::string(c.word).size());
+    EXPECT_EQ(judged.points, c.verdict == Verdict::Accepted ? letters : 0);
+    EXPECT_EQ(card.GoodWords.count(), c.verdict == Verdict::Accepted ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HouseVerdictRules,
+    testing::Values(HouseCase{"tart", House::Neither, Verdict::Accepted},
+                    HouseCase{"tart", House::Accepted, Verdict::Accepted},
+                    HouseCase{"tart", House::Refused, Verdict::Refused},
+                    HouseCase{"tnrats", House::Neither, Verdict::Misspelled},
+                    HouseCase{"tnrats", House::Accepted, Verdict::Accepted},
+                    HouseCase{"tnrats", House::Refused, Verdict::Refused},
+                    HouseCase{"rain", House::Accepted, Verdict::MiddleLetter},
+                    HouseCase{"rain", House::Refused, Verdict::MiddleLetter},
+                    HouseCase{"tatt", House::Accepted, Verdict::LetterSupply},
+                    HouseCase{"tatt", House::Neither, Verdict::LetterSupply}),
+    [](const auto& info) {
+        const char* house[] = {"Neither", "Accepted", "Refused"};
+        return std::string(info.param.word) + house[static_cast<int>(info.param.house)];
+    });
+
 using ValidationSteps = Round;
 
 TEST_F(ValidationSteps, RejectsEachWordOnceAndKeepsTheOrder) {

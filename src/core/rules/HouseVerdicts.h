@@ -1,0 +1,33 @@
+#pragma once
+
+// The host's word verdicts: words the game always accepts and words it never accepts, over
+// the spell checker's judgement. The grid's rules still hold over both.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace lexitile {
+
+struct HouseVerdicts {
+    std::unordered_set<std::string> accepted;
+    std::unordered_set<std::string> refused;
+
+    // False for a refused word, true for an accepted one (a word on both lists is refused),
+    // nothing when the host has said nothing of it. The word is in lower case.
+    std::optional<bool> of(std::string_view word) const;
+    bool empty() const { return accepted.empty() && refused.empty(); }
+};
+
+// One house list's text, one word a line: the words it holds in tile letters (lower case,
+// accents folded, a line's blanks trimmed), and how many lines were not a word the game could play (blank lines
+// do not count).
+struct HouseList {
+    std::unordered_set<std::string> words;
+    std::size_t skipped = 0;
+};
+HouseList ParseHouseList(std::string_view text);
+
+}  // namespace lexitile
