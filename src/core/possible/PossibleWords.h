@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/rules/HouseVerdicts.h"
 #include "core/possible/CandidateIndex.h"
+#include "core/rules/HouseVerdicts.h"
 
 namespace lexitile {
 

@@ -22,8 +22,8 @@ struct HouseVerdicts {
 };
 
 // One house list's text, one word a line: the words it holds in tile letters (lower case,
-// accents folded, a line's blanks trimmed), and how many lines were not a word the game could play (blank lines
-// do not count).
+// accents folded, a line's blanks trimmed), and how many lines were not a word the game could play
+// (blank lines do not count).
 struct HouseList {
     std::unordered_set<std::string> words;
     std::size_t skipped = 0;

@@ -22,14 +22,13 @@ std::string seen(const std::filesystem::path& file) {
 }
 
 // One list into words; what could not be used is added to problems.
-std::unordered_set<std::string> readList(const std::filesystem::path& file,
-                                         std::string& problems) {
+std::unordered_set<std::string> readList(const std::filesystem::path& file, std::string& problems) {
     const FileRead read = ReadListFile(file);
     if (read.status == FileRead::Status::Missing)
         return {};
     if (read.status == FileRead::Status::Unreadable) {
-        problems += file.filename().string() + " could not be read (" + read.error +
-                    "); it is not used.\n";
+        problems +=
+            file.filename().string() + " could not be read (" + read.error + "); it is not used.\n";
         return {};
     }
     HouseList list = ParseHouseList(read.text);

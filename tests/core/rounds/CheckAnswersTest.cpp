@@ -314,22 +314,22 @@ TEST_P(HouseVerdictRules, JudgeTheWord) {
     EXPECT_EQ(card.GoodWords.count(), c.verdict == Verdict::Accepted ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , HouseVerdictRules,
-    testing::Values(HouseCase{"tart", House::Neither, Verdict::Accepted},
-                    HouseCase{"tart", House::Accepted, Verdict::Accepted},
-                    HouseCase{"tart", House::Refused, Verdict::Refused},
-                    HouseCase{"tnrats", House::Neither, Verdict::Misspelled},
-                    HouseCase{"tnrats", House::Accepted, Verdict::Accepted},
-                    HouseCase{"tnrats", House::Refused, Verdict::Refused},
-                    HouseCase{"rain", House::Accepted, Verdict::MiddleLetter},
-                    HouseCase{"rain", House::Refused, Verdict::MiddleLetter},
-                    HouseCase{"tatt", House::Accepted, Verdict::LetterSupply},
-                    HouseCase{"tatt", House::Neither, Verdict::LetterSupply}),
-    [](const auto& info) {
-        const char* house[] = {"Neither", "Accepted", "Refused"};
-        return std::string(info.param.word) + house[static_cast<int>(info.param.house)];
-    });
+INSTANTIATE_TEST_SUITE_P(, HouseVerdictRules,
+                         testing::Values(HouseCase{"tart", House::Neither, Verdict::Accepted},
+                                         HouseCase{"tart", House::Accepted, Verdict::Accepted},
+                                         HouseCase{"tart", House::Refused, Verdict::Refused},
+                                         HouseCase{"tnrats", House::Neither, Verdict::Misspelled},
+                                         HouseCase{"tnrats", House::Accepted, Verdict::Accepted},
+                                         HouseCase{"tnrats", House::Refused, Verdict::Refused},
+                                         HouseCase{"rain", House::Accepted, Verdict::MiddleLetter},
+                                         HouseCase{"rain", House::Refused, Verdict::MiddleLetter},
+                                         HouseCase{"tatt", House::Accepted, Verdict::LetterSupply},
+                                         HouseCase{"tatt", House::Neither, Verdict::LetterSupply}),
+                         [](const auto& info) {
+                             const char* house[] = {"Neither", "Accepted", "Refused"};
+                             return std::string(info.param.word) +
+                                    house[static_cast<int>(info.param.house)];
+                         });
 
 using ValidationSteps = Round;
 

@@ -27,9 +27,8 @@ protected:
 };
 
 TEST_F(HouseLists, JunkIsToldOnceAndTheRestUsed) {
-    work.write(kAcceptedWordsFile,
-               "  Gov \r\ncaf\xC3\xA9\r\n\r\n2nd\r\nab\r\n" + std::string(2 * 1024 * 1024, 'x') +
-                   "\r\nstartling\r\n");
+    work.write(kAcceptedWordsFile, "  Gov \r\ncaf\xC3\xA9\r\n\r\n2nd\r\nab\r\n" +
+                                       std::string(2 * 1024 * 1024, 'x') + "\r\nstartling\r\n");
     work.write(kRefusedWordsFile, "govt\n");
     EXPECT_TRUE(ReadHouseLists(card, world.ports));
     EXPECT_THAT(card.house.accepted, UnorderedElementsAre("gov", "cafe", "startling"));
