@@ -293,8 +293,20 @@ struct HouseCase {
     Verdict verdict;
 };
 
+std::string HouseCaseName(const HouseCase& c) {
+    switch (c.house) {
+        case House::Accepted:
+            return std::string(c.word) + "Accepted";
+        case House::Refused:
+            return std::string(c.word) + "Refused";
+        case House::Neither:
+            break;
+    }
+    return std::string(c.word) + "Neither";
+}
+
 void PrintTo(const HouseCase& c, std::ostream* os) {
-    *os << c.word << static_cast<int>(c.house);
+    *os << HouseCaseName(c);
 }
 
 class HouseVerdictRules : public Round, public testing::WithParamInterface<HouseCase> {};
@@ -325,11 +337,7 @@ INSTANTIATE_TEST_SUITE_P(, HouseVerdictRules,
                                          HouseCase{"rain", House::Refused, Verdict::MiddleLetter},
                                          HouseCase{"tatt", House::Accepted, Verdict::LetterSupply},
                                          HouseCase{"tatt", House::Neither, Verdict::LetterSupply}),
-                         [](const auto& info) {
-                             const char* house[] = {"Neither", "Accepted", "Refused"};
-                             return std::string(info.param.word) +
-                                    house[static_cast<int>(info.param.house)];
-                         });
+                         [](const auto& info) { return HouseCaseName(info.param); });
 
 using ValidationSteps = Round;
 
