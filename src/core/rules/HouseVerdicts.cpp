@@ -10,10 +10,9 @@
 namespace lexitile {
 
 std::optional<bool> HouseVerdicts::of(std::string_view word) const {
-    const std::string key(word);
-    if (refused.contains(key))
+    if (refused.contains(word))
         return false;
-    if (accepted.contains(key))
+    if (accepted.contains(word))
         return true;
     return std::nullopt;
 }

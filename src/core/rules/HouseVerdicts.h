@@ -4,6 +4,7 @@
 // the spell checker's judgement. The grid's rules still hold over both.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,18 @@
 
 namespace lexitile {
 
+// Words looked up by a view, with no copy: the solver asks for every candidate of a grid.
+struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const {
+        return std::hash<std::string_view>{}(word);
+    }
+};
+using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
+
 struct HouseVerdicts {
-    std::unordered_set<std::string> accepted;
-    std::unordered_set<std::string> refused;
+    WordSet accepted;
+    WordSet refused;
 
     // False for a refused word, true for an accepted one (a word on both lists is refused),
     // nothing when the host has said nothing of it. The word is in lower case.
@@ -25,7 +35,7 @@ struct HouseVerdicts {
 // accents folded, a line's blanks trimmed), and how many lines were not a word the game could play
 // (blank lines do not count).
 struct HouseList {
-    std::unordered_set<std::string> words;
+    WordSet words;
     std::size_t skipped = 0;
 };
 HouseList ParseHouseList(std::string_view text);

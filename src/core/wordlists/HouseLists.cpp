@@ -22,7 +22,7 @@ std::string seen(const std::filesystem::path& file) {
 }
 
 // One list into words; what could not be used is added to problems.
-std::unordered_set<std::string> readList(const std::filesystem::path& file, std::string& problems) {
+WordSet readList(const std::filesystem::path& file, std::string& problems) {
     const FileRead read = ReadListFile(file);
     if (read.status == FileRead::Status::Missing)
         return {};
