@@ -125,6 +125,7 @@ struct Window {
     double firstWrite = 0;
     double lastWrite = 0;
     double end = 0;
+    int writes = 0;  // files that appeared, counting temporary ones
 };
 
 class ShutDownKill : public testing::Test {
@@ -144,6 +145,7 @@ protected:
                 if (!wrote)
                     window.firstWrite = since(term, e->when);
                 wrote = true;
+                ++window.writes;
                 window.lastWrite = since(term, e->when);
             }
             if (since(term, Clock::now()) > kEndSeconds)
@@ -202,10 +204,16 @@ TEST_F(ShutDownKill, EveryFileIsWholeAsBeforeOrWholeAsNewAfterAKillAtAnyMoment) 
                     delay = unit(gen) * window.firstWrite;
                     plan << "before writing, " << delay << " s after SIGTERM";
                     break;
-                case 3:  // after the last file appeared, up to the end
-                    delay = window.lastWrite + unit(gen) * (window.end - window.lastWrite + 0.05);
+                case 3: {  // after the last file appeared, up to the end
+                    // Timed from this run's own last write: runs side by side save slower
+                    // than the lone reference run did.
+                    for (int seen = 0; seen < window.writes && watch.next(kEndSeconds);)
+                        ++seen;
+                    delay = since(term, Clock::now()) +
+                            unit(gen) * (window.end - window.lastWrite + 0.05);
                     plan << "after writing, " << delay << " s after SIGTERM";
                     break;
+                }
                 default:  // while writing: timed from the first file the program creates
                     watch.next(kEndSeconds);
                     delay = since(term, Clock::now()) + unit(gen) * writing;
