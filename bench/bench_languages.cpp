@@ -52,8 +52,7 @@ std::vector<std::string> candidatesOf(const Language& language) {
             if (!language.isEnglish())
                 word = language.tiles.fold(word);
             const std::size_t tiles = TileCount(word);
-            if (tiles >= kShortestWord && tiles <= kLongestWord &&
-                IsTileWord(word, language.tiles))
+            if (tiles >= kShortestWord && tiles <= kLongestWord && IsTileWord(word, language.tiles))
                 words.push_back(std::move(word));
         }
     }
@@ -90,7 +89,8 @@ void solvingEachLanguage() {
         }
         const std::size_t sample = std::min<std::size_t>(200, nines.size());
         for (std::size_t i = 0; i < sample; ++i)
-            grids.push_back(TileSupply::FromTiles(nines[i * nines.size() / sample], language.tiles));
+            grids.push_back(
+                TileSupply::FromTiles(nines[i * nines.size() / sample], language.tiles));
         std::size_t viaIndex = 0;
         std::size_t viaScan = 0;
         const bench::Cost indexed = bench::Fastest(3, RUSAGE_SELF, [&] {
@@ -149,36 +149,39 @@ double judgeRound(const Language& language, const std::vector<std::string>& type
     speller.setLanguage(language);
     speller.load();  // the dictionary and spellings are loaded once a run, before any round
     const TileSupply supply = TileSupply::FromTiles(grid, language.tiles);
-    return bench::Fastest(3, RUSAGE_SELF, [&] {
-               std::set<std::string> distinct;
-               for (int player = 0; player < 200; ++player) {
-                   std::string text;
-                   for (int i = 0; i < 30; ++i)
-                       text += typed[static_cast<std::size_t>(player * 7 + i) % typed.size()] +
-                               " ";
-                   for (std::string& word : TileWords(text, 3, language.tiles)) {
-                       if (!BrokenRule(supply, word))
-                           distinct.insert(std::move(word));
+    return bench::Fastest(
+               3, RUSAGE_SELF,
+               [&] {
+                   std::set<std::string> distinct;
+                   for (int player = 0; player < 200; ++player) {
+                       std::string text;
+                       for (int i = 0; i < 30; ++i)
+                           text +=
+                               typed[static_cast<std::size_t>(player * 7 + i) % typed.size()] + " ";
+                       for (std::string& word : TileWords(text, 3, language.tiles)) {
+                           if (!BrokenRule(supply, word))
+                               distinct.insert(std::move(word));
+                       }
                    }
-               }
-               int accepted = 0;
-               for (const std::string& word : distinct)
-                   accepted += speller.check(word);
-               if (accepted == 0)
-                   std::printf("(no word accepted)\n");
-           })
+                   int accepted = 0;
+                   for (const std::string& word : distinct)
+                       accepted += speller.check(word);
+                   if (accepted == 0)
+                       std::printf("(no word accepted)\n");
+               })
         .cpu;
 }
 
 void judgingAccentedAnswers() {
     // Words of the grid "DÉBARQUER": French answers typed with their accents, and English
     // answers of a grid of the same size.
-    const std::vector<std::string> french = {
-        "débarquer", "barque", "débarque", "durée", "bardé", "barder", "rêque", "querdé",
-        "abréger", "bure", "dure", "rude", "ardue", "raque", "qué", "dérobe", "réduqa", "abuser"};
+    const std::vector<std::string> french = {"débarquer", "barque", "débarque", "durée",   "bardé",
+                                             "barder",    "rêque",  "querdé",   "abréger", "bure",
+                                             "dure",      "rude",   "ardue",    "raque",   "qué",
+                                             "dérobe",    "réduqa", "abuser"};
     const std::vector<std::string> english = {
         "readable", "bread", "beard", "dread", "abider", "bride", "rebid", "raised", "aired",
-        "bared", "dare", "read", "bead", "abide", "bid", "rib", "sabred", "dreab"};
+        "bared",    "dare",  "read",  "bead",  "abide",  "bid",   "rib",   "sabred", "dreab"};
     const double fr = judgeRound(LanguageOf("fr"), french, "D\u00C9BARQUER");
     const double en = judgeRound(UsEnglish(), english, "READABLES");
     std::printf(

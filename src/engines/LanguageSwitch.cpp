@@ -4,7 +4,7 @@
 namespace lexitile {
 
 PossibleWords::Sources LanguageSwitch::SourcesOf(const Language& language,
-                                                const std::filesystem::path& workingDir) {
+                                                 const std::filesystem::path& workingDir) {
     PossibleWords::Sources sources;
     for (const std::string_view list : language.wordLists)
         sources.lists.emplace_back(list);

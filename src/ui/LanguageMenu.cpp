@@ -33,8 +33,8 @@ QString qs(std::string_view text) {
 }
 }  // namespace
 
-LanguageMenu::LanguageMenu(lexitile::Card& card, CardDispatcher& dispatcher,
-                           CardControls& controls, QWidget* window)
+LanguageMenu::LanguageMenu(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls,
+                           QWidget* window)
     : QObject(window), card_(card), dispatcher_(dispatcher), controls_(controls), window_(window) {}
 
 LanguageMenu::~LanguageMenu() {
@@ -67,9 +67,9 @@ void LanguageMenu::addItems(QMenu* options) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const lexitile::Language& language = all[i];
         const std::string name = "language_" + std::string(language.code);
-        QAction* item = controls_.checkItem(menu, name.c_str(), std::string(language.name).c_str(),
-                                            &card_.languageChosen[i],
-                                            [this, &language] { choose(language); });
+        QAction* item =
+            controls_.checkItem(menu, name.c_str(), std::string(language.name).c_str(),
+                                &card_.languageChosen[i], [this, &language] { choose(language); });
         if (!Installed(language)) {
             item->setEnabled(false);
             item->setToolTip(QString(kNeeds).arg(qs(language.packages)));
@@ -101,8 +101,8 @@ void LanguageMenu::choose(const lexitile::Language& language) {
 void LanguageMenu::makeList(const lexitile::Language& language) {
     if (progress_)
         return;  // one list at a time
-    progress_ = new QProgressDialog(QString(kMaking).arg(qs(language.name)), "Cancel", 0, 100,
-                                    window_);
+    progress_ =
+        new QProgressDialog(QString(kMaking).arg(qs(language.name)), "Cancel", 0, 100, window_);
     progress_->setObjectName("LanguageListProgress");
     progress_->setWindowTitle("Language");
     progress_->setAttribute(Qt::WA_DeleteOnClose);
@@ -124,7 +124,8 @@ void LanguageMenu::makeList(const lexitile::Language& language) {
         dictionary.useDictionary(lang->dictionary);
         auto made = lexitile::MakeLanguageWordList(*lang, dictionary, *cancel, [&](int percent) {
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [progress, percent] {
+                QCoreApplication::instance(),
+                [progress, percent] {
                     if (progress)
                         progress->setValue(percent);
                 },

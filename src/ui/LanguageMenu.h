@@ -44,8 +44,7 @@ public:
 private:
     void choose(const lexitile::Language& language);
     void makeList(const lexitile::Language& language);
-    void listMade(const lexitile::Language* language,
-                  std::optional<std::vector<std::string>> list);
+    void listMade(const lexitile::Language* language, std::optional<std::vector<std::string>> list);
     void stopMaking();
 
     lexitile::Card& card_;

@@ -24,10 +24,12 @@
 #include "core/rounds/WordChoice.h"
 #include "core/shell/HelpAndAbout.h"
 #include "core/text/LetterCase.h"
+#include "core/wordlists/PlayableWords.h"
 #include "engines/PracticeWorld.h"
 #include "support/FakePorts.h"
 #include "ui/CardLook.h"
 #include "ui/LThelp.h"
+#include "ui/LanguageMenu.h"
 #include "ui/Lexitile.h"
 #include "ui/QtEventPump.h"
 #include "ui/Twips.h"
@@ -80,6 +82,8 @@ private slots:
     void menusHoldTheirItemsInOrder_data();
     void menusHoldTheirItemsInOrder();
     void stayOnTopFollowsTheMenu();
+    void languagesTheCardCannotPlayAreGreyed();
+    void aLanguageChosenFirstHasItsListMadeBesideTheCard();
     void tooltipsFollowTheMenu_data();
     void tooltipsFollowTheMenu();
     void timeLimitReachesTheCore();
@@ -289,17 +293,13 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
     QTest::newRow("Card size") << "cardsize"
                                << QStringList{"sizeclassic|Classic|check", "sizelarge|Large|check",
                                               "sizelarger|Larger|check"};
-    QTest::newRow("Language") << "language"
-                              << QStringList{"language_en_US|English (US)|check",
-                                             "language_en_GB|English (GB)|check",
-                                             "language_de|Deutsch|check",
-                                             "language_fr|Fran\u00E7ais|check",
-                                             "language_es|Espa\u00F1ol|check",
-                                             "language_it|Italiano|check",
-                                             "language_nl|Nederlands|check",
-                                             "language_pt|Portugu\u00EAs|check",
-                                             "language_sv|Svenska|check",
-                                             "language_pl|Polski|check"};
+    QTest::newRow("Language")
+        << "language"
+        << QStringList{"language_en_US|English (US)|check", "language_en_GB|English (GB)|check",
+                       "language_de|Deutsch|check",         "language_fr|Fran\u00E7ais|check",
+                       "language_es|Espa\u00F1ol|check",    "language_it|Italiano|check",
+                       "language_nl|Nederlands|check",      "language_pt|Portugu\u00EAs|check",
+                       "language_sv|Svenska|check",         "language_pl|Polski|check"};
 }
 
 void LexitileTest::menusHoldTheirItemsInOrder() {
@@ -313,6 +313,35 @@ void LexitileTest::menusHoldTheirItemsInOrder() {
         QVERIFY(found);
         QCOMPARE(menuEntries(found->actions()), entries);
     }
+}
+
+void LexitileTest::languagesTheCardCannotPlayAreGreyed() {
+    const LoadedCard loaded;
+    QVERIFY(loaded.find<QAction>("language_de")->isEnabled());
+    QVERIFY(loaded.find<QAction>("language_en_US")->isChecked());
+    const QAction* polish = loaded.find<QAction>("language_pl");
+    QVERIFY(!polish->isEnabled());
+    QCOMPARE(polish->toolTip(),
+             QString::fromUtf8("Its letters \u0104 \u0106 \u0118 \u0141 \u0143 \u015A \u0179 "
+                               "\u017B cannot go through the chat yet."));
+    lexitile::Language missing = lexitile::LanguageOf("de");
+    missing.dictionary = "xx_XX";
+    QVERIFY(!LanguageMenu::Installed(missing));
+    QVERIFY(LanguageMenu::Installed(lexitile::LanguageOf("de")));
+}
+
+void LexitileTest::aLanguageChosenFirstHasItsListMadeBesideTheCard() {
+    LoadedCard loaded;
+    loaded.trigger("language_es");
+    // Made on a thread of its own; the card is Spanish once it is there.
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.card.language == &lexitile::LanguageOf("es"), 120000);
+    QVERIFY(loaded.find<QAction>("language_es")->isChecked());
+    QVERIFY(!loaded.find<QAction>("language_en_US")->isChecked());
+    QCOMPARE(loaded.card.statusText, std::string("Now playing in Espa\u00F1ol"));
+    QVERIFY(loaded.card.WordList.count() > 100);
+    for (const std::string& entry : loaded.card.WordList.items())
+        QVERIFY2(lexitile::IsPlayableWord(entry, loaded.card.language->tiles), entry.c_str());
+    QVERIFY(std::filesystem::exists(loaded.card.workingDir / "nineletterwordlist-es.txt"));
 }
 
 void LexitileTest::stayOnTopFollowsTheMenu() {

@@ -17,10 +17,12 @@ namespace lexitile {
 namespace {
 const char* const kTitle = "Language";
 const char* const kDuringRound = "Change the language between rounds.";
-const char* const kNotSaved = "The word list \"%f\" could not be saved (%s), so the language "
-                              "stays as it is.";
-const char* const kNotRead = "The word list \"%f\" could not be read (%s), so the language "
-                             "stays as it is.";
+const char* const kNotSaved =
+    "The word list \"%f\" could not be saved (%s), so the language "
+    "stays as it is.";
+const char* const kNotRead =
+    "The word list \"%f\" could not be read (%s), so the language "
+    "stays as it is.";
 const char* const kPlaying = "Now playing in ";
 
 std::string told(const char* text, const std::string& file, const std::string& reason) {
@@ -57,7 +59,8 @@ void LanguageClick(Card& card, Ports& ports, const Language& language,
     const std::string file = WordListFileName(language);
     const std::filesystem::path path = card.workingDir / file;
     if (made) {
-        if (const std::string error = ReplaceFile(path, JoinCrLf(*made), TextEncoding::Utf8); !error.empty()) {
+        if (const std::string error = ReplaceFile(path, JoinCrLf(*made), TextEncoding::Utf8);
+            !error.empty()) {
             ports.dialogs.information(told(kNotSaved, file, error), kTitle);
             return;
         }

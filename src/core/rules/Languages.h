@@ -13,13 +13,13 @@
 namespace lexitile {
 
 struct Language {
-    std::string_view code;      // kept in the settings: "en_US", "de", ...
-    std::string_view name;      // as the Options menu shows it, in the language itself
-    std::string_view suffix;    // of its files: "" for English, "-de" for German
+    std::string_view code;        // kept in the settings: "en_US", "de", ...
+    std::string_view name;        // as the Options menu shows it, in the language itself
+    std::string_view suffix;      // of its files: "" for English, "-de" for German
     std::string_view dictionary;  // the Hunspell dictionary: "de_DE"
     std::vector<std::string_view> wordLists;  // the system word lists, best first
-    bool latin1Lists = false;   // its word lists are ISO-8859-1, not UTF-8
-    std::string_view packages;  // what apt-get installs for it
+    bool latin1Lists = false;                 // its word lists are ISO-8859-1, not UTF-8
+    std::string_view packages;                // what apt-get installs for it
     TileAlphabet tiles;
     // The dictionary is asked about each word in capitals as well: German nouns are written
     // with a capital, and a player typing "tisch" means "Tisch".

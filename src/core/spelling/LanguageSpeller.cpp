@@ -28,8 +28,7 @@ bool LanguageSpeller::load() {
                 // Folding never makes a word shorter: a long entry is passed by unread.
                 if (CharacterCount(line) > kLongestWord + 1)
                     continue;
-                const std::string entry =
-                    Trim(language_->latin1Lists ? Latin1ToUtf8(line) : line);
+                const std::string entry = Trim(language_->latin1Lists ? Latin1ToUtf8(line) : line);
                 const std::string small = ToSmallLetters(entry);
                 const std::string tiles = language_->tiles.fold(small);
                 const std::size_t count = TileCount(tiles);

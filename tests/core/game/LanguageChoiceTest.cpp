@@ -45,8 +45,7 @@ TEST_F(LanguageChoiceTest, AMadeListIsWrittenAndPlayedAndEnglishComesBackWhole) 
     EXPECT_EQ(card->language, &LanguageOf("de"));
     // In the list's order, which is Windows-1252's: Ä after the plain letters.
     EXPECT_THAT(card->WordList.items(), ElementsAre("stra\u00DFeno", "\u00E4rztinnen"));
-    EXPECT_EQ(work.read("nineletterwordlist-de.txt"),
-              "\u00E4rztinnen\r\nstra\u00DFeno\r\n");
+    EXPECT_EQ(work.read("nineletterwordlist-de.txt"), "\u00E4rztinnen\r\nstra\u00DFeno\r\n");
     EXPECT_THAT(work.read("nineletterwordlist.txt"), testing::HasSubstr("zzzabcdef\r\n"));
     EXPECT_EQ(card->statusText, "Now playing in Deutsch");
     EXPECT_TRUE(card->languageChosen[2]);

@@ -51,9 +51,9 @@ LanguageSpeller& SpellerOf(const Language& language) {
 struct LanguageCase {
     const char* name;
     const char* language;
-    const char* grid;    // nine tiles, the fifth in the middle
-    const char* typed;   // as the player sent it
-    const char* tiles;   // the tile word the game reads
+    const char* grid;                // nine tiles, the fifth in the middle
+    const char* typed;               // as the player sent it
+    const char* tiles;               // the tile word the game reads
     std::optional<Verdict> verdict;  // Accepted, Misspelled, or the rule broken
     int points;
 };
@@ -86,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         // German: ß is two tiles; a noun typed in small letters counts; Ä is a tile, not AE.
         LanguageCase{"GermanSharpSIsTwoTiles", "de", "STRASSEAN", "Stra\u00DFe!", "strasse",
                      Verdict::Accepted, 7},
-        LanguageCase{"GermanNounInSmallLetters", "de", "\u00C4RZTENSTA", "\u00E4rzte",
-                     "\u00E4rzte", Verdict::Accepted, 5},
-        LanguageCase{"GermanNounInCapitals", "de", "\u00C4RZTENSTA", "\u00C4RZTE",
-                     "\u00E4rzte", Verdict::Accepted, 5},
+        LanguageCase{"GermanNounInSmallLetters", "de", "\u00C4RZTENSTA", "\u00E4rzte", "\u00E4rzte",
+                     Verdict::Accepted, 5},
+        LanguageCase{"GermanNounInCapitals", "de", "\u00C4RZTENSTA", "\u00C4RZTE", "\u00E4rzte",
+                     Verdict::Accepted, 5},
         LanguageCase{"GermanAeIsNoUmlaut", "de", "\u00C4RZTENSTA", "Aerzte", "aerzte",
                      Verdict::LetterSupply, 0},
         LanguageCase{"GermanMadeUpWord", "de", "\u00C4RZTENSTA", "zerst\u00E4", "zerst\u00E4",
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         // French: accents fold; a word the dictionary knows only with its accents counts.
         LanguageCase{"FrenchOnlyThroughItsAccents", "fr", "ELEPHANTS", "elephant", "elephant",
                      Verdict::Accepted, 8},
-        LanguageCase{"FrenchNineLetterWordInCapitals", "fr", "ELEPHANTS",
-                     "\u00C9L\u00C9PHANTS", "elephants", Verdict::Accepted, 20},
+        LanguageCase{"FrenchNineLetterWordInCapitals", "fr", "ELEPHANTS", "\u00C9L\u00C9PHANTS",
+                     "elephants", Verdict::Accepted, 20},
         LanguageCase{"FrenchWithoutTheMiddleLetter", "fr", "ELEPHANTS", "plante", "plante",
                      Verdict::MiddleLetter, 0},
         // Spanish: Ñ is its own tile, other accents fold.
@@ -160,13 +160,13 @@ TEST(Languages, AMadeListHoldsTheDictionarysNineTileWords) {
     test::TempFolder folder;
     const auto file = folder.path() / "swedish";
     // ISO-8859-1, as the system's Swedish list is.
-    std::ofstream(file, std::ios::binary) << "f\xF6nstrets\n"   // accepted
-                                             "sj\xF6mannen\n"   // accepted
-                                             "Stockholm\n"      // a name
-                                             "UNESCOXYZ\n"      // an abbreviation
-                                             "sj\xF6-manne\n"   // a hyphen
-                                             "qqqqqqqqq\n"      // no word
-                                             "f\xF6nster\n";    // too short
+    std::ofstream(file, std::ios::binary) << "f\xF6nstrets\n"  // accepted
+                                             "sj\xF6mannen\n"  // accepted
+                                             "Stockholm\n"     // a name
+                                             "UNESCOXYZ\n"     // an abbreviation
+                                             "sj\xF6-manne\n"  // a hyphen
+                                             "qqqqqqqqq\n"     // no word
+                                             "f\xF6nster\n";   // too short
     Language swedish = LanguageOf("sv");
     const std::string path = file.string();
     swedish.wordLists = {path};
