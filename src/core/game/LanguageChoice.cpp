@@ -48,6 +48,17 @@ void ShowLanguage(Card& card) {
 void LanguageClick(Card& card, Ports& ports, const Language& language,
                    const std::vector<std::string>* made) {
     ShowLanguage(card);  // a click on a ticked item must not clear its tick
+    const std::string file = WordListFileName(language);
+    const std::filesystem::path path = card.workingDir / file;
+    // A list made while a round began is kept all the same: choosing the language again
+    // after the round takes it at once.
+    if (made) {
+        if (const std::string error = ReplaceFile(path, JoinCrLf(*made), TextEncoding::Utf8);
+            !error.empty()) {
+            ports.dialogs.information(told(kNotSaved, file, error), kTitle);
+            return;
+        }
+    }
     if (card.RoundInProgress == 1) {
         ports.dialogs.information(kDuringRound, kTitle);
         return;
@@ -56,15 +67,6 @@ void LanguageClick(Card& card, Ports& ports, const Language& language,
     const bool same = &language == card.language;
     if (same && !made)
         return;
-    const std::string file = WordListFileName(language);
-    const std::filesystem::path path = card.workingDir / file;
-    if (made) {
-        if (const std::string error = ReplaceFile(path, JoinCrLf(*made), TextEncoding::Utf8);
-            !error.empty()) {
-            ports.dialogs.information(told(kNotSaved, file, error), kTitle);
-            return;
-        }
-    }
     // English's list may be missing still: the card makes its default list as at start-up.
     std::error_code ec;
     if (language.isEnglish() && !std::filesystem::exists(path, ec)) {

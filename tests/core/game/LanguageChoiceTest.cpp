@@ -62,14 +62,16 @@ TEST_F(LanguageChoiceTest, AMadeListIsWrittenAndPlayedAndEnglishComesBackWhole) 
     EXPECT_THAT(engines.used.back(), "en_US");
 }
 
-TEST_F(LanguageChoiceTest, NeverDuringARound) {
+TEST_F(LanguageChoiceTest, NeverDuringARoundButAListMadeMeanwhileIsKept) {
     card->RoundInProgress = 1;
     const std::vector<std::string> made = {"abandonne"};
     LanguageClick(*card, world.ports, LanguageOf("fr"), &made);
     EXPECT_EQ(card->language, &UsEnglish());
     ASSERT_EQ(world.dialogs.boxes.size(), 1u);
     EXPECT_EQ(world.dialogs.boxes[0].text, "Change the language between rounds.");
-    EXPECT_FALSE(std::filesystem::exists(work.path() / "nineletterwordlist-fr.txt"));
+    // The list made meanwhile is kept for when the host chooses French again.
+    EXPECT_EQ(work.read("nineletterwordlist-fr.txt"), "abandonne\r\n");
+    EXPECT_FALSE(LanguageListMissing(*card, LanguageOf("fr")));
 }
 
 TEST_F(LanguageChoiceTest, AListThatWasNeverMadeIsMissingAndAStartWithoutItPlaysEnglish) {
