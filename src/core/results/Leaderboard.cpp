@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "core/rules/Tiles.h"
 #include "core/rules/Verdict.h"
 #include "core/text/Trim.h"
 
@@ -19,7 +20,7 @@ LeaderRow SummaryOf(const PlayerRound& player) {
         if (!IsAccepted(word.verdict))
             continue;
         ++row.wordsAccepted;
-        if (word.word.size() == 9)
+        if (TileCount(word.word) == kGridTiles)
             ++row.nines;
         if (row.betterWord(word.word, word.points)) {
             row.bestWord = word.word;

@@ -109,7 +109,9 @@ std::string gridHtml(const std::string& grid) {
     for (std::size_t row = 0; row < 3; ++row) {
         if (row > 0)
             out += "<br>";
-        out += escaped(grid.substr(std::min(grid.size(), row * 3), 3));
+        // Three characters a row: a tile of another language is more than one byte.
+        const std::size_t from = CharacterBytes(grid, row * 3);
+        out += escaped(grid.substr(from, CharacterBytes(grid.substr(from), 3)));
     }
     return out;
 }

@@ -34,6 +34,35 @@ std::vector<RoundRecord> night() {
     return {one, two};
 }
 
+// Another language's tiles are characters, not bytes: the grid keeps its rows, and a word's
+// length (the best word, the nine-letter words) is counted in tiles.
+TEST(ResultsPage, AGermanRoundKeepsItsGridRowsAndCountsTiles) {
+    RoundRecord round;
+    round.number = 1;
+    round.word = "ABBL\u00C4TTRE";
+    round.grid = "BTABERL\u00C4T";
+    round.players = {PlayerRound{"Udo",
+                                 34,
+                                 "",
+                                 0,
+                                 {{"abbl\u00E4ttre", "accepted", 20},
+                                  {"b\u00E4rte", "accepted", 5},
+                                  {"latter", "accepted", 6}}}};
+    const std::vector<LeaderRow> leaders = LeadersOf({round});
+    ASSERT_EQ(leaders.size(), 1u);
+    EXPECT_EQ(leaders[0].nines, 1);
+    EXPECT_EQ(leaders[0].bestWord, "abbl\u00E4ttre");
+    LeaderRow shorter;
+    shorter.bestWord = "latter";
+    shorter.bestWordPoints = 6;
+    // Five tiles (six bytes) is shorter than six.
+    EXPECT_FALSE(shorter.betterWord("b\u00E4rte", 5));
+    const std::string page =
+        ResultsPageHtml({round}, leaders, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders,
+                        RunningTotalsOf({round}, WorkingList()));
+    EXPECT_THAT(page, HasSubstr("BTA<br>BER<br>L\u00C4T"));
+}
+
 TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {
     const std::vector<RoundRecord> rounds = night();
     const std::vector<LeaderRow> leaders = Ranked(LeadersOf(rounds), WorkingList());
