@@ -42,7 +42,7 @@ void ListRating::rateSome(Ports& ports, const std::function<bool()>& keepGoing) 
     }
     do {
         const std::string& entry = entries_[next_];
-        if (entry.size() != 9) {
+        if (TileCount(entry) != kGridTiles) {
             ++unrated_;
         } else if (const auto average = ports.possible->averageWords(entry, ports.spell)) {
             const long words = std::lround(*average);

@@ -72,6 +72,7 @@ RoundRecord RecordOfRound(const Card& card, double startedUtc, double endedUtc,
         round.grid += tile.caption;
     round.timeLimitMinutes = static_cast<int>(NumberOf(Trim(card.TimeLimitText)));
     round.world = world;
+    round.language = std::string(card.language->code);
 
     const auto bySender = messagesBySender(card);
     const std::vector<const std::string*> none;

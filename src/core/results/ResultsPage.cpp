@@ -13,6 +13,7 @@
 
 #include "core/results/Leaderboard.h"
 #include "core/results/TotalsChart.h"
+#include "core/rules/Languages.h"
 #include "core/rules/Verdict.h"
 
 namespace lexitile {
@@ -103,6 +104,14 @@ std::string acceptedWords(const PlayerRound& player) {
     return words;
 }
 
+// A round in another language than US English says which: " (Deutsch)".
+std::string languageNote(const RoundRecord& round) {
+    const Language& language = LanguageOf(round.language);
+    if (&language == &UsEnglish())
+        return {};
+    return " (" + escaped(std::string(language.name)) + ")";
+}
+
 // The grid's three rows, as the players saw them.
 std::string gridHtml(const std::string& grid) {
     std::string out;
@@ -124,7 +133,7 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds) {
     }
     for (const RoundRecord& round : rounds) {
         page += "<div class=\"scroll\"><table class=\"round\"><caption>Round " +
-                std::to_string(round.number) + ": " + escaped(round.word) +
+                std::to_string(round.number) + ": " + escaped(round.word) + languageNote(round) +
                 (round.scored ? "" : kStopped) + "</caption>\n<tr><td class=\"grid\" rowspan=\"" +
                 std::to_string(std::max<std::size_t>(1, round.players.size()) + 1) + "\">" +
                 gridHtml(round.grid) +

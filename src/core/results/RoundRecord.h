@@ -16,7 +16,8 @@ struct RoundRecord {
     std::string word;  // upper case
     std::string grid;  // the nine tiles as shown, left to right, top to bottom
     int timeLimitMinutes = 0;
-    std::string world;  // "practice", or "irc://server/#channel"
+    std::string world;               // "practice", or "irc://server/#channel"
+    std::string language = "en_US";  // the code of the language its words were played in
     // False for a round stopped before its end (the card closed during it): its answers are
     // kept, judged by nobody, and it counts for no leaderboard.
     bool scored = true;

@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 // instead of every word ever sent. Version 3 keeps a player's judged words in the player's
 // row, as a JSON array of [word, verdict, points]: a round of 2,000 players is then 2,000
 // rows rather than 60,000, and is kept in a fraction of the time. Version 4 marks a round
-// stopped before its end (the card closed during it) as not scored.
+// stopped before its end (the card closed during it) as not scored. Version 5 names the
+// language a round's words were played in; every earlier round was English.
 const std::array<const char*, SqliteResultsStore::kSchemaVersion> kMigrations = {
     R"sql(
 CREATE TABLE seasons(id INTEGER PRIMARY KEY, name TEXT NOT NULL, started_utc TEXT NOT NULL);
@@ -99,6 +100,9 @@ DROP TABLE words;
 )sql",
     R"sql(
 ALTER TABLE rounds ADD COLUMN scored INTEGER NOT NULL DEFAULT 1;
+)sql",
+    R"sql(
+ALTER TABLE rounds ADD COLUMN language TEXT NOT NULL DEFAULT 'en_US';
 )sql",
 };
 
@@ -633,11 +637,13 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
     SqliteStatement insertRound(
         db_,
         "INSERT INTO rounds(run_id, season_id, number, started_utc, ended_utc, word, grid, "
-        "time_limit, world, scored) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        "time_limit, world, scored, language) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, "
+        "?11)");
     insertRound.bind(1, runId_).bind(2, season->id).bind(3, std::int64_t{round.number});
     insertRound.bind(4, round.startedUtc).bind(5, round.endedUtc).bind(6, round.word);
     insertRound.bind(7, round.grid).bind(8, std::int64_t{round.timeLimitMinutes});
     insertRound.bind(9, round.world).bind(10, std::int64_t{round.scored ? 1 : 0});
+    insertRound.bind(11, round.language);
     if (insertRound.step() != SQLITE_DONE)
         return lastError();
     const std::int64_t roundId = sqlite3_last_insert_rowid(db_);
@@ -697,7 +703,8 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
         return rounds;
     SqliteStatement roundRows(db_,
                               "SELECT id, number, started_utc, ended_utc, word, grid, "
-                              "time_limit, world, scored FROM rounds WHERE id >= ?1 ORDER BY id");
+                              "time_limit, world, scored, language FROM rounds WHERE id >= ?1 "
+                              "ORDER BY id");
     SqliteStatement playerRows(db_,
                                "SELECT id, player, points, raw_text, raw_left_out, words FROM "
                                "round_players WHERE round_id = ?1 ORDER BY id");
@@ -713,6 +720,7 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
         round.timeLimitMinutes = static_cast<int>(roundRows.integer(6));
         round.world = roundRows.text(7);
         round.scored = roundRows.integer(8) != 0;
+        round.language = roundRows.text(9);
         playerRows.bind(1, roundRows.integer(0));
         while (playerRows.step() == SQLITE_ROW) {
             PlayerRound player;

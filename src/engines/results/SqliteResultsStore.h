@@ -25,7 +25,7 @@ namespace lexitile {
 class SqliteResultsStore : public ResultsStore {
 public:
     static constexpr const char* kFileName = "lexitile.sqlite";
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
 
     // Opens the file there is (or finds that none can be made in its folder); SQLite's own
     // messages go to `log`.

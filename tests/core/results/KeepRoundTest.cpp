@@ -96,6 +96,7 @@ TEST_F(KeptRound, EveryWordIsKeptWithItsVerdictAfterTheScoresAreOut) {
     EXPECT_EQ(round.grid, "STARTLING");
     EXPECT_EQ(round.timeLimitMinutes, 1);
     EXPECT_EQ(round.world, "practice");
+    EXPECT_EQ(round.language, "en_US");
     EXPECT_EQ(round.startedUtc, "2024-05-01T20:00:00Z");
     EXPECT_GT(round.endedUtc, "2024-05-01T20:01:00Z");
     EXPECT_THAT(

@@ -40,6 +40,7 @@ TEST(ResultsPage, AGermanRoundKeepsItsGridRowsAndCountsTiles) {
     RoundRecord round;
     round.number = 1;
     round.word = "ABBL\u00C4TTRE";
+    round.language = "de";
     round.grid = "BTABERL\u00C4T";
     round.players = {PlayerRound{"Udo",
                                  34,
@@ -61,6 +62,7 @@ TEST(ResultsPage, AGermanRoundKeepsItsGridRowsAndCountsTiles) {
         ResultsPageHtml({round}, leaders, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders,
                         RunningTotalsOf({round}, WorkingList()));
     EXPECT_THAT(page, HasSubstr("BTA<br>BER<br>L\u00C4T"));
+    EXPECT_THAT(page, HasSubstr("<caption>Round 1: ABBL\u00C4TTRE (Deutsch)</caption>"));
 }
 
 TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {

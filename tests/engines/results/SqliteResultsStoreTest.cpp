@@ -98,8 +98,9 @@ TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
         ann.rawLeftOut = 17;
         EXPECT_EQ(store.keepRound(roundOf(1, {ann, player("O'Brien; DROP TABLE rounds", {})})),
                   std::nullopt);
-        EXPECT_EQ(store.keepRound(roundOf(2, {player("Ann", {{"startling", "accepted", 20}})})),
-                  std::nullopt);
+        RoundRecord german = roundOf(2, {player("Ann", {{"startling", "accepted", 20}})});
+        german.language = "de";
+        EXPECT_EQ(store.keepRound(german), std::nullopt);
 
         const std::vector<RoundRecord> tonight = store.tonight();
         ASSERT_THAT(tonight, SizeIs(2));
@@ -107,6 +108,8 @@ TEST_F(ResultsFile, KeepsEachRoundWholeAndReadsTonightBack) {
         EXPECT_EQ(tonight[0].grid, "TSARTLGNI");
         EXPECT_EQ(tonight[0].world, "irc://irc.example.org:6667/#words");
         EXPECT_EQ(tonight[0].startedUtc, "2024-05-01T20:01:00Z");
+        EXPECT_EQ(tonight[0].language, "en_US");
+        EXPECT_EQ(tonight[1].language, "de");
         ASSERT_THAT(tonight[0].players, SizeIs(2));
         EXPECT_EQ(tonight[0].players[0].rawText, "Ann: start rain");
         EXPECT_EQ(tonight[0].players[0].rawLeftOut, 17u);
@@ -230,6 +233,8 @@ TEST_F(ResultsFile, AFileOfTheFirstVersionIsMigrated) {
     EXPECT_EQ(season[1].name, "Bob");
     EXPECT_EQ(season[1].bestWord, "");
     EXPECT_EQ(store.currentSeason()->name, "Spring");
+    // Every round before languages were English.
+    EXPECT_EQ(sqlValue(file(), "SELECT DISTINCT language FROM rounds"), "en_US");
 
     ASSERT_EQ(store.keepRound(roundOf(3, {player("Bob", {{"tart", "accepted", 4}})})),
               std::nullopt);
