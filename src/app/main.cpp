@@ -87,9 +87,10 @@ int main(int argc, char* argv[]) {
                            .possible = &possible,
                            .results = &results});
     std::unique_ptr<PracticePlayersDriver> players;
-    auto setPlayers = [&players, &practice](int count) {
+    auto setPlayers = [&players, &practice, &card](int count) {
         players.reset();
         players = std::make_unique<PracticePlayersDriver>(practice, count);
+        players->followHouse(&card.house);
         return players->status();
     };
     WorldClientWindow worldWindow(

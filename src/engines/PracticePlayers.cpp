@@ -217,13 +217,13 @@ void PracticePlayers::startRound(double now) {
     candidates_.clear();
     lackMiddle_.clear();
     overSupply_.clear();
-    for (const auto& word : words_) {
+    auto sortOut = [&](const std::string& word) {
         // Wrong answers use the grid's letters only, as a player's near miss does.
         const bool tileLetters = std::all_of(word.begin(), word.end(), [&](char c) {
             return supply_.count[static_cast<std::size_t>(TileIndex(c))] > 0;
         });
         if (!tileLetters)
-            continue;
+            return;
         const std::optional<Verdict> broken = BrokenRule(supply_, word);
         if (!broken) {
             candidates_.push_back(word);
@@ -232,6 +232,20 @@ void PracticePlayers::startRound(double now) {
         } else if (broken == Verdict::LetterSupply) {
             overSupply_.push_back(word);
         }
+    };
+    // The host's lists as the card judges with them: a refused word is never sent, an
+    // accepted one is known to the players too.
+    for (const auto& word : words_) {
+        if (!house_ || !house_->refused.contains(word))
+            sortOut(word);
+    }
+    if (house_) {
+        for (const auto& word : house_->accepted) {
+            if (!known_.contains(word) && !house_->refused.contains(word) && IsTileWord(word))
+                sortOut(word);
+        }
+        // In one order whatever the set's, so a seed plays the same round.
+        std::sort(candidates_.begin(), candidates_.end());
     }
 
     const int minutes = announcedMinutes_ > 0 ? announcedMinutes_ : kDefaultMinutes;
@@ -373,7 +387,8 @@ std::string PracticePlayers::misspelling() {
         if (word[at] == word[at + 1])
             continue;
         std::swap(word[at], word[at + 1]);
-        if (!known_.count(word))
+        // Unknown to the players, and on neither house list: for the spell checker alone.
+        if (!known_.count(word) && !(house_ && house_->of(word)))
             return word;
     }
     return {};

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/rules/HouseVerdicts.h"
 #include "core/rules/Tiles.h"
 
 namespace lexitile {
@@ -43,6 +44,10 @@ public:
     // cannot be read or holds no such word.
     static std::optional<std::vector<std::string>> LoadWordList(const std::filesystem::path& path);
 
+    // The host's house lists, followed from the next round on (nothing: none). The lists
+    // must outlive the players, or be replaced first.
+    void followHouse(const HouseVerdicts* house) { house_ = house; }
+
     // A transcript line (UTF-8); only the host's own lines ("<host>: text") are read.
     void onLine(const std::string& line, const std::string& hostName, double now);
     // What the host said, without the "<host>: " in front.
@@ -68,6 +73,7 @@ private:
     bool chance(double p);
 
     std::vector<std::string> words_;
+    const HouseVerdicts* house_ = nullptr;
     std::unordered_set<std::string> known_;
     std::vector<Player> players_;
     std::mt19937 random_;
