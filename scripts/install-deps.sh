@@ -12,6 +12,10 @@ packages=(
     libsqlite3-dev sqlite3 qt6-charts-dev libqt6opengl6-dev
     # the spell checker and its dictionaries
     libnuspell-dev hunspell-en-us hunspell-en-gb
+    # the other languages: each one's dictionary and system word list
+    hunspell-de-de wngerman hunspell-fr-classical wfrench hunspell-es wspanish hunspell-it
+    witalian hunspell-nl wdutch hunspell-pt-pt wportuguese hunspell-sv wswedish hunspell-pl
+    wpolish wbritish
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev hunspell
     # the IRC client's tests: a real IRC server, and openssl to make their certificates

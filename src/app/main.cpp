@@ -11,7 +11,9 @@
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
+#include "core/spelling/LanguageSpeller.h"
 #include "core/worldlink/Global.h"
+#include "engines/LanguageSwitch.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
@@ -72,12 +74,13 @@ int main(int argc, char* argv[]) {
     lexitile::SwitchableWorld world(practice);
     lexitile::WorldClientSettings worldSettings =
         lexitile::WorldClientSettings::Read(card.settingsDir);
-    lexitile::NuspellEngine speller;
-    // Read off the window's thread from the start, so the first chosen word finds it ready.
+    lexitile::NuspellEngine dictionary;
+    lexitile::LanguageSpeller speller(dictionary);
+    // Read off the window's thread from the moment the card has loaded (in the language it
+    // plays), so the first chosen word finds it ready.
     lexitile::PossibleWords possible(
-        {{"/usr/share/dict/american-english-large", "/usr/share/dict/british-english-large"},
-         card.workingDir / "learnedwords.txt"});
-    possible.start();
+        lexitile::LanguageSwitch::SourcesOf(lexitile::UsEnglish(), card.workingDir));
+    lexitile::LanguageSwitch languages(dictionary, speller, possible, card.workingDir);
     lexitile::SqliteResultsStore results(card.workingDir / lexitile::SqliteResultsStore::kFileName,
                                          clock.utcNow());
     Lexitile window(card, {.clock = clock,
@@ -85,13 +88,21 @@ int main(int argc, char* argv[]) {
                            .world = &world,
                            .spell = &speller,
                            .possible = &possible,
-                           .results = &results});
+                           .results = &results,
+                           .languages = &languages});
     std::unique_ptr<PracticePlayersDriver> players;
-    auto setPlayers = [&players, &practice, &card](int count) {
+    int playerCount = 0;
+    auto setPlayers = [&players, &practice, &card, &playerCount](int count) {
         players.reset();
-        players = std::make_unique<PracticePlayersDriver>(practice, count);
+        playerCount = count;
+        players = std::make_unique<PracticePlayersDriver>(practice, count, *card.language);
         players->followHouse(&card.house);
         return players->status();
+    };
+    // The players play in the card's language: a new language, new players of the same number.
+    languages.alsoFollow = [&](const lexitile::Language&) {
+        if (players)
+            setPlayers(playerCount);
     };
     WorldClientWindow worldWindow(
         practice, {irc, world, worldSettings, card.settingsDir, setPlayers, &discord});
@@ -105,6 +116,7 @@ int main(int argc, char* argv[]) {
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();
+    possible.start();
     worldWindow.placeBeside(&window);
     worldWindow.show();
     if (worldSettings.client == lexitile::WorldClientSettings::Client::Irc &&

@@ -33,6 +33,21 @@ NuspellEngine::NuspellEngine(Options options) : options_(std::move(options)) {
         options_.preferred = variantForLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
                                               std::getenv("LANG"));
     }
+    localePreferred_ = options_.preferred;
+}
+
+bool NuspellEngine::Installed(std::string_view name) {
+    std::vector<std::filesystem::path> folders;
+    nuspell::append_default_dir_paths(folders);
+    return !nuspell::search_dirs_for_one_dict(folders, std::string(name)).empty();
+}
+
+void NuspellEngine::useDictionary(std::string_view name) {
+    englishFallback_ = name == kAmerican || name == kBritish;
+    options_.preferred = name == kAmerican ? localePreferred_ : std::string(name);
+    state_ = State::NotTried;
+    variant_.clear();
+    dictionary_ = nuspell::Dictionary();
 }
 
 std::string NuspellEngine::variantForLocale(const char* lcAll, const char* lcMessages,
@@ -59,7 +74,7 @@ bool NuspellEngine::load() {
     state_ = State::Failed;
     std::vector<std::string> names{options_.preferred};
     for (const char* english : {kAmerican, kBritish}) {
-        if (names.front() != english)
+        if (englishFallback_ && names.front() != english)
             names.emplace_back(english);
     }
     for (const std::string& name : names) {

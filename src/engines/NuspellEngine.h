@@ -35,6 +35,14 @@ public:
     // Loads on first use.
     bool check(std::string_view word) override;
 
+    // Another language's dictionary ("de_DE"), loaded on next use; it has no fallback. An
+    // English one keeps the other English variant as its fallback, and "en_US" asks the
+    // host's locale first, as the card always did.
+    void useDictionary(std::string_view name);
+
+    // Whether a dictionary ("de_DE") is in Nuspell's usual folders.
+    static bool Installed(std::string_view name);
+
     // "en_US" or "en_GB" once a dictionary is loaded; empty before, or when none could be.
     const std::string& variant() const { return variant_; }
 
@@ -48,6 +56,8 @@ private:
     enum class State { NotTried, Loaded, Failed };
 
     Options options_;
+    std::string localePreferred_;
+    bool englishFallback_ = true;
     State state_ = State::NotTried;
     std::string variant_;
     nuspell::Dictionary dictionary_;

@@ -10,8 +10,10 @@
 
 #include "core/game/StartUp.h"
 #include "core/rules/Verdict.h"
+#include "core/text/CodePage.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
+#include "core/text/Utf8.h"
 
 namespace lexitile {
 
@@ -57,20 +59,22 @@ std::optional<std::string> framedText(std::string_view text) {
     return Trim(text.substr(kYen3.size(), text.size() - 2 * kYen3.size()));
 }
 
-// The three letters of a grid row (no-break space, letter, ... no-break space), lower case.
-std::optional<std::array<char, 3>> letterRow(std::string_view text) {
-    std::array<char, 3> letters{};
+// The three tiles of a grid row (no-break space, letter, ... no-break space), small.
+std::optional<std::array<std::string, 3>> letterRow(std::string_view text,
+                                                    const TileAlphabet& tiles) {
+    std::array<std::string, 3> letters{};
     for (int i = 0; i < 3; ++i) {
         if (!startsWith(text, kNoBreakSpace))
             return std::nullopt;
         text.remove_prefix(kNoBreakSpace.size());
         if (text.empty())
             return std::nullopt;
-        const char c = text.front();
-        if (TileIndex(c) < 0)
+        const std::size_t length = FirstCharacterLength(text);
+        int tile = -1;
+        if (!ForEachTile(text.substr(0, length), tiles, [&](int index) { tile = index; }))
             return std::nullopt;
-        letters[static_cast<std::size_t>(i)] = static_cast<char>(c | 0x20);
-        text.remove_prefix(1);
+        AppendUtf8(letters[static_cast<std::size_t>(i)], tiles.letter(tile));
+        text.remove_prefix(length);
     }
     if (text != kNoBreakSpace)
         return std::nullopt;
@@ -116,13 +120,18 @@ int minutesIn(std::string_view text) {
     return tensValue + onesValue;
 }
 
-bool isListWord(std::string_view word) {
-    return word.size() >= kShortestWord && word.size() <= kLongestWord && IsTileWord(word);
+bool isListWord(std::string_view word, const TileAlphabet& tiles) {
+    const std::size_t count = TileCount(word);
+    return count >= kShortestWord && count <= kLongestWord && IsTileWord(word, tiles);
 }
 }  // namespace
 
-PracticePlayers::PracticePlayers(int count, std::vector<std::string> words, std::uint32_t seed)
-    : words_(std::move(words)), known_(words_.begin(), words_.end()), random_(seed) {
+PracticePlayers::PracticePlayers(int count, std::vector<std::string> words, std::uint32_t seed,
+                                 const TileAlphabet& tiles)
+    : words_(std::move(words)),
+      known_(words_.begin(), words_.end()),
+      random_(seed),
+      alphabet_(&tiles) {
     count = std::clamp(count, 0, kMaxPlayers);
     // Both ways of answering are seen as soon as there are two players.
     for (int i = 0; i < count; ++i) {
@@ -131,7 +140,7 @@ PracticePlayers::PracticePlayers(int count, std::vector<std::string> words, std:
 }
 
 std::optional<std::vector<std::string>> PracticePlayers::LoadWordList(
-    const std::filesystem::path& path) {
+    const std::filesystem::path& path, const TileAlphabet& tiles, bool fold, bool latin1) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return std::nullopt;
@@ -143,7 +152,12 @@ std::optional<std::vector<std::string>> PracticePlayers::LoadWordList(
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (isListWord(line))
+        if (latin1)
+            line = Latin1ToUtf8(line);
+        // German nouns start with a capital: every entry counts in small letters.
+        if (fold)
+            line = tiles.fold(line);
+        if (isListWord(line, tiles))
             words.push_back(line);
     }
     if (in.bad() || words.empty())
@@ -183,7 +197,7 @@ void PracticePlayers::onHostLine(const std::string& text, double now) {
     }
     if (!bannerSeen_)
         return;
-    const auto row = letterRow(text);
+    const auto row = letterRow(text, *alphabet_);
     if (!row) {
         bannerSeen_ = false;
         rows_.clear();
@@ -213,14 +227,18 @@ bool PracticePlayers::chance(double p) {
 void PracticePlayers::startRound(double now) {
     endRound();
     tiles_ = rows_;
-    supply_ = TileSupply::FromTiles(std::string_view(tiles_.data(), tiles_.size()));
+    std::string grid;
+    for (const std::string& tile : tiles_)
+        grid += tile;
+    supply_ = TileSupply::FromTiles(grid, *alphabet_);
     candidates_.clear();
     lackMiddle_.clear();
     overSupply_.clear();
     auto sortOut = [&](const std::string& word) {
         // Wrong answers use the grid's letters only, as a player's near miss does.
-        const bool tileLetters = std::all_of(word.begin(), word.end(), [&](char c) {
-            return supply_.count[static_cast<std::size_t>(TileIndex(c))] > 0;
+        bool tileLetters = true;
+        ForEachTile(word, *alphabet_, [&](int index) {
+            tileLetters = tileLetters && supply_.count[static_cast<std::size_t>(index)] > 0;
         });
         if (!tileLetters)
             return;
@@ -241,7 +259,8 @@ void PracticePlayers::startRound(double now) {
     }
     if (house_) {
         for (const auto& word : house_->accepted) {
-            if (!known_.contains(word) && !house_->refused.contains(word) && IsTileWord(word))
+            if (!known_.contains(word) && !house_->refused.contains(word) &&
+                IsTileWord(word, *alphabet_))
                 sortOut(word);
         }
         // In one order whatever the set's, so a seed plays the same round.
@@ -256,7 +275,7 @@ void PracticePlayers::startRound(double now) {
     std::vector<std::string> shorter;
     std::vector<std::string> nineLetter;
     for (const auto& word : candidates_) {
-        (word.size() == kLongestWord ? nineLetter : shorter).push_back(word);
+        (TileCount(word) == kLongestWord ? nineLetter : shorter).push_back(word);
     }
 
     struct Answers {
@@ -337,7 +356,7 @@ void PracticePlayers::startRound(double now) {
 }
 
 bool PracticePlayers::passesRules(const std::string& word) const {
-    return IsTileWord(word) && !BrokenRule(supply_, word);
+    return IsTileWord(word, *alphabet_) && !BrokenRule(supply_, word);
 }
 
 std::string PracticePlayers::badWord(int kind) {
@@ -361,7 +380,7 @@ std::string PracticePlayers::badWord(int kind) {
             break;
     }
     // Too short: a two-letter word from the tiles with the middle letter, else any pair.
-    const char middle = tiles_[4];
+    const std::string& middle = tiles_[kMiddleTile];
     std::vector<std::string> pairs;
     for (const char* word : kTwoLetterWords) {
         const std::string w = word;
@@ -370,7 +389,7 @@ std::string PracticePlayers::badWord(int kind) {
     }
     if (!pairs.empty())
         return pick(pairs);
-    return std::string{middle, tiles_[0] == middle ? tiles_[1] : tiles_[0]};
+    return middle + (tiles_[0] == middle ? tiles_[1] : tiles_[0]);
 }
 
 // A real answer with two neighbouring letters swapped, which the word list does not hold:
@@ -379,14 +398,18 @@ std::string PracticePlayers::misspelling() {
     if (candidates_.empty())
         return {};
     for (int attempt = 0; attempt < 40; ++attempt) {
-        std::string word = candidates_[std::uniform_int_distribution<std::size_t>(
-            0, candidates_.size() - 1)(random_)];
-        if (word.size() < 4)
+        std::vector<std::string> letters =
+            SplitCharacters(candidates_[std::uniform_int_distribution<std::size_t>(
+                0, candidates_.size() - 1)(random_)]);
+        if (letters.size() < 4)
             continue;
-        const auto at = std::uniform_int_distribution<std::size_t>(0, word.size() - 2)(random_);
-        if (word[at] == word[at + 1])
+        const auto at = std::uniform_int_distribution<std::size_t>(0, letters.size() - 2)(random_);
+        if (letters[at] == letters[at + 1])
             continue;
-        std::swap(word[at], word[at + 1]);
+        std::swap(letters[at], letters[at + 1]);
+        std::string word;
+        for (const std::string& letter : letters)
+            word += letter;
         // Unknown to the players, and on neither house list: for the spell checker alone.
         if (!known_.count(word) && !(house_ && house_->of(word)))
             return word;

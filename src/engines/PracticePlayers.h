@@ -36,13 +36,18 @@ public:
         std::string text;
     };
 
-    // count is clamped to 0..kMaxPlayers; words are those LoadWordList gives.
-    PracticePlayers(int count, std::vector<std::string> words, std::uint32_t seed);
+    // count is clamped to 0..kMaxPlayers; words are those LoadWordList gives, spelled with
+    // the tiles (which must outlive the players).
+    PracticePlayers(int count, std::vector<std::string> words, std::uint32_t seed,
+                    const TileAlphabet& tiles = PlainTiles());
 
-    // The lower-case ASCII words of 3 to 9 letters in a word list file, one word a line
-    // (proper nouns, possessives and accented words are left out). Nothing when the file
-    // cannot be read or holds no such word.
-    static std::optional<std::vector<std::string>> LoadWordList(const std::filesystem::path& path);
+    // The small-letter words of 3 to 9 tiles in a word list file, one word a line (proper
+    // nouns, possessives and words with letters that are no tiles are left out; with fold,
+    // every entry is folded onto the tiles first, in small letters; a latin1 file is read as
+    // ISO-8859-1). Nothing when the file cannot be read or holds no such word.
+    static std::optional<std::vector<std::string>> LoadWordList(
+        const std::filesystem::path& path, const TileAlphabet& tiles = PlainTiles(),
+        bool fold = false, bool latin1 = false);
 
     // The host's house lists, followed from the next round on (nothing: none). The lists
     // must outlive the players, or be replaced first.
@@ -81,13 +86,14 @@ private:
     // Reading the announcements.
     bool bannerSeen_ = false;
     int announcedMinutes_ = 0;
-    std::vector<char> rows_;
+    std::vector<std::string> rows_;  // one tile a string, small
 
     // The round being played.
     bool inRound_ = false;
     double start_ = 0;
     double end_ = 0;
-    std::vector<char> tiles_;
+    std::vector<std::string> tiles_;
+    const TileAlphabet* alphabet_;
     TileSupply supply_;
     std::vector<std::string> candidates_;
     std::vector<std::string> lackMiddle_;

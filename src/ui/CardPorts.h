@@ -14,6 +14,7 @@ class WorldClient;
 class SpellEngine;
 class PossibleWords;
 class ResultsStore;
+class LanguageEngines;
 }  // namespace lexitile
 
 struct CardPorts {
@@ -24,4 +25,5 @@ struct CardPorts {
     lexitile::SpellEngine* spell = nullptr;
     lexitile::PossibleWords* possible = nullptr;
     lexitile::ResultsStore* results = nullptr;
+    lexitile::LanguageEngines* languages = nullptr;
 };

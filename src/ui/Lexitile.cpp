@@ -25,6 +25,7 @@
 #include "ui/CardIcon.h"
 #include "ui/CardLook.h"
 #include "ui/LThelp.h"
+#include "ui/LanguageMenu.h"
 #include "ui/PlayersView.h"
 #include "ui/PossibleView.h"
 #include "ui/QtDialogs.h"
@@ -171,6 +172,8 @@ void Lexitile::buildMenus() {
                         runs(&lexitile::CardSizeLargeClick));
     controls_.checkItem(size, "sizelarger", "Larger", &card_.sizeLarger,
                         runs(&lexitile::CardSizeLargerClick));
+    languages_ = new LanguageMenu(card_, dispatcher_, controls_, this);
+    languages_->addItems(options);
     results_->addOptionItems(options);
     controls_.item(options, "addresses", "Home page and address...",
                    runs(&lexitile::AddressesClick));
@@ -255,6 +258,8 @@ void Lexitile::sync() {
         wordLists_->sync();
         possible_->sync();
         results_->sync();
+        if (languages_)
+            languages_->sync();
         dispatcher_.syncTimer();
     });
 }

@@ -24,6 +24,7 @@ class QMenu;
 class QTimer;
 class QtDialogs;
 class ResultsView;
+class LanguageMenu;
 class RoundView;
 class SavedListsView;
 class WordListsView;
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<PlayersView> players_;
     std::unique_ptr<PossibleView> possible_;
     std::unique_ptr<ResultsView> results_;
+    LanguageMenu* languages_ = nullptr;  // a child of the card
 
     QLabel* statusPanel_ = nullptr;
     QPointer<LThelp> help_;

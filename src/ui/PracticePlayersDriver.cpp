@@ -10,21 +10,39 @@ const char* const kUnavailable =
     "The practice players are unavailable: the word list %1 could not be read.";
 }  // namespace
 
+namespace {
+std::filesystem::path wordListOf(const lexitile::Language& language) {
+    if (language.isEnglish())
+        return lexitile::PracticePlayers::kWordListPath;
+    return std::filesystem::path(language.wordLists.front());
+}
+}  // namespace
+
 PracticePlayersDriver::PracticePlayersDriver(lexitile::PracticeWorld& world, int count,
                                              const std::filesystem::path& wordList, QObject* parent)
+    : PracticePlayersDriver(world, count, wordList, lexitile::UsEnglish(), parent) {}
+
+PracticePlayersDriver::PracticePlayersDriver(lexitile::PracticeWorld& world, int count,
+                                             const lexitile::Language& language, QObject* parent)
+    : PracticePlayersDriver(world, count, wordListOf(language), language, parent) {}
+
+PracticePlayersDriver::PracticePlayersDriver(lexitile::PracticeWorld& world, int count,
+                                             const std::filesystem::path& wordList,
+                                             const lexitile::Language& language, QObject* parent)
     : QObject(parent), world_(world), wordList_(wordList) {
     clock_.start();
     timer_.setInterval(kTickMs);
     connect(&timer_, &QTimer::timeout, this, &PracticePlayersDriver::tick);
     if (count <= 0)
         return;
-    auto words = lexitile::PracticePlayers::LoadWordList(wordList);
+    auto words = lexitile::PracticePlayers::LoadWordList(
+        wordList, language.tiles, !language.isEnglish(), language.latin1Lists);
     if (!words) {
         unavailable_ = true;
         return;
     }
     players_ = std::make_unique<lexitile::PracticePlayers>(count, std::move(*words),
-                                                           std::random_device{}());
+                                                           std::random_device{}(), language.tiles);
     // The callback may outlive the driver; a guard keeps it from reaching a destroyed one.
     QPointer<PracticePlayersDriver> self(this);
     world_.onLine = [previous = std::move(world_.onLine), self](const std::string& line) {

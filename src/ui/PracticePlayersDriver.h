@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/rules/Languages.h"
 #include "engines/PracticePlayers.h"
 
 namespace lexitile {
@@ -28,6 +29,9 @@ public:
         lexitile::PracticeWorld& world, int count,
         const std::filesystem::path& wordList = lexitile::PracticePlayers::kWordListPath,
         QObject* parent = nullptr);
+    // The same, with the words of a language's system word list, on its tiles.
+    PracticePlayersDriver(lexitile::PracticeWorld& world, int count,
+                          const lexitile::Language& language, QObject* parent = nullptr);
     ~PracticePlayersDriver() override;
 
     // False when players were asked for but the word list could not be read.
@@ -48,6 +52,10 @@ public:
     void tick();
 
 private:
+    PracticePlayersDriver(lexitile::PracticeWorld& world, int count,
+                          const std::filesystem::path& wordList, const lexitile::Language& language,
+                          QObject* parent);
+
     double now() const;
 
     lexitile::PracticeWorld& world_;

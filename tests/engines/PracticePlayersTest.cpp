@@ -381,3 +381,39 @@ TEST_F(PlayersFixture, AWholeRoundScoresAndReportsThePracticePlayers) {
 }
 
 }  // namespace
+
+namespace {
+
+// In German the players read Ä off the grid as a tile of its own and answer with it.
+TEST_F(PlayersFixture, InGermanThePlayersPlayTheUmlautsAsTiles) {
+    const Language& german = LanguageOf("de");
+    const auto words = PracticePlayers::LoadWordList(german.wordLists.front(), german.tiles, true,
+                                                     german.latin1Lists);
+    ASSERT_TRUE(words) << "wngerman is not installed";
+    const std::set<std::string> known(words->begin(), words->end());
+    EXPECT_TRUE(known.contains("\u00E4rzte"));  // "Ärzte" in the list, in small letters
+    players.emplace(PracticePlayers::kMaxPlayers, *words, 7, german.tiles);
+    players->onHostLine(MakeBanner(), world.clock.mono);
+    for (const auto& row :
+         {LetterRow("\u00C4", "R", "Z"), LetterRow("T", "E", "N"), LetterRow("S", "T", "A")}) {
+        players->onHostLine(row, world.clock.mono);
+    }
+    ASSERT_TRUE(players->inRound());
+    tickUntil(world.clock.mono + 70);
+    const TileSupply grid = TileSupply::FromTiles("\u00C4RZTENSTA", german.tiles);
+    bool umlaut = false;
+    int valid = 0;
+    for (const Sent& s : sent) {
+        for (const auto& word : wordsOf(s.text)) {
+            EXPECT_TRUE(IsTileWord(word, german.tiles) || TileCount(word) < 3) << word;
+            if (known.contains(word) && grid.fits(word)) {
+                ++valid;
+                umlaut = umlaut || word.find("\u00E4") != std::string::npos;
+            }
+        }
+    }
+    EXPECT_GT(valid, 5);
+    EXPECT_TRUE(umlaut);
+}
+
+}  // namespace

@@ -253,6 +253,7 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
                                             "randomkind|Random Word|menu",
                                             "ttips|Tooltips|menu",
                                             "cardsize|Card size|menu",
+                                            "language|Language|menu",
                                             "newseason|New season...|item",
                                             "addresses|Home page and address...|item"};
     QTest::newRow("Show") << "showsumpin"
@@ -288,6 +289,17 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
     QTest::newRow("Card size") << "cardsize"
                                << QStringList{"sizeclassic|Classic|check", "sizelarge|Large|check",
                                               "sizelarger|Larger|check"};
+    QTest::newRow("Language") << "language"
+                              << QStringList{"language_en_US|English (US)|check",
+                                             "language_en_GB|English (GB)|check",
+                                             "language_de|Deutsch|check",
+                                             "language_fr|Fran\u00E7ais|check",
+                                             "language_es|Espa\u00F1ol|check",
+                                             "language_it|Italiano|check",
+                                             "language_nl|Nederlands|check",
+                                             "language_pt|Portugu\u00EAs|check",
+                                             "language_sv|Svenska|check",
+                                             "language_pl|Polski|check"};
 }
 
 void LexitileTest::menusHoldTheirItemsInOrder() {

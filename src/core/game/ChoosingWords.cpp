@@ -39,7 +39,7 @@ void WordListClick(Card& card, Ports& ports) {
     }
     KeepHouseVerdicts(card, ports);
     const int selected = card.WordList.selectedIndex();
-    if (selected >= 0 && !IsPlayableWord(card.WordList.at(selected))) {
+    if (selected >= 0 && !IsPlayableWord(card.WordList.at(selected), card.language->tiles)) {
         refuseUnplayable(card, ports);
         return;
     }
@@ -54,7 +54,7 @@ void RandomWordClick(Card& card, Ports& ports) {
     }
     if (card.WordList.count() == 0)
         return;
-    if (UnplayableCount(card.WordList) == card.WordList.count()) {
+    if (UnplayableCount(card.WordList, card.language->tiles) == card.WordList.count()) {
         card.statusText = kNothingPlayable;
         return;
     }
@@ -62,7 +62,8 @@ void RandomWordClick(Card& card, Ports& ports) {
     if (card.randomWordKind != RandomWordKind::AnyWord && ChooseFittingRandomWord(card, ports))
         return;
     SeedFromClock(ports);
-    card.WordList.setSelectedIndex(DrawPlayableEntry(card.WordList, ports.random));
+    card.WordList.setSelectedIndex(
+        DrawPlayableEntry(card.WordList, ports.random, card.language->tiles));
     WordListClick(card, ports);
 }
 

@@ -39,10 +39,11 @@ std::vector<std::string> ShutDown(Card& card, Ports& ports) {
 
     if (!card.keepWordListFile) {
         const std::string text = FieldLines(card.WordList.items());
-        const std::string error = ReplaceFile(card.workingDir / kWordListFile, text,
-                                              EncodingToKeep(text, card.wordListEncoding));
+        const std::string file = WordListFileName(*card.language);
+        const std::string error =
+            ReplaceFile(card.workingDir / file, text, EncodingToKeep(text, card.wordListEncoding));
         if (!error.empty())
-            failures.push_back(notSaved(kWordListFile, error));
+            failures.push_back(notSaved(file, error));
     }
     const std::string settingsPath = card.settingsDir + kSettingsFile;
     if (const std::string error = ReplaceFile(

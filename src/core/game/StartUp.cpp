@@ -1,5 +1,6 @@
 #include "core/game/StartUp.h"
 #include "core/game/HouseVerdictsKept.h"
+#include "core/game/LanguageChoice.h"
 
 #include <cmath>
 #include <system_error>
@@ -7,6 +8,7 @@
 #include "core/rounds/TimeLimit.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/ExtrasSettings.h"
+#include "core/shell/LanguageEngines.h"
 #include "core/shell/Numbers.h"
 #include "core/shell/Settings.h"
 #include "core/shell/Tables.h"
@@ -40,8 +42,14 @@ double keepOnScreen(double edge, int screenTwips) {
 }
 
 void loadWordList(Card& card, Ports& ports) {
-    const auto path = card.workingDir / kWordListFile;
     std::error_code ec;
+    // Another language's list is made when the host chooses it; without it the card plays
+    // English, as it would on a machine that lacks the language.
+    if (!card.language->isEnglish() &&
+        !std::filesystem::exists(card.workingDir / WordListFileName(*card.language), ec)) {
+        card.language = &UsEnglish();
+    }
+    const auto path = card.workingDir / WordListFileName(*card.language);
     const bool exists = std::filesystem::exists(path, ec);
     if (!exists && !ec) {
         if (const std::string error = BuildDefaultList(card); !error.empty()) {
@@ -93,6 +101,9 @@ void StartUp(Card& card, Ports& ports) {
 
     ReadExtras(card);
     loadWordList(card, ports);
+    ShowLanguage(card);
+    if (ports.languages)
+        ports.languages->use(*card.language);
     RefreshWordCount(card);
     card.filePict.left = 0;
     card.filePict.top = 0;

@@ -7,25 +7,20 @@
 namespace lexitile {
 
 void CandidateIndex::add(std::string_view word) {
-    if (word.size() < kShortestWord || word.size() > kLongestWord)
+    if (word.size() < kShortestWord || TileCount(word) < kShortestWord ||
+        TileCount(word) > kLongestWord)
         return;
-    std::string lower(word);
-    for (char& c : lower) {
-        const int letter = TileIndex(c);
-        if (letter < 0)
-            return;
-        c = static_cast<char>('a' + letter);
-    }
-    pending_.push_back(std::move(lower));
+    std::string small;
+    small.reserve(word.size());
+    if (!ForEachTile(word, *alphabet_,
+                     [&](int letter) { AppendUtf8(small, alphabet_->letter(letter)); }))
+        return;
+    pending_.push_back(std::move(small));
 }
 
-std::uint32_t CandidateIndex::LetterSet(std::string_view word) {
-    std::uint32_t set = 0;
-    for (const char c : word) {
-        const int letter = TileIndex(c);
-        if (letter >= 0)
-            set |= 1u << letter;
-    }
+std::uint64_t CandidateIndex::letterSet(std::string_view word) const {
+    std::uint64_t set = 0;
+    ForEachTile(word, *alphabet_, [&](int letter) { set |= std::uint64_t{1} << letter; });
     return set;
 }
 
@@ -34,10 +29,10 @@ void CandidateIndex::build() {
     pending_ = {};
     for (std::size_t i = 0; i < size(); ++i)
         words.emplace_back(wordAt(i));
-    std::vector<std::pair<std::uint32_t, std::string>> keyed;
+    std::vector<std::pair<std::uint64_t, std::string>> keyed;
     keyed.reserve(words.size());
     for (std::string& word : words) {
-        const std::uint32_t set = LetterSet(word);
+        const std::uint64_t set = letterSet(word);
         keyed.emplace_back(set, std::move(word));
     }
     std::sort(keyed.begin(), keyed.end());
@@ -66,7 +61,7 @@ void CandidateIndex::build() {
 }
 
 bool CandidateIndex::contains(std::string_view word) const {
-    const auto it = groups_.find(LetterSet(word));
+    const auto it = groups_.find(letterSet(word));
     if (it == groups_.end())
         return false;
     for (std::uint32_t i = it->second.first; i < it->second.end; ++i) {
@@ -82,7 +77,7 @@ bool CandidateIndex::fitsCounts(std::string_view word, const TileSupply& supply)
 
 std::size_t CandidateIndex::memoryBytes() const {
     // An unordered_map node holds the pair and a next pointer; the buckets are one pointer each.
-    const std::size_t node = sizeof(std::pair<const std::uint32_t, Group>) + sizeof(void*) * 2;
+    const std::size_t node = sizeof(std::pair<const std::uint64_t, Group>) + sizeof(void*) * 2;
     return chars_.capacity() + offsets_.capacity() * sizeof(std::uint32_t) + lengths_.capacity() +
            groups_.size() * node + groups_.bucket_count() * sizeof(void*);
 }

@@ -17,8 +17,12 @@ namespace lexitile {
 
 class CandidateIndex {
 public:
-    // Adds the lower-case form of a word of 3 to 9 ASCII letters; anything else (possessives,
-    // accents, longer words) can never be an answer and is left out. Call build() afterwards.
+    // The words are spelled with the alphabet's tiles.
+    explicit CandidateIndex(const TileAlphabet& alphabet = PlainTiles()) : alphabet_(&alphabet) {}
+
+    // Adds the small-letter form of a word of 3 to 9 tiles; anything else (possessives,
+    // letters that are no tiles, longer words) can never be an answer and is left out. Call
+    // build() afterwards.
     void add(std::string_view word);
     // Sorts the words into their letter-set groups and drops repeats.
     void build();
@@ -34,8 +38,9 @@ public:
     // The bytes the index holds on the heap, roughly.
     std::size_t memoryBytes() const;
 
-    // The letter set of a lower-case word: bit 0 for 'a' .. bit 25 for 'z'.
-    static std::uint32_t LetterSet(std::string_view word);
+    // The letter set of a small-letter word: bit i for tile index i.
+    std::uint64_t letterSet(std::string_view word) const;
+    const TileAlphabet& alphabet() const { return *alphabet_; }
 
 private:
     std::string_view wordAt(std::size_t i) const {
@@ -46,6 +51,7 @@ private:
     template <typename Visit>
     void visitSets(const TileSupply& supply, int required, Visit& visit) const;
 
+    const TileAlphabet* alphabet_;
     std::vector<std::string> pending_;
     std::string chars_;                   // the words one after another
     std::vector<std::uint32_t> offsets_;  // where each word starts in chars_
@@ -54,7 +60,7 @@ private:
         std::uint32_t first;
         std::uint32_t end;
     };
-    std::unordered_map<std::uint32_t, Group> groups_;  // by letter set
+    std::unordered_map<std::uint64_t, Group> groups_;  // by letter set
 };
 
 template <typename Visit>
@@ -70,18 +76,18 @@ void CandidateIndex::forEachWithin(const TileSupply& supply, Visit visit) const 
 
 template <typename Visit>
 void CandidateIndex::visitSets(const TileSupply& supply, int required, Visit& visit) const {
-    std::uint32_t letters[26];
+    std::uint32_t letters[kGridTiles];
     int distinct = 0;
-    for (std::uint32_t i = 0; i < 26; ++i) {
+    for (std::uint32_t i = 0; i < kMostTiles; ++i) {
         if (supply.count[i] > 0 && static_cast<int>(i) != required)
             letters[distinct++] = i;
     }
-    const std::uint32_t base = required >= 0 ? 1u << required : 0u;
+    const std::uint64_t base = required >= 0 ? std::uint64_t{1} << required : 0u;
     for (std::uint32_t pick = 0; pick < (1u << distinct); ++pick) {
-        std::uint32_t set = base;
+        std::uint64_t set = base;
         for (int b = 0; b < distinct; ++b) {
             if (pick & (1u << b))
-                set |= 1u << letters[b];
+                set |= std::uint64_t{1} << letters[b];
         }
         const auto it = groups_.find(set);
         if (it == groups_.end())

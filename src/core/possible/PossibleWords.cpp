@@ -12,6 +12,7 @@
 #include "core/rules/Tiles.h"
 #include "core/shell/TextFile.h"
 #include "core/spelling/SpellEngine.h"
+#include "core/text/CodePage.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Lines.h"
 #include "core/text/Trim.h"
@@ -30,6 +31,18 @@ void PossibleWords::start() {
         return;
     state_ = State::Building;
     building_ = std::async(std::launch::async, [sources = sources_] { return Build(sources); });
+}
+
+void PossibleWords::setSources(Sources sources) {
+    if (building_.valid())
+        building_.wait();
+    building_ = {};
+    index_.reset();
+    learned_.clear();
+    verdicts_.clear();
+    sources_ = std::move(sources);
+    state_ = State::NotStarted;
+    start();
 }
 
 PossibleWords::State PossibleWords::state() {
@@ -54,7 +67,7 @@ const CandidateIndex* PossibleWords::index() {
 }
 
 std::unique_ptr<CandidateIndex> PossibleWords::Build(const Sources& sources) {
-    auto index = std::make_unique<CandidateIndex>();
+    auto index = std::make_unique<CandidateIndex>(*sources.alphabet);
     bool anyList = false;
     for (const std::filesystem::path& path : sources.lists) {
         std::ifstream in(path);
@@ -62,8 +75,14 @@ std::unique_ptr<CandidateIndex> PossibleWords::Build(const Sources& sources) {
             continue;
         anyList = true;
         std::string line;
-        while (std::getline(in, line))
-            index->add(Trimmed(line));
+        // Read a line at a time: some languages' lists hold millions of words.
+        while (std::getline(in, line)) {
+            // Folding never makes a word shorter: a long entry is passed by unread.
+            if (CharacterCount(line) > kLongestWord + 1)
+                continue;
+            const std::string word = Trim(sources.latin1 ? Latin1ToUtf8(line) : line);
+            index->add(sources.foldAccents ? sources.alphabet->fold(word) : word);
+        }
     }
     // Learned words alone are too few to say what a grid holds.
     if (!anyList)
@@ -103,8 +122,8 @@ std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view til
     const CandidateIndex* candidates = index();
     if (!candidates || !engine || !engine->load())
         return std::nullopt;
-    const TileSupply supply = TileSupply::FromTiles(tiles);
-    const std::string nine = LowerCase(nineLetterWord);
+    const TileSupply supply = TileSupply::FromTiles(tiles, *sources_.alphabet);
+    const std::string nine = ToSmallLetters(nineLetterWord);
     std::vector<std::string> words;
     const auto consider = [&](std::string_view word) {
         if (word == nine || accepted(word, *engine))
@@ -132,24 +151,24 @@ std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view til
 
 std::optional<double> PossibleWords::averageWords(std::string_view nineLetterWord,
                                                   SpellEngine* engine) {
-    const std::string nine = LowerCase(nineLetterWord);
-    const TileSupply supply = TileSupply::FromTiles(nine);
-    if (nine.size() != 9 || !supply.within(nine))
+    const std::string nine = ToSmallLetters(nineLetterWord);
+    const TileSupply supply = TileSupply::FromTiles(nine, *sources_.alphabet);
+    if (TileCount(nine) != kGridTiles || !supply.within(nine))
         return std::nullopt;
     const CandidateIndex* candidates = index();
     if (!candidates || !engine || !engine->load())
         return std::nullopt;
     // Each word the tiles spell counts for every tile whose letter it uses.
-    std::array<int, 26> withLetter{};
+    std::array<int, kMostTiles> withLetter{};
     bool nineCounted = false;
     const auto count = [&](std::string_view word) {
         if (word == nine)
             nineCounted = true;
         else if (!accepted(word, *engine))
             return;
-        const std::uint32_t letters = CandidateIndex::LetterSet(word);
+        const std::uint64_t letters = candidates->letterSet(word);
         for (std::size_t letter = 0; letter < withLetter.size(); ++letter)
-            withLetter[letter] += (letters >> letter) & 1u;
+            withLetter[letter] += static_cast<int>((letters >> letter) & 1u);
     };
     candidates->forEachWithin(supply, count);
     for (const std::string& word : learned_) {
@@ -163,8 +182,8 @@ std::optional<double> PossibleWords::averageWords(std::string_view nineLetterWor
     if (!nineCounted)
         count(nine);
     int total = 0;
-    for (const char tile : nine)
-        total += withLetter[static_cast<std::size_t>(TileIndex(tile))];
+    ForEachTile(nine, *sources_.alphabet,
+                [&](int tile) { total += withLetter[static_cast<std::size_t>(tile)]; });
     return total / 9.0;
 }
 
@@ -172,8 +191,9 @@ void PossibleWords::learn(const std::vector<std::string>& words) {
     const CandidateIndex* candidates = index();
     std::vector<std::string> fresh;
     for (const std::string& word : words) {
-        const std::string lower = LowerCase(word);
-        if (lower.size() < kShortestWord || lower.size() > kLongestWord || !IsTileWord(lower))
+        const std::string lower = ToSmallLetters(word);
+        if (TileCount(lower) < kShortestWord || TileCount(lower) > kLongestWord ||
+            !IsTileWord(lower, *sources_.alphabet))
             continue;
         if ((candidates && candidates->contains(lower)) || learned_.contains(lower))
             continue;

@@ -25,8 +25,13 @@ class SpellEngine;
 class PossibleWords {
 public:
     struct Sources {
-        std::vector<std::filesystem::path> lists;  // one word a line; missing ones are skipped
-        std::filesystem::path learned;             // the words players had accepted here
+        std::vector<std::filesystem::path> lists;      // one word a line; missing ones are skipped
+        std::filesystem::path learned;                 // the words players had accepted here
+        const TileAlphabet* alphabet = &PlainTiles();  // the language's tiles
+        bool latin1 = false;  // the lists are ISO-8859-1, not UTF-8 (the Swedish one)
+        // Accented entries count as their tiles ("abandonné" as "abandonne"); English's lists
+        // keep only their plain entries, as they always have.
+        bool foldAccents = false;
     };
     enum class State { NotStarted, Building, Ready, NoLists };
     struct Solution {
@@ -41,6 +46,9 @@ public:
 
     // Starts building the index on a thread of its own; later calls do nothing.
     void start();
+    // Another language's candidates: the index is built again from these, this run's learned
+    // words and engine verdicts forgotten (they were the other language's).
+    void setSources(Sources sources);
     // Where the index stands, without waiting (and starting it when nobody has).
     State state();
     // The same, waiting for the index to be built.

@@ -76,7 +76,7 @@ bool anyoneAnswered(const Card& card) {
 // are folded first, so "café" is judged, spelled, reported and kept as "cafe".
 std::string splitAnswerWords(Card& card, std::string_view answerText,
                              std::vector<std::string>& words) {
-    card.tempList.assign(TileWords(answerText, kShortestCollected));
+    card.tempList.assign(TileWords(answerText, kShortestCollected, card.language->tiles));
     DropDuplicates(card);
     std::string result;
     for (const std::string& word : card.tempList.items()) {
@@ -216,7 +216,7 @@ std::string SplitAnswerWords(Card& card, std::string_view answerText) {
 }
 
 void ApplyWordRules(Card& card) {
-    const TileSupply tiles = TileSupply::FromTiles(GridTiles(card));
+    const TileSupply tiles = TileSupply::FromTiles(GridTiles(card), card.language->tiles);
     std::vector<std::string> kept;
     std::vector<std::string> rejected = card.RejectWords.items();
     for (const std::string& word : card.GoodWords.items())
@@ -230,7 +230,7 @@ void JudgeAnswers(Card& card) {
     // breaks no rule was refused by the spell checker.
     const std::unordered_set<std::string_view> accepted(card.GoodWords.items().begin(),
                                                         card.GoodWords.items().end());
-    const TileSupply tiles = TileSupply::FromTiles(GridTiles(card));
+    const TileSupply tiles = TileSupply::FromTiles(GridTiles(card), card.language->tiles);
     for (PlayerOutcome& player : card.outcome.players) {
         player.points = 0;
         for (WordOutcome& word : player.words) {

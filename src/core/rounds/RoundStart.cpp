@@ -91,7 +91,7 @@ void startRound(Card& card, Ports& ports) {
     card.RoundLabel.caption = "Round " + std::to_string(card.RoundNumber);
     TellRoundOpened(ports, card.RoundNumber);
     // The used-words list is the host's record; a failure to write it must not stop the round.
-    const std::filesystem::path usedWords = card.workingDir / kUsedWordsFile;
+    const std::filesystem::path usedWords = card.workingDir / UsedWordsFileName(*card.language);
     AppendToFile(usedWords, card.ThisWord + "\r\n", ListFileEncoding(usedWords));
     removeChosenWord(card);
     RefreshWordCount(card);
@@ -216,6 +216,10 @@ void ShowrulesClick(Card& card, Ports& ports) {
         else if (!card.complaintsAddress.empty())
             say(card, ports, kRulesChecker + card.complaintsAddress);
     }
+}
+
+std::string UsedWordsFileName(const Language& language) {
+    return "usedwords" + std::string(language.suffix) + ".nlw";
 }
 
 }  // namespace lexitile

@@ -6,6 +6,10 @@
 namespace lexitile {
 
 inline constexpr const char* kUsedWordsFile = "usedwords.nlw";
+
+// The used-words file of a language: "usedwords.nlw" for English, else with the language's
+// suffix ("usedwords-de.nlw").
+std::string UsedWordsFileName(const Language& language);
 // "Show Word"'s caption while a round runs; the card makes room for it.
 inline constexpr const char* kShowWordAgain = "Show Word Again";
 

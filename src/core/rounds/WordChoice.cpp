@@ -74,18 +74,18 @@ void SeedFromClock(Ports& ports) {
 std::string GridTiles(const Card& card) {
     std::string tiles;
     for (const LabelState& tile : card.letter)
-        tiles += tile.caption.size() == 1 ? tile.caption[0] : '?';
+        tiles += CharacterCount(tile.caption) == 1 ? tile.caption : std::string("?");
     return tiles;
 }
 
-int DrawPlayableEntry(const WorkingList& list, Random& random) {
-    const int playable = list.count() - UnplayableCount(list);
+int DrawPlayableEntry(const WorkingList& list, Random& random, const TileAlphabet& tiles) {
+    const int playable = list.count() - UnplayableCount(list, tiles);
     if (playable == 0)
         return -1;
     // The k-th playable entry: on a list where all are playable, the entry the card always drew.
     int k = drawBelow(random, playable);
     for (int i = 0; i < list.count(); ++i) {
-        if (IsPlayableWord(list.at(i)) && k-- == 0)
+        if (IsPlayableWord(list.at(i), tiles) && k-- == 0)
             return i;
     }
     return -1;

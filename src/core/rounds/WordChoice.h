@@ -17,7 +17,8 @@ void ChooseSelected(Card& card, Ports& ports, bool seed);
 
 // The index of an entry drawn at random among the playable ones (-1 when none is), as Random
 // Word draws it.
-int DrawPlayableEntry(const WorkingList& list, Random& random);
+int DrawPlayableEntry(const WorkingList& list, Random& random,
+                      const TileAlphabet& tiles = PlainTiles());
 
 // The grid's nine tiles as one text, a '?' for a tile that holds no single letter.
 std::string GridTiles(const Card& card);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/rules/Tiles.h"
 #include "core/text/LetterCase.h"
 
 namespace lexitile {
@@ -12,9 +13,9 @@ inline constexpr int kNineLetterPoints = 20;
 
 // The word's points in a round whose nine-letter word is nineLetterWord (either case).
 inline int WordPoints(std::string_view word, std::string_view nineLetterWord) {
-    if (LowerCase(word) == LowerCase(nineLetterWord))
+    if (ToSmallLetters(word) == ToSmallLetters(nineLetterWord))
         return kNineLetterPoints;
-    return static_cast<int>(word.size());
+    return static_cast<int>(TileCount(word));
 }
 
 }  // namespace lexitile

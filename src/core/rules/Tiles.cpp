@@ -8,62 +8,150 @@
 
 namespace lexitile {
 
-bool IsTileWord(std::string_view word) {
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+int TileAlphabet::index(char32_t c) const {
+    if (c < 0x80)
+        return TileIndex(static_cast<char>(c));
+    const char32_t small = SmallLetterOf(c);
+    const std::size_t at = own_.find(small);
+    return at == std::u32string_view::npos ? -1 : static_cast<int>(26 + at);
 }
 
-std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLetters) {
+char32_t TileAlphabet::letter(int index) const {
+    if (index < 26)
+        return static_cast<char32_t>('a' + index);
+    return own_[static_cast<std::size_t>(index - 26)];
+}
+
+std::string TileAlphabet::fold(std::string_view text) const {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            out += SmallAsciiLetter(text[i++]);
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, i, c);
+        if (length == 0) {
+            out += text[i++];
+            continue;
+        }
+        const int tile = own_.empty() ? -1 : index(c);
+        if (tile >= 0) {
+            AppendUtf8(out, letter(tile));
+        } else {
+            out += LowerCase(FoldLatinAccents(text.substr(i, length)));
+        }
+        i += length;
+    }
+    return out;
+}
+
+const TileAlphabet& PlainTiles() {
+    static const TileAlphabet plain;
+    return plain;
+}
+
+bool IsTileWord(std::string_view word, const TileAlphabet& alphabet) {
+    // Small letters only: a capital has a tile index too, but is no tile word.
+    for (std::size_t i = 0; i < word.size();) {
+        if (static_cast<unsigned char>(word[i]) < 0x80) {
+            if (word[i] < 'a' || word[i] > 'z')
+                return false;
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(word, i, c);
+        const int index = length == 0 ? -1 : alphabet.index(c);
+        if (index < 0 || alphabet.letter(index) != c)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLetters,
+                                   const TileAlphabet& alphabet) {
     std::vector<std::string> words;
     std::string word;
+    std::size_t tiles = 0;
     const auto endWord = [&] {
-        if (word.size() >= fewestLetters)
+        if (tiles >= fewestLetters)
             words.push_back(word);
         word.clear();
+        tiles = 0;
     };
-    for (const char c : LowerCase(FoldLatinAccents(text))) {
-        if (c >= 'a' && c <= 'z') {
-            word += c;
+    const std::string folded = alphabet.fold(text);
+    for (std::size_t i = 0; i < folded.size();) {
+        std::size_t length = 1;
+        int index = -1;
+        if (static_cast<unsigned char>(folded[i]) < 0x80) {
+            index = TileIndex(folded[i]);
+        } else {
+            char32_t c = 0;
+            length = DecodeUtf8(folded, i, c);
+            if (length == 0)
+                length = 1;
+            else
+                index = alphabet.index(c);
+        }
+        if (index >= 0) {
+            word.append(folded, i, length);
+            ++tiles;
         } else {
             endWord();
         }
+        i += length;
     }
     endWord();
-    // No capitals in them: byte order is the lists' order, and cheaper to sort by.
+    // Small letters only: byte order is the lists' order, and cheaper to sort by.
     std::sort(words.begin(), words.end());
     return words;
 }
 
-TileSupply TileSupply::FromTiles(std::string_view tiles) {
+TileSupply TileSupply::FromTiles(std::string_view tiles, const TileAlphabet& alphabet) {
     TileSupply supply;
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const int letter = TileIndex(tiles[i]);
+    supply.alphabet = &alphabet;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < tiles.size(); ++at) {
+        const std::size_t end = NextCharacter(tiles, i);
+        int letter = -1;
+        ForEachTile(tiles.substr(i, end - i), alphabet, [&](int index) { letter = index; });
+        i = end;
         if (letter < 0)
             continue;
         ++supply.count[static_cast<std::size_t>(letter)];
-        if (i == kMiddleTile)
+        if (at == kMiddleTile)
             supply.middle = letter;
     }
     return supply;
 }
 
+bool TileSupply::usesMiddle(std::string_view word) const {
+    bool uses = false;
+    ForEachTile(word, *alphabet, [&](int index) { uses = uses || index == middle; });
+    return middle >= 0 && uses;
+}
+
 bool TileSupply::fits(std::string_view word) const {
-    return middle >= 0 && within(word) &&
-           word.find(static_cast<char>('a' + middle)) != std::string_view::npos;
+    return middle >= 0 && within(word) && usesMiddle(word);
 }
 
 bool TileSupply::within(std::string_view word) const {
-    return word.size() >= kShortestWord && word.size() <= kLongestWord && holds(word);
+    const std::size_t tiles = TileCount(word);
+    return tiles >= kShortestWord && tiles <= kLongestWord && holds(word);
 }
 
 bool TileSupply::holds(std::string_view letters) const {
-    std::array<std::uint8_t, 26> used{};
-    for (const char c : letters) {
-        const int letter = TileIndex(c);
-        if (letter < 0 ||
-            ++used[static_cast<std::size_t>(letter)] > count[static_cast<std::size_t>(letter)])
-            return false;
-    }
-    return true;
+    std::array<std::uint8_t, kMostTiles> used{};
+    bool enough = true;
+    const bool allTiles = ForEachTile(letters, *alphabet, [&](int index) {
+        const auto i = static_cast<std::size_t>(index);
+        if (++used[i] > count[i])
+            enough = false;
+    });
+    return allTiles && enough;
 }
 
 }  // namespace lexitile

@@ -4,10 +4,10 @@
 namespace lexitile {
 
 std::optional<Verdict> BrokenRule(const TileSupply& tiles, std::string_view word) {
-    if (word.size() < kShortestWord || word.size() > kLongestWord)
+    const std::size_t length = TileCount(word);
+    if (length < kShortestWord || length > kLongestWord)
         return Verdict::Length;
-    if (tiles.middle < 0 ||
-        word.find(static_cast<char>('a' + tiles.middle)) == std::string_view::npos)
+    if (!tiles.usesMiddle(word))
         return Verdict::MiddleLetter;
     // Length and the middle letter hold: within() now fails only on the letter supply.
     if (!tiles.within(word))

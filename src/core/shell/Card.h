@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/rules/HouseVerdicts.h"
+#include "core/rules/Languages.h"
 #include "core/shell/BanPanelState.h"
 #include "core/shell/ButtonState.h"
 #include "core/shell/CardSizeState.h"
@@ -41,6 +42,9 @@ struct Card : RoundState,
     // folder (always ending with '/').
     std::filesystem::path workingDir;
     std::string settingsDir;
+    // The language the game's words are played in (Options > Language).
+    const Language* language = &UsEnglish();
+    std::array<bool, kLanguageCount> languageChosen{true};  // the menu's ticks
     // A list file that existed but could not be read at start-up is never overwritten.
     bool keepWordListFile = false;
     bool keepBannedFile = false;

@@ -19,6 +19,7 @@ const char* const kSayKey = "saypossible";
 const char* const kHomePageKey = "homepage";
 const char* const kComplaintsKey = "complaints";
 const char* const kSizeKey = "cardsize";
+const char* const kLanguageKey = "language";
 constexpr CardSize kSizes[] = {CardSize::Classic, CardSize::Large, CardSize::Larger};
 
 const char* sizeName(CardSize size) {
@@ -91,6 +92,9 @@ void ReadExtras(Card& card) {
         } else if (key == kSayKey) {
             if (value == "yes" || value == "no")
                 card.saypossible = value == "yes";
+        } else if (key == kLanguageKey) {
+            // Codes keep their case ("en_GB"); an unknown one keeps English.
+            card.language = &LanguageOf(Trimmed(raw));
         } else if (key == kSizeKey) {
             for (const CardSize size : kSizes) {
                 if (value == sizeName(size))
@@ -112,6 +116,8 @@ std::string WriteExtras(const Card& card) {
     // The classic size needs no line: files from before the choice existed read the same.
     if (card.cardSize != CardSize::Classic)
         lines.push_back(std::string(kSizeKey) + "=" + sizeName(card.cardSize));
+    if (card.language != &UsEnglish())
+        lines.push_back(std::string(kLanguageKey) + "=" + std::string(card.language->code));
     return ReplaceFile(card.settingsDir + kExtrasFile, JoinCrLf(lines));
 }
 

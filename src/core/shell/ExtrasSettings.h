@@ -4,7 +4,7 @@
 // Random Word's kind, whether to say what was possible after the scores, the home page and
 // complaints address the players are told, and the card's size, in lexitile-extras.ini beside
 // it ("randomword=rich", "saypossible=yes", "homepage=https://...", "complaints=...",
-// "cardsize=large").
+// "cardsize=large"), and the language the words are played in ("language=de").
 
 #include "core/shell/Card.h"
 

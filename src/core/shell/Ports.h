@@ -11,6 +11,7 @@ class WorldClient;
 class SpellEngine;
 class PossibleWords;
 class ResultsStore;
+class LanguageEngines;
 
 // What the core asks of the outside world; the application passes real ones, tests fakes.
 struct Ports {
@@ -18,10 +19,11 @@ struct Ports {
     Clock& clock;
     Random& random;
     EventPump& pump;
-    WorldClient* world = nullptr;       // the chat world; none in tests that speak to nobody
-    SpellEngine* spell = nullptr;       // the spell checker
-    PossibleWords* possible = nullptr;  // what a grid holds; none: the card cannot tell
-    ResultsStore* results = nullptr;    // where finished rounds are kept; none in most tests
+    WorldClient* world = nullptr;          // the chat world; none in tests that speak to nobody
+    SpellEngine* spell = nullptr;          // the spell checker
+    PossibleWords* possible = nullptr;     // what a grid holds; none: the card cannot tell
+    ResultsStore* results = nullptr;       // where finished rounds are kept; none in most tests
+    LanguageEngines* languages = nullptr;  // what follows the game's language; none: English
 };
 
 }  // namespace lexitile

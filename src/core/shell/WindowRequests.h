@@ -15,6 +15,7 @@ struct WindowRequests {
     int helpShowRequests = 0;            // the host asks to see the help window
     int timerStarts = 0;                 // MyTimer is (re)started, to align its ticks
     int focusWordToAdd = 0;              // the keyboard focus must go to WordToAdd
+    int languageListRemakes = 0;         // the language's word list is to be made again
     // A passing word in the status line for a command that changes nothing the host could
     // see, shown for a few seconds over the status text, which stays as it was.
     std::string statusNote;

@@ -88,4 +88,12 @@ std::string Utf8ToCp1252(std::string_view text) {
     });
 }
 
+std::string Latin1ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char b : bytes)
+        AppendUtf8(out, static_cast<unsigned char>(b));
+    return out;
+}
+
 }  // namespace lexitile

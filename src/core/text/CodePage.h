@@ -12,6 +12,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 byte (and broken UTF-8) become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
+// ISO-8859-1 bytes (some system word lists are so) as UTF-8: each byte is its own character.
+std::string Latin1ToUtf8(std::string_view bytes);
+
 // The character a Windows-1252 byte stands for; the five bytes the code page leaves
 // undefined stand for the C1 controls of the same value.
 char32_t Cp1252Character(unsigned char byte);

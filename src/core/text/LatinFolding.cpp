@@ -24,6 +24,59 @@ const char* folded(char32_t c) {
             return "oe";
         case 0x178:
             return "Y";  // the capital of ÿ
+        // Polish, and the Czech and Slovak letters players of other languages type
+        case 0x104:
+            return "A";
+        case 0x105:
+            return "a";
+        case 0x106:
+        case 0x10C:
+            return "C";
+        case 0x107:
+        case 0x10D:
+            return "c";
+        case 0x118:
+        case 0x11A:
+            return "E";
+        case 0x119:
+        case 0x11B:
+            return "e";
+        case 0x141:
+            return "L";
+        case 0x142:
+            return "l";
+        case 0x143:
+        case 0x147:
+            return "N";
+        case 0x144:
+        case 0x148:
+            return "n";
+        case 0x158:
+            return "R";
+        case 0x159:
+            return "r";
+        case 0x15A:
+        case 0x160:
+            return "S";
+        case 0x15B:
+        case 0x161:
+            return "s";
+        case 0x164:
+            return "T";
+        case 0x165:
+            return "t";
+        case 0x16E:
+            return "U";
+        case 0x16F:
+            return "u";
+        case 0x179:
+        case 0x17B:
+        case 0x17D:
+            return "Z";
+        case 0x17A:
+        case 0x17C:
+        case 0x17E:
+            return "z";
         default:
             return nullptr;
     }

@@ -2,6 +2,7 @@
 #include "core/text/LetterCase.h"
 
 #include <array>
+#include <utility>
 
 #include "core/text/CodePage.h"
 #include "core/text/Utf8.h"
@@ -41,9 +42,23 @@ constexpr CaseTables kCase = [] {
     return t;
 }();
 
-// Each character with a Windows-1252 byte goes through the table; the rest, and broken
-// UTF-8, is copied as it stands.
+// The Polish letters Windows-1252 lacks, small letter first: a Polish grid shows them.
+constexpr std::pair<char32_t, char32_t> kPolish[] = {{0x105, 0x104}, {0x107, 0x106}, {0x119, 0x118},
+                                                     {0x142, 0x141}, {0x144, 0x143}, {0x15B, 0x15A},
+                                                     {0x17A, 0x179}, {0x17C, 0x17B}};
+
+char32_t polishCase(char32_t c, bool toCapital) {
+    for (const auto& [small, capital] : kPolish) {
+        if (c == (toCapital ? small : capital))
+            return toCapital ? capital : small;
+    }
+    return c;
+}
+
+// Each character with a Windows-1252 byte goes through the table, and the Polish letters
+// through theirs; the rest, and broken UTF-8, is copied as it stands.
 std::string mapCase(std::string_view text, const CaseTable& table) {
+    const bool toCapital = &table == &kCase.upper;
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -60,7 +75,9 @@ std::string mapCase(std::string_view text, const CaseTable& table) {
             continue;
         }
         const int byte = Cp1252Byte(c);
-        if (byte < 0 || table[static_cast<std::size_t>(byte)] == byte) {
+        if (byte < 0) {
+            AppendUtf8(out, polishCase(c, toCapital));
+        } else if (table[static_cast<std::size_t>(byte)] == byte) {
             out.append(text.substr(i, length));
         } else {
             AppendUtf8(out, Cp1252Character(table[static_cast<std::size_t>(byte)]));
@@ -90,6 +107,13 @@ std::string CapitalisedFirst(std::string_view text) {
 char SmallAsciiLetter(char c) {
     const auto b = static_cast<unsigned char>(c);
     return b < 0x80 ? static_cast<char>(kCase.lower[b]) : c;
+}
+
+char32_t SmallLetterOf(char32_t c) {
+    const int byte = Cp1252Byte(c);
+    if (byte < 0)
+        return polishCase(c, false);
+    return Cp1252Character(kCase.lower[static_cast<std::size_t>(byte)]);
 }
 
 std::string LowerCase(std::string_view text) {

@@ -2,7 +2,8 @@
 
 // Upper and lower case, all from one Windows-1252 case table: the letters the card knows are
 // the ASCII letters and the Windows-1252 ones (À..Þ and à..þ but × and ÷, Š Œ Ž Ÿ and
-// š œ ž ÿ). Every other character, ß and µ among them, has no other case and is kept.
+// š œ ž ÿ), and the Polish letters beyond them (Ą Ć Ę Ł Ń Ś Ź Ż) for a Polish grid. Every
+// other character, ß and µ among them, has no other case and is kept.
 
 #include <string>
 #include <string_view>
@@ -24,5 +25,8 @@ std::string CapitalisedFirst(std::string_view text);
 std::string LowerCase(std::string_view text);
 // One byte of it: an ASCII capital in lower case, any other byte as it is.
 char SmallAsciiLetter(char c);
+
+// One character's small letter, by the same tables as ToSmallLetters.
+char32_t SmallLetterOf(char32_t c);
 
 }  // namespace lexitile

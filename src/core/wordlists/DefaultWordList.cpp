@@ -31,6 +31,10 @@ std::vector<std::string> defaultWords() {
 }
 }  // namespace
 
+std::string WordListFileName(const Language& language) {
+    return "nineletterwordlist" + std::string(language.suffix) + ".txt";
+}
+
 std::string BuildDefaultList(Card& card) {
     card.statusText = kCreating;
     // The groups are written in table order, each ascending, so the file is ascending; it is
@@ -53,6 +57,12 @@ void RestoreDefaultClick(Card& card, Ports& ports) {
     if (card.RoundInProgress == 1) {
         ports.dialogs.information(kRefusal, kRefusalTitle);
     } else if (ports.dialogs.askYesNo(JoinLines(kConfirmLines), kConfirmTitle)) {
+        // Another language's list is made again from the system's words, beside the card;
+        // the list stays as it is until that is done.
+        if (!card.language->isEnglish()) {
+            ++card.languageListRemakes;
+            return;
+        }
         // The host agreed to overwrite the file, even one that could not be read at start:
         // from now on shut-down saves the list and reports it if it cannot.
         card.keepWordListFile = false;

@@ -9,6 +9,10 @@ namespace lexitile {
 
 inline constexpr const char* kWordListFile = "nineletterwordlist.txt";
 
+// The word list file of a language: "nineletterwordlist.txt" for English, else with the
+// language's suffix ("nineletterwordlist-de.txt").
+std::string WordListFileName(const Language& language);
+
 // Writes the 9000 default words to the word list file. Returns an empty text, or what went
 // wrong (the old file is then left as it was).
 std::string BuildDefaultList(Card& card);

@@ -17,19 +17,19 @@ const char* const kTitle = "Lexitile";
 
 }  // namespace
 
-bool IsPlayableWord(std::string_view entry) {
-    return entry.size() == kGridTiles &&
-           std::all_of(entry.begin(), entry.end(), [](char c) { return TileIndex(c) >= 0; });
+bool IsPlayableWord(std::string_view entry, const TileAlphabet& tiles) {
+    return TileCount(entry) == kGridTiles && ForEachTile(entry, tiles, [](int) {});
 }
 
-int UnplayableCount(const WorkingList& list) {
+int UnplayableCount(const WorkingList& list, const TileAlphabet& tiles) {
     const auto& entries = list.items();
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(),
-                                          [](const std::string& e) { return !IsPlayableWord(e); }));
+    return static_cast<int>(
+        std::count_if(entries.begin(), entries.end(),
+                      [&](const std::string& e) { return !IsPlayableWord(e, tiles); }));
 }
 
 void TellUnplayableEntries(Card& card, Ports& ports) {
-    const int count = UnplayableCount(card.WordList);
+    const int count = UnplayableCount(card.WordList, card.language->tiles);
     if (count == 0)
         return;
     std::string text = kUnplayableOne;

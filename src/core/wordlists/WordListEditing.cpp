@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/rules/Tiles.h"
 #include "core/spelling/SpellCheckText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
@@ -22,6 +23,8 @@ const char* const kNotNineTitle = "Can't you count???";
 const char* const kNotLetters =
     "The word contains invalid characters. Only the letters A-Z are allowed.";
 const char* const kNotLettersTitle = "That's not a word!!!";
+const char* const kNotTiles = "The word contains invalid characters. Only the letters of the ";
+const char* const kNotTilesEnd = " tiles are allowed.";
 const char* const kTwice =
     "The word is already on the list. There's not much sense in having it twice";
 const char* const kTwiceTitle = "I beat you to it!!!";
@@ -44,16 +47,23 @@ void addWord(Card& card, Ports& ports) {
         ports.dialogs.information(kAddDuringRound, kAddDuringRoundTitle);
         return;
     }
-    const std::string candidate = ToCapitals(Trim(card.WordToAdd));
+    const Language& language = *card.language;
+    // Another language's entries are its tiles: accents fold as in the players' answers.
+    const std::string candidate = ToCapitals(
+        language.isEnglish() ? Trim(card.WordToAdd) : language.tiles.fold(Trim(card.WordToAdd)));
     if (CharacterCount(candidate) != kWordLength) {
         ports.dialogs.information(kNotNine, kNotNineTitle);
         return;
     }
-    if (!std::all_of(candidate.begin(), candidate.end(), isCapitalLetter)) {
-        ports.dialogs.information(kNotLetters, kNotLettersTitle);
+    std::string word = ToSmallLetters(candidate);
+    if (language.isEnglish() ? !std::all_of(candidate.begin(), candidate.end(), isCapitalLetter)
+                             : !IsTileWord(word, language.tiles)) {
+        ports.dialogs.information(language.isEnglish()
+                                      ? kNotLetters
+                                      : kNotTiles + std::string(language.name) + kNotTilesEnd,
+                                  kNotLettersTitle);
         return;
     }
-    std::string word = ToSmallLetters(candidate);
     // Exact comparison: an entry in capitals from a hand-edited file is another entry.
     const auto& entries = card.WordList.items();
     if (std::find(entries.begin(), entries.end(), word) != entries.end()) {

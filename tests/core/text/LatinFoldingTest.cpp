@@ -42,8 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "strasse aeon AEon coeur OEuvre"},
         // No accented letter of a Latin one: kept, so the rules treat them as separators.
         FoldCase{"OtherCharactersStay",
-                 "\u00D7\u00F7 \u00F0\u00DE\u00FE\u00D0 \u0161\u017E \u20AC \u4E2D \u00A0\u00A5",
-                 "\u00D7\u00F7 \u00F0\u00DE\u00FE\u00D0 \u0161\u017E \u20AC \u4E2D \u00A0\u00A5"},
+                 "\u00D7\u00F7 \u00F0\u00DE\u00FE\u00D0 \u20AC \u4E2D \u00A0\u00A5",
+                 "\u00D7\u00F7 \u00F0\u00DE\u00FE\u00D0 \u20AC \u4E2D \u00A0\u00A5"},
+        // Polish, Czech and Slovak letters, typed by players of other languages.
+        FoldCase{
+            "CentralEurope",
+            "\u0141\u00F3d\u017A \u017C\u00F3\u0142w \u0161\u010Dr\u017E\u016F \u0104\u0106\u0118",
+            "Lodz zolw scrzu ACE"},
         FoldCase{"BrokenUtf8Stays", "caf\xC3 \xE9t\xC3\xA9", "caf\xC3 \xE9te"},
         FoldCase{"PlainTextStays", "cat, dog & tree!", "cat, dog & tree!"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,73 @@
+// The spell checker as a language's round asks it: see LanguageSpeller.h.
+#include "core/spelling/LanguageSpeller.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "core/text/CodePage.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Trim.h"
+
+namespace lexitile {
+
+void LanguageSpeller::setLanguage(const Language& language) {
+    language_ = &language;
+    spellings_.clear();
+    spellingsRead_ = language.isEnglish();
+}
+
+bool LanguageSpeller::load() {
+    if (!spellingsRead_) {
+        spellingsRead_ = true;
+        // Read a line at a time: some languages' lists hold millions of words. Only the
+        // entries whose letters differ from their tiles are kept, a few in most languages.
+        for (const std::string_view path : language_->wordLists) {
+            std::ifstream in{std::string(path)};
+            std::string line;
+            while (std::getline(in, line)) {
+                // Folding never makes a word shorter: a long entry is passed by unread.
+                if (CharacterCount(line) > kLongestWord + 1)
+                    continue;
+                const std::string entry =
+                    Trim(language_->latin1Lists ? Latin1ToUtf8(line) : line);
+                const std::string small = ToSmallLetters(entry);
+                const std::string tiles = language_->tiles.fold(small);
+                const std::size_t count = TileCount(tiles);
+                if (small == tiles || count < kShortestWord || count > kLongestWord ||
+                    !IsTileWord(tiles, language_->tiles))
+                    continue;
+                std::vector<std::string>& known = spellings_[tiles];
+                if (std::find(known.begin(), known.end(), small) == known.end())
+                    known.push_back(small);
+            }
+        }
+    }
+    return engine_.load();
+}
+
+const std::vector<std::string>* LanguageSpeller::spellingsOf(std::string_view tiles) const {
+    const auto it = spellings_.find(std::string(tiles));
+    return it == spellings_.end() ? nullptr : &it->second;
+}
+
+bool LanguageSpeller::check(std::string_view word) {
+    if (!load())
+        return false;
+    const auto accepts = [&](std::string_view spelling) {
+        return engine_.check(spelling) ||
+               (language_->capitalsChecked && engine_.check(ToCapitals(spelling)));
+    };
+    if (accepts(word))
+        return true;
+    if (language_->isEnglish())
+        return false;
+    if (const std::vector<std::string>* known = spellingsOf(word)) {
+        for (const std::string& spelling : *known) {
+            if (accepts(spelling))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace lexitile

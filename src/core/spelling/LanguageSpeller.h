@@ -1,0 +1,39 @@
+#pragma once
+
+// The spell checker as a language's round asks it. Answers are judged as tiles ("abandonne",
+// "strasse"), but a dictionary knows real spellings ("abandonné", "Straße"): a tile word is
+// accepted when the dictionary accepts it, or any spelling of the language's word list that
+// folds to the same tiles, or (German) any of these in capitals, as nouns are written with a
+// capital there. English asks the dictionary about the word alone, as it always has.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/rules/Languages.h"
+#include "core/spelling/SpellEngine.h"
+
+namespace lexitile {
+
+class LanguageSpeller : public SpellEngine {
+public:
+    explicit LanguageSpeller(SpellEngine& engine) : engine_(engine) {}
+
+    // The language whose spellings to look up; read from its word list on the next load().
+    void setLanguage(const Language& language);
+
+    bool load() override;
+    bool check(std::string_view word) override;
+
+    // The spellings of the word list that fold to these tiles, beyond the tiles themselves.
+    const std::vector<std::string>* spellingsOf(std::string_view tiles) const;
+
+private:
+    SpellEngine& engine_;
+    const Language* language_ = &UsEnglish();
+    bool spellingsRead_ = true;  // English needs none
+    std::unordered_map<std::string, std::vector<std::string>> spellings_;
+};
+
+}  // namespace lexitile

@@ -1,0 +1,166 @@
+// Options > Language: see LanguageMenu.h.
+#include "ui/LanguageMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+#include <filesystem>
+#include <system_error>
+
+#include "core/game/LanguageChoice.h"
+#include "core/text/CodePage.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Utf8.h"
+#include "core/wordlists/LanguageWordList.h"
+#include "engines/NuspellEngine.h"
+#include "ui/CardControls.h"
+#include "ui/CardDispatcher.h"
+#include "ui/WindowPlaces.h"
+
+namespace {
+const char* const kMaking = "Making the %1 word list from the system's words...";
+const char* const kNothingMade =
+    "No %1 word list could be made: the system's word list has no nine-letter words the "
+    "dictionary accepts.";
+const char* const kNeeds = "Needs the Debian packages: %1";
+const char* const kChatLoses = "Its letters %1 cannot go through the chat yet.";
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+}  // namespace
+
+LanguageMenu::LanguageMenu(lexitile::Card& card, CardDispatcher& dispatcher,
+                           CardControls& controls, QWidget* window)
+    : QObject(window), card_(card), dispatcher_(dispatcher), controls_(controls), window_(window) {}
+
+LanguageMenu::~LanguageMenu() {
+    stopMaking();
+}
+
+std::string LanguageMenu::TilesTheChatLoses(const lexitile::Language& language) {
+    std::string lost;
+    for (const char32_t tile : language.tiles.own()) {
+        if (lexitile::Cp1252Byte(tile) < 0) {
+            if (!lost.empty())
+                lost += ' ';
+            lexitile::AppendUtf8(lost, tile);
+        }
+    }
+    return lexitile::ToCapitals(lost);
+}
+
+bool LanguageMenu::Installed(const lexitile::Language& language) {
+    std::error_code ec;
+    return lexitile::NuspellEngine::Installed(language.dictionary) &&
+           std::filesystem::exists(std::filesystem::path(language.wordLists.front()), ec);
+}
+
+void LanguageMenu::addItems(QMenu* options) {
+    QMenu* menu = options->addMenu("Language");
+    menu->setObjectName("language");
+    menu->setToolTipsVisible(true);
+    const auto all = lexitile::Languages();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const lexitile::Language& language = all[i];
+        const std::string name = "language_" + std::string(language.code);
+        QAction* item = controls_.checkItem(menu, name.c_str(), std::string(language.name).c_str(),
+                                            &card_.languageChosen[i],
+                                            [this, &language] { choose(language); });
+        if (!Installed(language)) {
+            item->setEnabled(false);
+            item->setToolTip(QString(kNeeds).arg(qs(language.packages)));
+        } else if (const std::string lost = TilesTheChatLoses(language); !lost.empty()) {
+            item->setEnabled(false);
+            item->setToolTip(QString(kChatLoses).arg(qs(lost)));
+        }
+    }
+}
+
+void LanguageMenu::sync() {
+    if (card_.languageListRemakes == remakesSeen_)
+        return;
+    remakesSeen_ = card_.languageListRemakes;
+    // After the sync, not inside it: the progress box is a window of its own.
+    QTimer::singleShot(0, this, [this] { makeList(*card_.language); });
+}
+
+void LanguageMenu::choose(const lexitile::Language& language) {
+    if (card_.RoundInProgress != 1 && lexitile::LanguageListMissing(card_, language)) {
+        // The tick stays where it was until the list is made.
+        dispatcher_.run([this] { lexitile::ShowLanguage(card_); });
+        makeList(language);
+        return;
+    }
+    dispatcher_.run([&] { lexitile::LanguageClick(card_, dispatcher_.ports(), language); });
+}
+
+void LanguageMenu::makeList(const lexitile::Language& language) {
+    if (progress_)
+        return;  // one list at a time
+    progress_ = new QProgressDialog(QString(kMaking).arg(qs(language.name)), "Cancel", 0, 100,
+                                    window_);
+    progress_->setObjectName("LanguageListProgress");
+    progress_->setWindowTitle("Language");
+    progress_->setAttribute(Qt::WA_DeleteOnClose);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    WindowPlaces::place(progress_, window_, QString::fromStdString(card_.settingsDir));
+    progress_->show();
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    connect(progress_, &QProgressDialog::canceled, this, [this] {
+        if (cancel_)
+            *cancel_ = true;
+    });
+    QPointer<LanguageMenu> self(this);
+    QPointer<QProgressDialog> progress = progress_;
+    maker_ = std::thread([self, progress, cancel = cancel_, lang = &language] {
+        // A dictionary of its own: the card's belongs to the card's thread.
+        lexitile::NuspellEngine dictionary;
+        dictionary.useDictionary(lang->dictionary);
+        auto made = lexitile::MakeLanguageWordList(*lang, dictionary, *cancel, [&](int percent) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [progress, percent] {
+                    if (progress)
+                        progress->setValue(percent);
+                },
+                Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, lang, made = std::move(made)]() mutable {
+                if (self)
+                    self->listMade(lang, std::move(made));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LanguageMenu::listMade(const lexitile::Language* language,
+                            std::optional<std::vector<std::string>> list) {
+    const bool cancelled = cancel_ && *cancel_;
+    stopMaking();
+    if (cancelled || !list)
+        return;
+    if (list->empty()) {
+        QMessageBox::information(window_, "Language",
+                                 QString(kNothingMade).arg(qs(language->name)));
+        return;
+    }
+    dispatcher_.run(
+        [&] { lexitile::LanguageClick(card_, dispatcher_.ports(), *language, &*list); });
+}
+
+void LanguageMenu::stopMaking() {
+    if (cancel_)
+        *cancel_ = true;
+    if (maker_.joinable())
+        maker_.join();
+    cancel_.reset();
+    if (progress_)
+        progress_->close();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// Options > Language: one item a language, ticked for the one played. A language whose
+// dictionary or word list is not installed is greyed, its tooltip naming the Debian packages
+// it needs. A language chosen for the first time has its word list made first, beside the
+// card, with a progress box and Cancel; the card answers the host meanwhile.
+
+#include <QObject>
+#include <QPointer>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/rules/Languages.h"
+#include "core/shell/Card.h"
+
+class CardControls;
+class CardDispatcher;
+class QMenu;
+class QProgressDialog;
+class QWidget;
+
+class LanguageMenu : public QObject {
+    Q_OBJECT
+
+public:
+    LanguageMenu(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls,
+                 QWidget* window);
+    ~LanguageMenu() override;
+
+    void addItems(QMenu* options);
+    // Makes the language's list again when the card asks ("Restore Default Word List").
+    void sync();
+
+    // Whether the language's dictionary and word list are on this machine.
+    static bool Installed(const lexitile::Language& language);
+    // The language's own letters the chat cannot carry (it speaks Windows-1252), in capitals:
+    // its grid could not be shown to the players.
+    static std::string TilesTheChatLoses(const lexitile::Language& language);
+
+private:
+    void choose(const lexitile::Language& language);
+    void makeList(const lexitile::Language& language);
+    void listMade(const lexitile::Language* language,
+                  std::optional<std::vector<std::string>> list);
+    void stopMaking();
+
+    lexitile::Card& card_;
+    CardDispatcher& dispatcher_;
+    CardControls& controls_;
+    QWidget* window_;
+    QPointer<QProgressDialog> progress_;
+    std::thread maker_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    int remakesSeen_ = 0;
+};

@@ -1,0 +1,85 @@
+// Options > Language between rounds: each language plays its own word list, nothing the host
+// added to the other is lost, the engines follow, and the choice lasts to the next run.
+#include "core/game/LanguageChoice.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/game/StartUp.h"
+#include "core/shell/LanguageEngines.h"
+#include "support/FakePorts.h"
+#include "support/TempFolder.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+
+namespace {
+
+struct EnginesSeen : LanguageEngines {
+    void use(const Language& language) override { used.push_back(std::string(language.code)); }
+    std::vector<std::string> used;
+};
+
+class LanguageChoiceTest : public testing::Test {
+protected:
+    void SetUp() override { fresh(); }
+    void fresh() {
+        card = std::make_unique<Card>();
+        card->workingDir = work.path();
+        card->settingsDir = settings.path().string();
+        world.ports.languages = &engines;
+        StartUp(*card, world.ports);
+    }
+
+    test::TempFolder work;
+    test::TempFolder settings;
+    test::FakeWorld world;
+    EnginesSeen engines;
+    std::unique_ptr<Card> card;
+};
+
+TEST_F(LanguageChoiceTest, AMadeListIsWrittenAndPlayedAndEnglishComesBackWhole) {
+    card->WordList.add("zzzabcdef");  // the host's own entry
+    const std::vector<std::string> made = {"\u00E4rztinnen", "stra\u00DFeno"};
+    LanguageClick(*card, world.ports, LanguageOf("de"), &made);
+    EXPECT_EQ(card->language, &LanguageOf("de"));
+    // In the list's order, which is Windows-1252's: Ä after the plain letters.
+    EXPECT_THAT(card->WordList.items(), ElementsAre("stra\u00DFeno", "\u00E4rztinnen"));
+    EXPECT_EQ(work.read("nineletterwordlist-de.txt"),
+              "\u00E4rztinnen\r\nstra\u00DFeno\r\n");
+    EXPECT_THAT(work.read("nineletterwordlist.txt"), testing::HasSubstr("zzzabcdef\r\n"));
+    EXPECT_EQ(card->statusText, "Now playing in Deutsch");
+    EXPECT_TRUE(card->languageChosen[2]);
+    EXPECT_FALSE(card->languageChosen[0]);
+    EXPECT_THAT(engines.used, ElementsAre("en_US", "de"));
+
+    // The next run starts in German, with German's list.
+    fresh();
+    EXPECT_EQ(card->language, &LanguageOf("de"));
+    EXPECT_EQ(card->WordList.count(), 2);
+
+    LanguageClick(*card, world.ports, UsEnglish());
+    EXPECT_EQ(card->WordList.count(), 9001);
+    EXPECT_THAT(engines.used.back(), "en_US");
+}
+
+TEST_F(LanguageChoiceTest, NeverDuringARound) {
+    card->RoundInProgress = 1;
+    const std::vector<std::string> made = {"abandonne"};
+    LanguageClick(*card, world.ports, LanguageOf("fr"), &made);
+    EXPECT_EQ(card->language, &UsEnglish());
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].text, "Change the language between rounds.");
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "nineletterwordlist-fr.txt"));
+}
+
+TEST_F(LanguageChoiceTest, AListThatWasNeverMadeIsMissingAndAStartWithoutItPlaysEnglish) {
+    EXPECT_TRUE(LanguageListMissing(*card, LanguageOf("it")));
+    EXPECT_FALSE(LanguageListMissing(*card, LanguageOf("en_GB")));
+    settings.write("lexitile-extras.ini", "language=it\r\n");
+    fresh();
+    EXPECT_EQ(card->language, &UsEnglish());
+    EXPECT_EQ(card->WordList.count(), 9000);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The game in other languages, against the real dictionaries and word lists: a typed answer
+// becomes the language's tiles (its own letters kept, other accents folded), the grid's rules
+// count tiles, and the dictionary is asked about the real spellings of those tiles.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/possible/PossibleWords.h"
+#include "core/rules/Languages.h"
+#include "core/rules/Points.h"
+#include "core/rules/Tiles.h"
+#include "core/rules/Verdict.h"
+#include "core/spelling/LanguageSpeller.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Utf8.h"
+#include "core/wordlists/LanguageWordList.h"
+#include "engines/LanguageSwitch.h"
+#include "engines/NuspellEngine.h"
+#include "support/TempFolder.h"
+
+using namespace lexitile;
+using testing::ElementsAre;
+
+namespace {
+
+// One dictionary and its spellings a language, loaded once: loading takes a while.
+struct Checker {
+    NuspellEngine dictionary;
+    LanguageSpeller speller{dictionary};
+    explicit Checker(const Language& language) {
+        dictionary.useDictionary(language.dictionary);
+        speller.setLanguage(language);
+    }
+};
+
+LanguageSpeller& SpellerOf(const Language& language) {
+    static std::map<std::string_view, std::unique_ptr<Checker>> checkers;
+    auto& checker = checkers[language.code];
+    if (!checker)
+        checker = std::make_unique<Checker>(language);
+    return checker->speller;
+}
+
+struct LanguageCase {
+    const char* name;
+    const char* language;
+    const char* grid;    // nine tiles, the fifth in the middle
+    const char* typed;   // as the player sent it
+    const char* tiles;   // the tile word the game reads
+    std::optional<Verdict> verdict;  // Accepted, Misspelled, or the rule broken
+    int points;
+};
+
+class InALanguage : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(InALanguage, TheAnswerIsReadAsTilesJudgedAndScored) {
+    const LanguageCase& c = GetParam();
+    const Language& language = LanguageOf(c.language);
+    ASSERT_EQ(language.code, c.language);
+    EXPECT_THAT(TileWords(c.typed, 3, language.tiles), ElementsAre(c.tiles));
+    const TileSupply supply = TileSupply::FromTiles(c.grid, language.tiles);
+    const std::optional<Verdict> broken = BrokenRule(supply, c.tiles);
+    if (*c.verdict == Verdict::Accepted || *c.verdict == Verdict::Misspelled) {
+        ASSERT_EQ(broken, std::nullopt);
+        EXPECT_EQ(SpellerOf(language).check(c.tiles), *c.verdict == Verdict::Accepted);
+        if (*c.verdict == Verdict::Accepted) {
+            const std::string nine = ToSmallLetters(language.tiles.fold(c.grid));
+            EXPECT_EQ(WordPoints(c.tiles, nine), c.points);
+        }
+    } else {
+        EXPECT_EQ(broken, c.verdict);
+    }
+}
+
+// Ä Ö Ü Ñ Ł Ó Å in UTF-8 escapes, so the table reads the same in any editor.
+INSTANTIATE_TEST_SUITE_P(
+    , InALanguage,
+    testing::Values(
+        // German: ß is two tiles; a noun typed in small letters counts; Ä is a tile, not AE.
+        LanguageCase{"GermanSharpSIsTwoTiles", "de", "STRASSEAN", "Stra\u00DFe!", "strasse",
+                     Verdict::Accepted, 7},
+        LanguageCase{"GermanNounInSmallLetters", "de", "\u00C4RZTENSTA", "\u00E4rzte",
+                     "\u00E4rzte", Verdict::Accepted, 5},
+        LanguageCase{"GermanNounInCapitals", "de", "\u00C4RZTENSTA", "\u00C4RZTE",
+                     "\u00E4rzte", Verdict::Accepted, 5},
+        LanguageCase{"GermanAeIsNoUmlaut", "de", "\u00C4RZTENSTA", "Aerzte", "aerzte",
+                     Verdict::LetterSupply, 0},
+        LanguageCase{"GermanMadeUpWord", "de", "\u00C4RZTENSTA", "zerst\u00E4", "zerst\u00E4",
+                     Verdict::Misspelled, 0},
+        // French: accents fold; a word the dictionary knows only with its accents counts.
+        LanguageCase{"FrenchOnlyThroughItsAccents", "fr", "ELEPHANTS", "elephant", "elephant",
+                     Verdict::Accepted, 8},
+        LanguageCase{"FrenchNineLetterWordInCapitals", "fr", "ELEPHANTS",
+                     "\u00C9L\u00C9PHANTS", "elephants", Verdict::Accepted, 20},
+        LanguageCase{"FrenchWithoutTheMiddleLetter", "fr", "ELEPHANTS", "plante", "plante",
+                     Verdict::MiddleLetter, 0},
+        // Spanish: Ñ is its own tile, other accents fold.
+        LanguageCase{"SpanishEnyeAndAFoldedAccent", "es", "CA\u00D1ONESIN", "ca\u00F1\u00F3n",
+                     "ca\u00F1on", Verdict::Accepted, 5},
+        LanguageCase{"SpanishNIsNotEnye", "es", "CA\u00D1ONESIN", "canon", "canon",
+                     Verdict::Accepted, 5},
+        LanguageCase{"SpanishEnyeTwiceIsTooMany", "es", "CA\u00D1ONESIN", "ni\u00F1o\u00F1",
+                     "ni\u00F1o\u00F1", Verdict::LetterSupply, 0},
+        // Polish: Ł and Ó are tiles of their own; L and O are other tiles.
+        LanguageCase{"PolishOwnLetters", "pl", "\u0141\u00D3DKAMISZ", "\u0141\u00F3dka",
+                     "\u0142\u00F3dka", Verdict::Accepted, 5},
+        LanguageCase{"PolishPlainLettersAreOtherTiles", "pl", "\u0141\u00D3DKAMISZ", "lodka",
+                     "lodka", Verdict::LetterSupply, 0},
+        // Swedish: Å Ä Ö are tiles.
+        LanguageCase{"SwedishOwnLetter", "sv", "SJ\u00D6ARNAST", "sj\u00F6ar", "sj\u00F6ar",
+                     Verdict::Accepted, 5},
+        LanguageCase{"SwedishPlainOIsAnotherTile", "sv", "SJ\u00D6ARNAST", "sjoar", "sjoar",
+                     Verdict::LetterSupply, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Languages, EachHasItsOwnFilesAndEnglishKeepsTheClassicOnes) {
+    EXPECT_EQ(Languages().size(), kLanguageCount);
+    EXPECT_EQ(&LanguageOf("en_US"), &UsEnglish());
+    EXPECT_EQ(&LanguageOf("klingon"), &UsEnglish());
+    EXPECT_TRUE(LanguageOf("en_GB").isEnglish());
+    EXPECT_EQ(LanguageOf("de").suffix, "-de");
+    // A tile is always one character, and a grid shows it in capitals.
+    for (const Language& language : Languages()) {
+        for (const char32_t own : language.tiles.own()) {
+            std::string small;
+            AppendUtf8(small, own);
+            const int index = language.tiles.index(own);
+            EXPECT_GE(index, 26) << language.code;
+            EXPECT_EQ(language.tiles.letter(index), own) << language.code;
+            const std::string capital = ToCapitals(small);
+            EXPECT_NE(capital, small) << language.code;
+            EXPECT_EQ(TileWords(capital + capital + capital, 3, language.tiles),
+                      std::vector<std::string>{small + small + small})
+                << language.code;
+        }
+    }
+}
+
+// The Swedish system list is ISO-8859-1: its words still reach what a grid holds whole.
+TEST(Languages, TheSwedishListIsReadInItsOwnEncoding) {
+    const Language& swedish = LanguageOf("sv");
+    PossibleWords possible(LanguageSwitch::SourcesOf(swedish, {}));
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    EXPECT_TRUE(possible.index()->contains("sj\u00F6ar"));
+    const auto solved = possible.solve("SJ\u00D6ARNAST", "sj\u00F6arnast", &SpellerOf(swedish));
+    ASSERT_TRUE(solved);
+    EXPECT_THAT(solved->words, testing::Contains("sj\u00F6ar"));
+    EXPECT_THAT(solved->words, testing::Not(testing::Contains("sjoar")));
+}
+
+// A made list keeps the nine-tile words the dictionary accepts, as tiles, and nothing else.
+TEST(Languages, AMadeListHoldsTheDictionarysNineTileWords) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "swedish";
+    // ISO-8859-1, as the system's Swedish list is.
+    std::ofstream(file, std::ios::binary) << "f\xF6nstrets\n"   // accepted
+                                             "sj\xF6mannen\n"   // accepted
+                                             "Stockholm\n"      // a name
+                                             "UNESCOXYZ\n"      // an abbreviation
+                                             "sj\xF6-manne\n"   // a hyphen
+                                             "qqqqqqqqq\n"      // no word
+                                             "f\xF6nster\n";    // too short
+    Language swedish = LanguageOf("sv");
+    const std::string path = file.string();
+    swedish.wordLists = {path};
+    NuspellEngine dictionary;
+    dictionary.useDictionary(swedish.dictionary);
+    std::atomic<bool> cancel = false;
+    int last = -1;
+    const auto made =
+        MakeLanguageWordList(swedish, dictionary, cancel, [&](int percent) { last = percent; });
+    ASSERT_TRUE(made);
+    EXPECT_THAT(*made, ElementsAre("f\u00F6nstrets", "sj\u00F6mannen"));
+    EXPECT_EQ(last, 100);
+    cancel = true;
+    EXPECT_EQ(MakeLanguageWordList(swedish, dictionary, cancel, [](int) {}), std::nullopt);
+}
+
+}  // namespace
