@@ -64,10 +64,10 @@ Verdict verdictAgain(std::string_view word, std::string_view kept, const TileSup
 }  // namespace
 
 std::optional<RoundRecord> RoundJudgedAgain(const RoundRecord& kept, const HouseVerdicts& house,
-                                            const SpellSay& checker) {
+                                            const SpellSay& checker, const TileAlphabet& alphabet) {
     RoundRecord round = kept;
-    const TileSupply tiles = TileSupply::FromTiles(kept.grid);
-    const std::string nine = LowerCase(kept.word);
+    const TileSupply tiles = TileSupply::FromTiles(kept.grid, alphabet);
+    const std::string nine = ToSmallLetters(kept.word);
     bool checkerMissing = false;
     for (PlayerRound& player : round.players) {
         player.points = 0;
@@ -116,7 +116,8 @@ void CorrectRoundClick(Card& card, Ports& ports) {
             return std::nullopt;
         return ports.spell->check(word);
     };
-    const std::optional<RoundRecord> corrected = RoundJudgedAgain(*kept, card.house, checker);
+    const std::optional<RoundRecord> corrected =
+        RoundJudgedAgain(*kept, card.house, checker, card.language->tiles);
     if (!corrected) {
         ports.dialogs.information(filled(kNoChecker, asked.number), kTitle);
         return;

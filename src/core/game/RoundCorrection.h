@@ -13,6 +13,7 @@
 
 #include "core/results/RoundRecord.h"
 #include "core/rules/HouseVerdicts.h"
+#include "core/rules/Tiles.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
 
@@ -25,9 +26,11 @@ using SpellSay = std::function<std::optional<bool>(std::string_view word)>;
 // grid's rules first, then the nine-letter word (it always stands), then the house lists,
 // then the spell checker. Its kept "misspelled" is its verdict still; a word kept as
 // "accepted" or "refused" may owe that to a house list, so the checker is asked again. Each
-// player's points follow. Nothing when a word needs the checker and it cannot be asked.
+// player's points follow. Nothing when a word needs the checker and it cannot be asked. The
+// grid is read with the tiles given (the card's language).
 std::optional<RoundRecord> RoundJudgedAgain(const RoundRecord& kept, const HouseVerdicts& house,
-                                            const SpellSay& checker);
+                                            const SpellSay& checker,
+                                            const TileAlphabet& tiles = PlainTiles());
 
 // "Correction, round 3: Ann 27 points (was 22)"
 std::string CorrectionLine(int roundNumber, std::string_view name, int now, int was);

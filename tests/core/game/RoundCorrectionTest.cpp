@@ -17,6 +17,7 @@
 #include "core/game/RoundEnd.h"
 #include "core/game/StartUp.h"
 #include "core/rounds/RoundStart.h"
+#include "core/rules/Languages.h"
 #include "engines/NuspellEngine.h"
 #include "engines/PracticeWorld.h"
 #include "engines/results/SqliteResultsStore.h"
@@ -215,6 +216,21 @@ TEST(RoundCorrection, JudgesEachWordAsTheRoundsEndWould) {
     EXPECT_EQ(again->players[0].points, 24);
     EXPECT_THAT(asked, ElementsAre("rant"));
     EXPECT_FALSE(RoundJudgedAgain(kept, house, SpellSay()));
+}
+
+// A round played in another language is read with its tiles: "fähre" on GEFÄHRTEN.
+TEST(RoundCorrection, ReadsTheGridWithTheLanguagesTiles) {
+    RoundRecord kept;
+    kept.word = "GEF\u00C4HRTEN";
+    kept.grid = "GEF\u00C4HRTEN";
+    kept.players.push_back({"Jan", 0, "", 0, {{"f\u00E4hre", "refused", 0}}});
+    HouseVerdicts house;
+    house.accepted = {"f\u00E4hre"};
+    const std::optional<RoundRecord> again =
+        RoundJudgedAgain(kept, house, SpellSay(), LanguageOf("de").tiles);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->players[0].words[0].verdict, "accepted");
+    EXPECT_EQ(again->players[0].points, 5);
 }
 
 }  // namespace
