@@ -96,6 +96,7 @@ int main(int argc, char* argv[]) {
         players.reset();
         playerCount = count;
         players = std::make_unique<PracticePlayersDriver>(practice, count, *card.language);
+        players->followHouse(&card.house);
         return players->status();
     };
     // The players play in the card's language: a new language, new players of the same number.

@@ -234,14 +234,14 @@ void PracticePlayers::startRound(double now) {
     candidates_.clear();
     lackMiddle_.clear();
     overSupply_.clear();
-    for (const auto& word : words_) {
+    auto sortOut = [&](const std::string& word) {
         // Wrong answers use the grid's letters only, as a player's near miss does.
         bool tileLetters = true;
         ForEachTile(word, *alphabet_, [&](int index) {
             tileLetters = tileLetters && supply_.count[static_cast<std::size_t>(index)] > 0;
         });
         if (!tileLetters)
-            continue;
+            return;
         const std::optional<Verdict> broken = BrokenRule(supply_, word);
         if (!broken) {
             candidates_.push_back(word);
@@ -250,6 +250,21 @@ void PracticePlayers::startRound(double now) {
         } else if (broken == Verdict::LetterSupply) {
             overSupply_.push_back(word);
         }
+    };
+    // The host's lists as the card judges with them: a refused word is never sent, an
+    // accepted one is known to the players too.
+    for (const auto& word : words_) {
+        if (!house_ || !house_->refused.contains(word))
+            sortOut(word);
+    }
+    if (house_) {
+        for (const auto& word : house_->accepted) {
+            if (!known_.contains(word) && !house_->refused.contains(word) &&
+                IsTileWord(word, *alphabet_))
+                sortOut(word);
+        }
+        // In one order whatever the set's, so a seed plays the same round.
+        std::sort(candidates_.begin(), candidates_.end());
     }
 
     const int minutes = announcedMinutes_ > 0 ? announcedMinutes_ : kDefaultMinutes;
@@ -395,7 +410,8 @@ std::string PracticePlayers::misspelling() {
         std::string word;
         for (const std::string& letter : letters)
             word += letter;
-        if (!known_.count(word))
+        // Unknown to the players, and on neither house list: for the spell checker alone.
+        if (!known_.count(word) && !(house_ && house_->of(word)))
             return word;
     }
     return {};

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/rules/HouseVerdicts.h"
 #include "core/rules/Tiles.h"
 
 namespace lexitile {
@@ -48,6 +49,10 @@ public:
         const std::filesystem::path& path, const TileAlphabet& tiles = PlainTiles(),
         bool fold = false, bool latin1 = false);
 
+    // The host's house lists, followed from the next round on (nothing: none). The lists
+    // must outlive the players, or be replaced first.
+    void followHouse(const HouseVerdicts* house) { house_ = house; }
+
     // A transcript line (UTF-8); only the host's own lines ("<host>: text") are read.
     void onLine(const std::string& line, const std::string& hostName, double now);
     // What the host said, without the "<host>: " in front.
@@ -73,6 +78,7 @@ private:
     bool chance(double p);
 
     std::vector<std::string> words_;
+    const HouseVerdicts* house_ = nullptr;
     std::unordered_set<std::string> known_;
     std::vector<Player> players_;
     std::mt19937 random_;

@@ -40,6 +40,12 @@ public:
     QString status() const;
     int playerCount() const;
 
+    // The players follow the host's house lists (the card's, which outlive them).
+    void followHouse(const lexitile::HouseVerdicts* house) {
+        if (players_)
+            players_->followHouse(house);
+    }
+
     // One new transcript line, UTF-8.
     void lineAdded(const std::string& line);
     // Sends what is due now; the timer calls it.

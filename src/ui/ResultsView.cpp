@@ -4,11 +4,14 @@
 #include <QFileDialog>
 #include <QMenu>
 
+#include "core/game/HouseVerdictsKept.h"
+#include "core/game/RoundCorrection.h"
 #include "core/results/ResultsPage.h"
 #include "core/results/SeasonCommands.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/ResultsWindow.h"
+#include "ui/RoundWordsTab.h"
 #include "ui/WindowPlaces.h"
 
 namespace {
@@ -54,6 +57,7 @@ void ResultsView::openWindow() {
     if (!results_) {
         results_ = new ResultsWindow(*store, card_.Banned, card_window_);
         results_->setAttribute(Qt::WA_DeleteOnClose);
+        results_->addRoundWords(new RoundWordsTab(*store, card_.house, roundWordsActions()));
         WindowPlaces::place(results_, card_window_, QString::fromStdString(card_.settingsDir));
         shownRounds_ = card_.roundsKept;
     } else {
@@ -62,6 +66,21 @@ void ResultsView::openWindow() {
     results_->show();
     results_->raise();
     results_->activateWindow();
+}
+
+RoundWordsTab::Actions ResultsView::roundWordsActions() {
+    RoundWordsTab::Actions actions;
+    actions.choose = [this](const std::string& word, lexitile::HouseChoice choice) {
+        dispatcher_.run(
+            [&] { lexitile::ChangeHouseVerdict(card_, dispatcher_.ports(), word, choice); });
+    };
+    // Said in the chat beside a round, so held as Rules is while a round's start or end waits
+    // for the world.
+    actions.correct = [this](const lexitile::RoundRecord& round, bool sayInChat) {
+        card_.correction = {round.id, round.startedUtc, round.number, sayInChat};
+        dispatcher_.speaks (&lexitile::CorrectRoundClick)();
+    };
+    return actions;
 }
 
 void ResultsView::sync() {

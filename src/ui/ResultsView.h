@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/shell/Card.h"
+#include "ui/RoundWordsTab.h"
 
 class CardControls;
 class CardDispatcher;
@@ -14,7 +15,8 @@ class ResultsWindow;
 
 // The card's part for the results kept beyond the run: the menu items (the results window,
 // the page to share, a new season, "Season leaders") and the results window, which it
-// refreshes whenever the card has kept a round.
+// refreshes whenever the card has kept (or corrected) a round; the window's round words act
+// on the card through it: a word's verdict from now on, and correcting a round.
 class ResultsView : public QObject {
 public:
     ResultsView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls,
@@ -33,6 +35,7 @@ public:
 
 private:
     void savePage();
+    RoundWordsTab::Actions roundWordsActions();
 
     lexitile::Card& card_;
     CardDispatcher& dispatcher_;

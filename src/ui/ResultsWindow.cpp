@@ -17,12 +17,14 @@
 #include "core/results/RunningTotals.h"
 #include "core/results/TotalsChart.h"
 #include "ui/LeaderboardModel.h"
+#include "ui/RoundWordsTab.h"
 
 namespace {
 const char* const kTitle = "Lexitile results";
 const char* const kTabNames[] = {"Tonight", "This season", "All time"};
 const char* const kSeasonTab = "This season: %1";
 const char* const kChartTab = "Tonight's chart";
+const char* const kRoundWordsTab = "Round words";
 const char* const kChartTitle = "Running totals tonight";
 const char* const kRoundAxis = "Round";
 const char* const kPointsAxis = "Points";
@@ -88,6 +90,13 @@ void ResultsWindow::refresh() {
         tables_[i]->resizeColumnsToContents();
     }
     refreshChart();
+    if (roundWords_)
+        roundWords_->refresh();
+}
+
+void ResultsWindow::addRoundWords(RoundWordsTab* tab) {
+    roundWords_ = tab;
+    tabs_->addTab(tab, kRoundWordsTab);
 }
 
 void ResultsWindow::refreshChart() {

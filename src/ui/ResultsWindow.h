@@ -12,6 +12,7 @@ class QChartView;
 class QLabel;
 class QTabWidget;
 class QTableView;
+class RoundWordsTab;
 
 // The results window: the three leaderboards as sortable tables (the season's tab named after
 // the season) and tonight's running totals as a chart, the best ten named in its legend and
@@ -32,6 +33,11 @@ public:
     // How many players the chart leaves out.
     QLabel* others() const { return others_; }
 
+    // The tab of a kept round's words, made by the card's view (it acts on the card); the
+    // window refreshes it with the rest.
+    void addRoundWords(RoundWordsTab* tab);
+    RoundWordsTab* roundWords() const { return roundWords_; }
+
 private:
     void refreshChart();
 
@@ -43,4 +49,5 @@ private:
     QChartView* chart_;
     QLabel* noRounds_;
     QLabel* others_;
+    RoundWordsTab* roundWords_ = nullptr;
 };

@@ -201,6 +201,33 @@ TEST_F(PlayersFixture, TheSameSeedPlaysTheSameRound) {
     }
 }
 
+// The host's lists as the card judges with them: a refused word is never sent, not even as
+// a deliberate mistake, and an accepted word the players' list lacks is played.
+TEST_F(PlayersFixture, TheyFollowTheHousesLists) {
+    HouseVerdicts house;
+    house.refused = {"tart", "stilt"};
+    house.accepted = {"tnrats"};
+    std::set<std::string> played;
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        players.emplace(PracticePlayers::kMaxPlayers,
+                        std::vector<std::string>{"start", "stilt", "tart", "trail"}, seed);
+        players->followHouse(&house);
+        players->onHostLine(MakeBanner(), world.clock.mono);
+        for (const auto& row :
+             {LetterRow("S", "T", "A"), LetterRow("R", "T", "L"), LetterRow("I", "N", "G")})
+            players->onHostLine(row, world.clock.mono);
+        tickUntil(world.clock.mono + 70);
+        for (const Sent& s : sent)
+            for (const auto& word : wordsOf(s.text))
+                played.insert(word);
+        sent.clear();
+    }
+    EXPECT_FALSE(played.contains("tart"));
+    EXPECT_FALSE(played.contains("stilt"));
+    EXPECT_TRUE(played.contains("tnrats"));
+    EXPECT_TRUE(played.contains("start"));
+}
+
 TEST_F(PlayersFixture, TimeIsUpStopsThemAndTheRulesOrTheLettersAgainDoNot) {
     makePlayers(4, 7);
     choose("startling");

@@ -19,6 +19,7 @@ public:
         if (failWith)
             return failWith;
         rounds.push_back(round);
+        rounds.back().id = static_cast<std::int64_t>(rounds.size());
         return std::nullopt;
     }
     std::vector<RoundRecord> tonight() override { return rounds; }
@@ -44,6 +45,30 @@ public:
             return failWith;
         seasonList.push_back({static_cast<std::int64_t>(seasonList.size() + 1), name, startedUtc});
         return std::nullopt;
+    }
+    std::vector<RoundRecord> latestRounds(std::size_t most) override {
+        std::vector<RoundRecord> out;
+        for (auto it = rounds.rbegin(); it != rounds.rend() && out.size() < most; ++it) {
+            out.push_back(*it);
+            out.back().players.clear();
+        }
+        return out;
+    }
+    std::optional<RoundRecord> findRound(std::int64_t id) override {
+        for (const RoundRecord& round : rounds)
+            if (round.id == id)
+                return round;
+        return std::nullopt;
+    }
+    std::optional<std::string> correctRound(const RoundRecord& round) override {
+        if (failWith)
+            return failWith;
+        for (RoundRecord& kept : rounds)
+            if (kept.id == round.id && kept.startedUtc == round.startedUtc) {
+                kept = round;
+                return std::nullopt;
+            }
+        return std::string(kRoundNotInFile);
     }
     std::vector<std::string> takeProblems() override {
         std::vector<std::string> out;

@@ -3,6 +3,8 @@
 #include <QAbstractItemModel>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -10,9 +12,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +29,7 @@
 #include "support/Dictionaries.h"
 #include "support/StoredRounds.h"
 #include "ui/ResultsWindow.h"
+#include "ui/RoundWordsTab.h"
 
 namespace {
 
@@ -48,17 +54,22 @@ struct ResultsCard : ResultsOutside, LoadedCard {
               .world = &world, .spell = &lexitile::test::AmericanDictionary(), .results = &store}) {
         card.Host = "Host";  // known already: the round start does not wait for the world
     }
-    // A round of the list's first word, answered by Ann with the word itself.
-    void playRound() {
+    // A round of the list's first word, answered by Ann with the word itself; and, when asked,
+    // with its nine letters backwards, which pass the grid's rules but no spell checker.
+    void playRound(bool alsoBackwards = false) {
         auto* view = find<QListView>("WordList");
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->model()->index(0, 0)).center());
         find<QPushButton>("ShowWord")->click();
-        world.esp("Ann", card.ThisWord);
+        backwards.assign(card.ThisWord.rbegin(), card.ThisWord.rend());
+        for (char& c : backwards)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        world.esp("Ann", card.ThisWord + (alsoBackwards ? " " + backwards : ""));
         clock.advance(5 * 60 + 3);
         QMetaObject::invokeMethod(window->roundTimer(), "timeout", Qt::DirectConnection);
         QTRY_COMPARE(card.RoundInProgress, -1);
     }
+    std::string backwards;
 };
 
 }  // namespace
@@ -70,6 +81,7 @@ private slots:
     void theWindowAndThePageAgreeOnTonightAfterARestart();
     void theChartSaysSoBeforeTheFirstRoundAndNamesEveryLine();
     void unusableResultsHaveNothingToShow();
+    void aWordAcceptedFromTheRoundsWordsCorrectsTheRound();
 };
 
 void ResultsTest::theWindowOpensBesideTheCardAndFollowsTheRounds() {
@@ -180,6 +192,55 @@ void ResultsTest::unusableResultsHaveNothingToShow() {
     QCOMPARE(loaded.dialogs.boxes.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(loaded.dialogs.boxes[0].text),
              QString("The results could not be opened; there is nothing to show."));
+}
+
+// The host accepts a word from the round's words and corrects the round: the list is saved,
+// the round and the season change in the file, "Scores so far" follows, the players hear it.
+void ResultsTest::aWordAcceptedFromTheRoundsWordsCorrectsTheRound() {
+    ResultsCard loaded;
+    loaded.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(loaded.window.get()));
+    loaded.trigger("results");
+    loaded.playRound();
+    loaded.playRound(true);
+    const std::string& backwards = loaded.backwards;
+    auto* results = loaded.window->findChild<ResultsWindow*>("ResultsWindow");
+    QVERIFY(results);
+    RoundWordsTab* tab = results->roundWords();
+    QVERIFY(tab);
+    QCOMPARE(tab->rounds()->count(), 2);
+    QVERIFY(tab->rounds()->currentText().startsWith("Round 2 "));
+    QTableWidget* words = tab->words();
+    int row = -1;
+    for (int r = 0; r < words->rowCount(); ++r)
+        if (words->item(r, 1)->text().toStdString() == backwards)
+            row = r;
+    QVERIFY(row >= 0);
+    QCOMPARE(words->item(row, 2)->text(), QString("misspelled"));
+    QVERIFY(!tab->button(lexitile::HouseChoice::Accept)->isEnabled());
+    words->selectRow(row);
+    tab->button(lexitile::HouseChoice::Accept)->click();
+    QCOMPARE(words->item(row, 4)->text(), QString("accepted"));
+    QVERIFY(loaded.card.house.accepted.contains(backwards));
+
+    QVERIFY(tab->sayInChat()->isChecked());
+    tab->correctButton()->click();
+    const lexitile::RoundRecord round =
+        *loaded.store.findRound(loaded.store.latestRounds(1).at(0).id);
+    QCOMPARE(round.players.at(0).points, 29);
+    QCOMPARE(loaded.card.totals.at(0).points, 49LL);
+    QCOMPARE(loaded.card.RoundScore.items(), std::vector<std::string>{"Ann: 29"});
+    QAbstractItemModel* season = results->table(lexitile::LeaderScope::Season)->model();
+    QCOMPARE(season->data(season->index(0, 2)).toInt(), 49);
+    const auto& lines = loaded.world.lines();
+    QVERIFY(std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.find("Correction, round 2: Ann 29 points (was 20)") !=
+                       std::string::npos;
+            }) != lines.end());
+    // The table shows the round as corrected.
+    for (int r = 0; r < tab->words()->rowCount(); ++r)
+        if (tab->words()->item(r, 1)->text().toStdString() == backwards)
+            QCOMPARE(tab->words()->item(r, 2)->text(), QString("accepted"));
 }
 
 namespace {

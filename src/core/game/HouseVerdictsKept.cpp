@@ -2,13 +2,32 @@
 #include "core/game/HouseVerdictsKept.h"
 
 #include "core/possible/PossibleWords.h"
-#include "core/wordlists/HouseLists.h"
 
 namespace lexitile {
+
+namespace {
+const char* const kTitle = "House lists";
+}  // namespace
 
 void KeepHouseVerdicts(Card& card, Ports& ports) {
     if (ReadHouseLists(card, ports) && ports.possible)
         ports.possible->setHouse(card.house);
+}
+
+void KeepHouseVerdicts(Card& card, Ports& ports, std::string& problems) {
+    if (ReadHouseLists(card, problems) && ports.possible)
+        ports.possible->setHouse(card.house);
+}
+
+bool ChangeHouseVerdict(Card& card, Ports& ports, std::string_view word, HouseChoice choice) {
+    const std::string error = SaveHouseVerdict(card, word, choice);
+    if (ports.possible)
+        ports.possible->setHouse(card.house);
+    if (!error.empty()) {
+        ports.dialogs.information(error, kTitle);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace lexitile

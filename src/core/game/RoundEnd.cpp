@@ -1,8 +1,9 @@
 // The end of a round: see RoundEnd.h.
 #include "core/game/RoundEnd.h"
 
-#include "core/game/HouseVerdictsKept.h"
+#include <string>
 
+#include "core/game/HouseVerdictsKept.h"
 #include "core/possible/WhatWasPossible.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/CheckAnswers.h"
@@ -21,11 +22,15 @@ void MyTimerTick(Card& card, Ports& ports) {
 }
 
 void CheckAnswers(Card& card, Ports& ports) {
-    // A house list edited by hand during the round judges this round's answers.
-    KeepHouseVerdicts(card, ports);
+    // A house list edited by hand during the round judges this round's answers; what was wrong
+    // with it is told once the scores are out, so no box holds them up.
+    std::string houseProblems;
+    KeepHouseVerdicts(card, ports, houseProblems);
     const bool scored = ScoreAnswers(card, ports);
     if (scored)
         AfterScores(card, ports);
+    if (!houseProblems.empty())
+        ports.dialogs.information(houseProblems, "House lists");
     ReadyForNextWord(card, ports, scored);
 }
 

@@ -109,6 +109,7 @@ void KeepRound(Card& card, Ports& ports) {
         return;
     }
     card.keepFailureReported = false;
+    card.keptThisRun.push_back(round.startedUtc);
     ++card.roundsKept;
 }
 

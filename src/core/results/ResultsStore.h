@@ -3,6 +3,8 @@
 // Where finished rounds are kept beyond the run: a port of the core, so the game knows
 // nothing of the database behind it.
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +14,9 @@
 #include "core/results/Season.h"
 
 namespace lexitile {
+
+// Why a round could not be corrected when the results file no longer holds it.
+inline constexpr const char* kRoundNotInFile = "the results file no longer holds that round";
 
 class ResultsStore {
 public:
@@ -39,6 +44,16 @@ public:
     // Begins a season; the rounds kept from now on count for it.
     virtual std::optional<std::string> startSeason(const std::string& name,
                                                    const std::string& startedUtc) = 0;
+
+    // The latest rounds kept, newest first, without their players: for the host to choose one.
+    virtual std::vector<RoundRecord> latestRounds(std::size_t most) = 0;
+    // One kept round whole, or nothing when the file holds it no more.
+    virtual std::optional<RoundRecord> findRound(std::int64_t id) = 0;
+    // A kept round judged again (RoundCorrection.h): each player's points and words replace the
+    // kept ones, and the season's totals are counted again, all in one transaction. The round
+    // is known by its id, its start and its number; one the file no longer holds is refused
+    // (kRoundNotInFile). On failure returns why, and nothing changed.
+    virtual std::optional<std::string> correctRound(const RoundRecord& round) = 0;
 
     // What went wrong when the store was opened (a damaged file moved aside, ...), for the
     // host; each problem is handed out once.

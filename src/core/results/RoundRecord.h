@@ -2,6 +2,7 @@
 
 // A round as it is kept once it has ended.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 namespace lexitile {
 
 struct RoundRecord {
+    // The results file's number for the round, once it is kept there (0 before).
+    std::int64_t id = 0;
     std::string startedUtc;  // "2024-05-01T20:15:03Z"
     std::string endedUtc;
     int number = 0;    // the round number of its run

@@ -53,6 +53,28 @@ void queueScoreLines(Card& card, std::vector<Score> scores) {
         card.WAOutput.add(std::move(line));
     }
 }
+// The running totals and TotalScore's texts, in the board's own order, so the data and the
+// texts stand side by side.
+void setTotals(Card& card, std::vector<PlayerTotal> given) {
+    std::vector<std::pair<std::string, PlayerTotal>> totals;
+    for (PlayerTotal& total : given) {
+        // Six digits are all the board has: a longer total would sort among the small ones,
+        // so it stays at the largest that fits.
+        total.points = std::min(total.points, kHighestTotal);
+        std::string text = totalEntry(total);
+        totals.emplace_back(std::move(text), std::move(total));
+    }
+    std::stable_sort(totals.begin(), totals.end(), [](const auto& a, const auto& b) {
+        return WorkingList::lessThan(a.first, b.first);
+    });
+    std::vector<std::string> texts;
+    card.totals.clear();
+    for (auto& [text, total] : totals) {
+        texts.push_back(std::move(text));
+        card.totals.push_back(std::move(total));
+    }
+    card.TotalScore.assign(std::move(texts));
+}
 }  // namespace
 
 void MatchGoodAnswers(RoundState& round) {
@@ -93,29 +115,26 @@ void ScoreRound(Card& card) {
     std::unordered_map<std::string_view, long long> previous;
     for (const PlayerTotal& total : card.totals)
         previous.try_emplace(total.name, total.points);
-    std::vector<std::pair<std::string, PlayerTotal>> totals;
+    std::vector<PlayerTotal> totals;
     for (const std::string& name : card.MasterAvyList.items()) {
         long long total = 0;
         if (const auto it = previous.find(name); it != previous.end())
             total += it->second;
         if (const auto it = gained.find(name); it != gained.end())
             total += it->second;
-        // Six digits are all the board has: a longer total would sort among the small ones,
-        // so it stays at the largest that fits.
-        PlayerTotal entry{name, std::min(total, kHighestTotal)};
-        totals.emplace_back(totalEntry(entry), std::move(entry));
+        totals.push_back({name, total});
     }
-    // The totals in the board's own order, so the data and the texts stand side by side.
-    std::stable_sort(totals.begin(), totals.end(), [](const auto& a, const auto& b) {
-        return WorkingList::lessThan(a.first, b.first);
-    });
-    std::vector<std::string> texts;
-    card.totals.clear();
-    for (auto& [text, total] : totals) {
-        texts.push_back(std::move(text));
-        card.totals.push_back(std::move(total));
+    setTotals(card, std::move(totals));
+}
+
+void CorrectTotals(Card& card, const std::vector<PlayerTotal>& changes) {
+    std::vector<PlayerTotal> totals = card.totals;
+    for (const PlayerTotal& change : changes) {
+        for (PlayerTotal& total : totals)
+            if (total.name == change.name)
+                total.points = std::max(0LL, total.points + change.points);
     }
-    card.TotalScore.assign(std::move(texts));
+    setTotals(card, std::move(totals));
 }
 
 void ShowRoundScoreClick(Card& card, Ports& ports) {

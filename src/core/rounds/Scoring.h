@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
@@ -18,6 +19,10 @@ void MatchGoodAnswers(RoundState& round);
 // are rebuilt for everybody in MasterAvyList, so a name no longer there (banned) loses its
 // total, and TotalScore shows them as "000042:Name".
 void ScoreRound(Card& card);
+
+// A kept round of this game corrected: each change (a player's points gained, or lost when
+// below 0) moves that player's running total, never below 0, and TotalScore follows.
+void CorrectTotals(Card& card, const std::vector<PlayerTotal>& changes);
 
 // The Show buttons of the two boards: the round's scores, or the running totals, lowest
 // first, players with equal scores on one line. Nothing is said for an empty board.

@@ -17,17 +17,22 @@ std::optional<bool> HouseVerdicts::of(std::string_view word) const {
     return std::nullopt;
 }
 
+std::optional<std::string> HouseWord(std::string_view line) {
+    std::string word = LowerCase(FoldLatinAccents(Trim(line)));
+    if (word.size() < kShortestWord || word.size() > kLongestWord || !IsTileWord(word))
+        return std::nullopt;
+    return word;
+}
+
 HouseList ParseHouseList(std::string_view text) {
     HouseList list;
     for (const std::string& line : SplitLines(text)) {
-        const std::string word = LowerCase(FoldLatinAccents(Trim(line)));
-        if (word.empty())
+        if (Trim(line).empty())
             continue;
-        if (word.size() < kShortestWord || word.size() > kLongestWord || !IsTileWord(word)) {
+        if (std::optional<std::string> word = HouseWord(line))
+            list.words.insert(std::move(*word));
+        else
             ++list.skipped;
-            continue;
-        }
-        list.words.insert(word);
     }
     return list;
 }

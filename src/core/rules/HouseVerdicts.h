@@ -40,4 +40,8 @@ struct HouseList {
 };
 HouseList ParseHouseList(std::string_view text);
 
+// One line of a house list as the word it holds (tile letters, lower case, accents folded,
+// blanks trimmed); nothing for a line that is no word of 3 to 9 letters.
+std::optional<std::string> HouseWord(std::string_view line);
+
 }  // namespace lexitile

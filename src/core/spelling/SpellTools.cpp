@@ -1,5 +1,6 @@
 #include "core/spelling/SpellTools.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ const char* const kBritish = " [British] ";
 const char* const kAmerican = " [American] ";
 const char* const kWordRejected = "rejected";
 const char* const kWordAccepted = "accepted";
+const char* const kFromHouseList = " (house list)";
 const char* const kIndent = "    ";
 const char* const kBetween = "    |";
 const char* const kSpokenPairEnd = "   ";
@@ -47,7 +49,14 @@ void say(Card& card, Ports& ports, std::string text) {
     SayInWorld(card, ports, text);
 }
 
+// " (house list)" after a verdict that comes from one of the host's lists.
+std::string houseMark(const Card& card, const std::string& word) {
+    return card.house.of(ToSmallLetters(word)) ? kFromHouseList : "";
+}
+
 bool rejected(const Card& card, const std::string& word) {
+    if (const std::optional<bool> house = card.house.of(ToSmallLetters(word)))
+        return !*house;
     const std::string key = ToSmallLetters(word);
     for (const std::string& bad : card.BadSpells.items()) {
         if (ToSmallLetters(bad) == key)
@@ -57,7 +66,8 @@ bool rejected(const Card& card, const std::string& word) {
 }
 
 std::string judged(const Card& card, const std::string& word, const char* variety) {
-    return word + variety + (rejected(card, word) ? kWordRejected : kWordAccepted);
+    return word + variety + (rejected(card, word) ? kWordRejected : kWordAccepted) +
+           houseMark(card, word);
 }
 
 // "    Colour [British] accepted    |    Color [American] rejected"
@@ -95,8 +105,12 @@ void SPCHECKClick(Card& card, Ports& ports) {
 
 void TestscClick(Card& card, Ports& ports) {
     card.txtSubmitted.clear();
-    for (int i = 1; i <= 2 * kTestPairs; ++i)
-        card.txtSubmitted += card.SpellTestWords[static_cast<std::size_t>(i)] + " ";
+    // A spelling on a house list is judged by the list, as in a round.
+    for (int i = 1; i <= 2 * kTestPairs; ++i) {
+        const std::string& word = card.SpellTestWords[static_cast<std::size_t>(i)];
+        if (!card.house.of(ToSmallLetters(word)))
+            card.txtSubmitted += word + " ";
+    }
     card.BadSpells.clear();
     card.statusText = kReady;
     SpellCheckText(card, ports);

@@ -10,7 +10,8 @@ namespace lexitile {
 void SPCHECKClick(Card& card, Ports& ports);
 
 // Options > Spell > "Test Spell Checker": checks the ten British/American pairs of
-// SpellTestWords, shows which spellings were rejected and, on Yes, tells the players.
+// SpellTestWords, shows which spellings were rejected and, on Yes, tells the players. A
+// spelling on a house list is judged by it, not sent, and marked " (house list)".
 void TestscClick(Card& card, Ports& ports);
 
 // Options > Spell > "Say 'Using American'" and "Say 'Using British'": tell the players which

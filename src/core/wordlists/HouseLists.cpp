@@ -1,15 +1,27 @@
 // The host's house lists: see HouseLists.h.
 #include "core/wordlists/HouseLists.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/shell/TextFile.h"
+#include "core/text/Lines.h"
 
 namespace lexitile {
 
 namespace {
 const char* const kTitle = "House lists";
+const char* const kNotAWord =
+    "\"%s\" is not a word of 3 to 9 letters; the house lists stay as "
+    "they were.";
+const char* const kNotSaved = "%s could not be saved (%s).";
+
+std::filesystem::path fileOf(const Card& card, HouseListKind kind) {
+    return card.workingDir / HouseListFileName(kind, "");
+}
 
 // The file's size and time, or nothing said when it is missing: what tells a change.
 std::string seen(const std::filesystem::path& file) {
@@ -19,6 +31,11 @@ std::string seen(const std::filesystem::path& file) {
         return "-";
     const auto time = std::filesystem::last_write_time(file, error);
     return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
+}
+
+std::string seenNow(const Card& card) {
+    return seen(fileOf(card, HouseListKind::Accepted)) + " " +
+           seen(fileOf(card, HouseListKind::Refused));
 }
 
 // One list into words; what could not be used is added to problems.
@@ -39,23 +56,102 @@ WordSet readList(const std::filesystem::path& file, std::string& problems) {
                                          "out.\n");
     return std::move(list.words);
 }
+
+std::string filled(std::string text, std::string_view value) {
+    return text.replace(text.find("%s"), 2, value);
+}
+
+// Takes the word off the list, or adds it; the file is written only when its text changes.
+std::string editList(const std::filesystem::path& file, std::string_view word, bool add) {
+    const FileRead read = ReadListFile(file);
+    if (read.status == FileRead::Status::Unreadable)
+        return filled(filled(kNotSaved, file.filename().string()), read.error);
+    const std::string text = EditedHouseList(read.text, word, add);
+    if (text == read.text)
+        return {};
+    const std::string error = ReplaceFile(file, text, EncodingToKeep(text, read.encoding));
+    return error.empty() ? error : filled(filled(kNotSaved, file.filename().string()), error);
+}
 }  // namespace
 
-bool ReadHouseLists(Card& card, Ports& ports) {
-    const std::filesystem::path accepted = card.workingDir / kAcceptedWordsFile;
-    const std::filesystem::path refused = card.workingDir / kRefusedWordsFile;
-    const std::string now = seen(accepted) + " " + seen(refused);
+std::string HouseListFileName(HouseListKind kind, std::string_view languageSuffix) {
+    std::string name = kind == HouseListKind::Accepted ? "acceptedwords" : "refusedwords";
+    name += languageSuffix;
+    return name + ".txt";
+}
+
+bool ReadHouseLists(Card& card, std::string& problems) {
+    problems.clear();
+    const std::string now = seenNow(card);
     if (now == card.houseFilesSeen)
         return false;
     card.houseFilesSeen = now;
-    std::string problems;
-    card.house.accepted = readList(accepted, problems);
-    card.house.refused = readList(refused, problems);
-    if (!problems.empty()) {
+    card.house.accepted = readList(fileOf(card, HouseListKind::Accepted), problems);
+    card.house.refused = readList(fileOf(card, HouseListKind::Refused), problems);
+    if (!problems.empty())
         problems.pop_back();
-        ports.dialogs.information(problems, kTitle);
-    }
     return true;
+}
+
+bool ReadHouseLists(Card& card, Ports& ports) {
+    std::string problems;
+    const bool read = ReadHouseLists(card, problems);
+    if (!problems.empty())
+        ports.dialogs.information(problems, kTitle);
+    return read;
+}
+
+std::string EditedHouseList(std::string_view text, std::string_view word, bool add) {
+    const std::vector<std::string> lines = SplitLines(text);
+    bool present = false;
+    for (const std::string& line : lines)
+        present = present || HouseWord(line) == word;
+    // Adding a word that is there, or taking off one that is not, changes nothing.
+    if (present == add)
+        return std::string(text);
+    const std::string end =
+        text.find("\r\n") != std::string_view::npos || text.empty() ? "\r\n" : "\n";
+    std::string out;
+    if (add) {
+        out = text;
+        if (!out.empty() && out.back() != '\n' && out.back() != '\r')
+            out += end;
+        return out + std::string(word) + end;
+    }
+    for (const std::string& line : lines) {
+        if (HouseWord(line) == word)
+            continue;
+        out += line;
+        out += end;
+    }
+    return out;
+}
+
+std::string SaveHouseVerdict(Card& card, std::string_view given, HouseChoice choice) {
+    const std::optional<std::string> word = HouseWord(given);
+    if (!word)
+        return filled(kNotAWord, given.substr(0, 64));
+    // A hand edit since the last read is kept: the files are edited, not written from memory.
+    const std::filesystem::path accepted = fileOf(card, HouseListKind::Accepted);
+    const std::filesystem::path refused = fileOf(card, HouseListKind::Refused);
+    // The list the word leaves goes first when accepting, last when refusing: a failure
+    // half-way leaves the word on neither list, or on both (refused wins), never accepted
+    // against the host's word.
+    std::string error;
+    if (choice == HouseChoice::Refuse) {
+        error = editList(refused, *word, true);
+        if (error.empty())
+            error = editList(accepted, *word, false);
+    } else {
+        error = editList(refused, *word, false);
+        if (error.empty())
+            error = editList(accepted, *word, choice == HouseChoice::Accept);
+    }
+    // What the files hold now, whatever got written.
+    std::string problems;
+    card.houseFilesSeen.clear();
+    ReadHouseLists(card, problems);
+    return error;
 }
 
 }  // namespace lexitile

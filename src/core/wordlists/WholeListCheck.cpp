@@ -1,6 +1,7 @@
 #include "core/wordlists/WholeListCheck.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,12 +46,29 @@ const char* const kRejectsNotWritten =
     "The rejected words could not be written to \"badspelling.txt\" (%e), so none of them was "
     "taken off the word list.";
 const char* const kFileErrorTitle = "Lexitile";
+const char* const kHouseJudged =
+    "The house lists judged words of the list instead of the spell checker: %a accepted and "
+    "kept, %r refused and taken off with the rejected words.";
+
+// The entries the host's lists judged instead of the spell checker: kept as accepted, or
+// rejected as refused.
+struct HouseJudged {
+    int accepted = 0;
+    std::vector<std::string> refused;
+};
 
 // One batch of entries [first, end) as the spell checker gets it: " Abandoner Abasement".
-void submitBatch(Card& card, Ports& ports, int first, int end) {
+void submitBatch(Card& card, Ports& ports, int first, int end, HouseJudged& house) {
     card.txtSubmitted.clear();
     for (int i = first; i < end; ++i) {
         const std::string& entry = card.WordList.at(i);
+        if (const std::optional<bool> said = card.house.of(LowerCase(entry))) {
+            if (*said)
+                ++house.accepted;
+            else
+                house.refused.push_back(entry);
+            continue;
+        }
         card.txtSubmitted += ' ';
         card.txtSubmitted += CapitalisedFirst(entry);
         card.statusText = kGettingWords + (" " + std::to_string(i)) + " " + entry;
@@ -130,10 +148,20 @@ void checkWholeList(Card& card, Ports& ports, bool pointerBefore) {
     card.BadSpells.clear();
     const int n = card.WordList.count();
     // n / 100 + 1 batches: when n is a multiple of 100 the last one is empty.
+    HouseJudged house;
     for (int first = 0; first <= n; first += kSpellBatch) {
-        submitBatch(card, ports, first, std::min(n, first + kSpellBatch));
+        submitBatch(card, ports, first, std::min(n, first + kSpellBatch), house);
     }
     card.busyPointer = pointerBefore;
+    if (house.accepted > 0 || !house.refused.empty()) {
+        std::string said = kHouseJudged;
+        said.replace(said.find("%a"), 2, std::to_string(house.accepted));
+        said.replace(said.find("%r"), 2, std::to_string(house.refused.size()));
+        ports.dialogs.information(said, kCompleteTitle);
+        std::vector<std::string> bad = card.BadSpells.items();
+        bad.insert(bad.end(), house.refused.begin(), house.refused.end());
+        card.BadSpells.assign(std::move(bad));
+    }
     if (card.BadSpells.count() == 0) {
         ports.dialogs.information(kNoRejects, kCompleteTitle);
         return;

@@ -712,6 +712,7 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
     roundRows.bind(1, first);
     while (roundRows.step() == SQLITE_ROW) {
         RoundRecord round;
+        round.id = roundRows.integer(0);
         round.number = static_cast<int>(roundRows.integer(1));
         round.startedUtc = roundRows.text(2);
         round.endedUtc = roundRows.text(3);
@@ -817,6 +818,148 @@ std::optional<std::string> SqliteResultsStore::startSeason(const std::string& na
     SqliteStatement insert(db_, "INSERT INTO seasons(name, started_utc) VALUES(?1, ?2)");
     if (insert.bind(1, name).bind(2, startedUtc).step() != SQLITE_DONE)
         return lastError();
+    return std::nullopt;
+}
+
+// --- Rounds chosen by the host, and corrected.
+
+namespace {
+const char* const kRoundColumns =
+    "SELECT id, number, started_utc, ended_utc, word, grid, time_limit, world, scored "
+    "FROM rounds";
+
+RoundRecord roundOf(const SqliteStatement& row) {
+    RoundRecord round;
+    round.id = row.integer(0);
+    round.number = static_cast<int>(row.integer(1));
+    round.startedUtc = row.text(2);
+    round.endedUtc = row.text(3);
+    round.word = row.text(4);
+    round.grid = row.text(5);
+    round.timeLimitMinutes = static_cast<int>(row.integer(6));
+    round.world = row.text(7);
+    round.scored = row.integer(8) != 0;
+    return round;
+}
+}  // namespace
+
+std::vector<RoundRecord> SqliteResultsStore::latestRounds(std::size_t most) {
+    std::vector<RoundRecord> rounds;
+    if (!db_)
+        return rounds;
+    SqliteStatement query(db_, std::string(kRoundColumns) + " ORDER BY id DESC LIMIT ?1");
+    query.bind(1, static_cast<std::int64_t>(most));
+    while (query.step() == SQLITE_ROW)
+        rounds.push_back(roundOf(query));
+    return rounds;
+}
+
+std::optional<RoundRecord> SqliteResultsStore::findRound(std::int64_t id) {
+    if (!db_)
+        return std::nullopt;
+    SqliteStatement query(db_, std::string(kRoundColumns) + " WHERE id = ?1");
+    if (query.bind(1, id).step() != SQLITE_ROW)
+        return std::nullopt;
+    RoundRecord round = roundOf(query);
+    SqliteStatement playerRows(db_,
+                               "SELECT player, points, raw_text, raw_left_out, words FROM "
+                               "round_players WHERE round_id = ?1 ORDER BY id");
+    SqliteStatement wordRows(db_, kWordsOfJson);
+    playerRows.bind(1, id);
+    while (playerRows.step() == SQLITE_ROW) {
+        PlayerRound player;
+        player.name = playerRows.text(0);
+        player.points = static_cast<int>(playerRows.integer(1));
+        player.rawText = playerRows.text(2);
+        player.rawLeftOut = static_cast<std::size_t>(playerRows.integer(3));
+        player.words = judgedWords(wordRows, playerRows.text(4));
+        round.players.push_back(std::move(player));
+    }
+    return round;
+}
+
+std::optional<std::string> SqliteResultsStore::correctRound(const RoundRecord& round) {
+    if (!db_)
+        return std::string(kRoundNotInFile);
+    if (auto failure = exec("BEGIN IMMEDIATE"))
+        return failure;
+    std::optional<std::string> failure = rewriteRound(round);
+    if (!failure)
+        failure = exec("COMMIT");
+    if (failure)
+        exec("ROLLBACK");
+    return failure;
+}
+
+std::optional<std::string> SqliteResultsStore::rewriteRound(const RoundRecord& round) {
+    // The same round as the host chose: a file started anew may give its id to another.
+    SqliteStatement held(db_,
+                         "SELECT season_id, scored FROM rounds WHERE id = ?1 AND started_utc = ?2 "
+                         "AND number = ?3");
+    held.bind(1, round.id).bind(2, round.startedUtc).bind(3, std::int64_t{round.number});
+    if (held.step() != SQLITE_ROW)
+        return std::string(kRoundNotInFile);
+    const std::int64_t season = held.integer(0);
+    const bool scored = held.integer(1) != 0;
+
+    // The players are the round's own, in the order it kept them; only their scores change.
+    std::vector<std::int64_t> rows;
+    {
+        SqliteStatement ids(db_,
+                            "SELECT id, player FROM round_players WHERE round_id = ?1 ORDER BY id");
+        ids.bind(1, round.id);
+        while (ids.step() == SQLITE_ROW) {
+            if (rows.size() >= round.players.size() ||
+                ids.text(1) != round.players[rows.size()].name)
+                return std::string(kRoundNotInFile);
+            rows.push_back(ids.integer(0));
+        }
+    }
+    if (rows.size() != round.players.size())
+        return std::string(kRoundNotInFile);
+    SqliteStatement update(db_, "UPDATE round_players SET points = ?2, words = ?3 WHERE id = ?1");
+    if (!update.ok())
+        return lastError();
+    std::string words;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        wordsJson(round.players[i].words, words);
+        update.bind(1, rows[i]).bind(2, std::int64_t{round.players[i].points}).bind(3, words);
+        if (update.step() != SQLITE_DONE)
+            return lastError();
+        update.reset();
+    }
+    if (!scored)
+        return std::nullopt;
+
+    // The season's totals of the round's players, counted again from their scored rounds as
+    // keeping them one by one did: correcting twice ends as correcting once.
+    SqliteStatement players(
+        db_,
+        "SELECT rp.player, rp.points, rp.words FROM round_players rp JOIN rounds r ON "
+        "r.id = rp.round_id WHERE r.season_id = ?1 AND r.scored AND rp.player IN (SELECT player "
+        "FROM round_players WHERE round_id = ?2) ORDER BY rp.id");
+    SqliteStatement wordRows(db_, kWordsOfJson);
+    SqliteStatement put(db_, kPutTotals);
+    if (!players.ok() || !wordRows.ok() || !put.ok())
+        return lastError();
+    players.bind(1, season).bind(2, round.id);
+    std::map<std::string, LeaderRow> totals;
+    int step = SQLITE_ROW;
+    while ((step = players.step()) == SQLITE_ROW) {
+        PlayerRound player;
+        player.name = players.text(0);
+        player.points = static_cast<int>(players.integer(1));
+        player.words = judgedWords(wordRows, players.text(2));
+        LeaderRow& row = totals[player.name];
+        row.name = player.name;
+        row.add(SummaryOf(player));
+    }
+    if (step != SQLITE_DONE)
+        return lastError();
+    for (const auto& [name, row] : totals) {
+        if (!putTotals(put, season, row))
+            return lastError();
+    }
     return std::nullopt;
 }
 

@@ -51,6 +51,9 @@ public:
     std::optional<std::string> startSeason(const std::string& name,
                                            const std::string& startedUtc) override;
     std::vector<std::string> takeProblems() override;
+    std::vector<RoundRecord> latestRounds(std::size_t most) override;
+    std::optional<RoundRecord> findRound(std::int64_t id) override;
+    std::optional<std::string> correctRound(const RoundRecord& round) override;
 
 private:
     enum class Opened { Ok, Damaged, Unusable };
@@ -72,6 +75,7 @@ private:
     std::optional<std::string> exec(const char* sql);
     std::string lastError() const;
     std::optional<std::string> writeRound(const RoundRecord& round);
+    std::optional<std::string> rewriteRound(const RoundRecord& round);
 
     std::filesystem::path file_;
     std::string openedUtc_;

@@ -468,3 +468,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckAnswersTest, AHouseListsJunkIsToldAfterTheScores) {
+    folder.write("acceptedwords.txt", "tnrats\n2nd\n");
+    std::size_t sentBeforeBox = 0;
+    world.dialogs.beforeBox = [&] { sentBeforeBox = world.client.sent.size(); };
+    receive({"Ann: tnrats"});
+    CheckAnswers(card, ports);
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].text,
+              "acceptedwords.txt: 1 line is not a word of 3 to 9 letters; it is left out.");
+    // The list judged the round all the same, and every score line was out before the box.
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 6"));
+    EXPECT_EQ(sentBeforeBox, world.client.sent.size());
+    EXPECT_THAT(world.client.sent, testing::Contains("6 points  Ann"));
+}
+
+}  // namespace

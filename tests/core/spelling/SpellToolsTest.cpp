@@ -170,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(, SpellToolsTest,
                          testing::Values(Pairs{"en_US", true}, Pairs{"en_GB", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A spelling on a house list is judged by it, not sent, and its verdict says so.
+TEST_F(SpellTools, TestSaysWhichVerdictsComeFromAHouseList) {
+    card.house.accepted = {"colour"};
+    card.house.refused = {"color"};
+    world.dialogs.answers = {true};
+    TestscClick(card, world.ports);
+    EXPECT_EQ(card.txtSubmitted.find("Colo"), std::string::npos) << card.txtSubmitted;
+    ASSERT_GE(world.client.sent.size(), 2u);
+    EXPECT_EQ(world.client.sent[1],
+              "    Colour [British] accepted (house list)    |    Color [American] rejected "
+              "(house list)   ");
+    EXPECT_EQ(world.client.sent[2],
+              "    Aluminium [British] rejected    |    Aluminum [American] accepted   ");
+}
+
 // A word counts as rejected whatever case the checker reports it in; with no checker every
 // word is accepted.
 TEST_F(SpellTools, TestWithoutACheckerAcceptsEverySpelling) {

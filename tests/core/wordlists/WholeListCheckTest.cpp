@@ -212,6 +212,25 @@ TEST_F(WholeListCheck, RejectsGoToTheFileAndLeaveTheList) {
     EXPECT_EQ(std::distance(fs::directory_iterator(work.path()), fs::directory_iterator()), 1);
 }
 
+// An entry on a house list never reaches the checker: a refused one goes with the rejects,
+// an accepted misspelling stays, and the host is told the lists judged them.
+TEST_F(WholeListCheck, TheHouseListsJudgeTheirOwnWords) {
+    card.WordList.assign({"adventure", "beautiful", "kqzxwvbnm", "zzqxwvbnm"});
+    card.house.refused = {"beautiful"};
+    card.house.accepted = {"kqzxwvbnm"};
+    world.dialogs.answers = {true};
+
+    SpCkListClick(card, ports);
+
+    EXPECT_THAT(recorder.batches, ElementsAre(" Adventure Zzqxwvbnm"));
+    EXPECT_EQ(work.read("badspelling.txt"), "beautiful\r\nzzqxwvbnm\r\n");
+    EXPECT_THAT(card.WordList.items(), ElementsAre("adventure", "kqzxwvbnm"));
+    ASSERT_EQ(world.dialogs.boxes.size(), 2u);
+    EXPECT_EQ(world.dialogs.boxes[1].text,
+              "The house lists judged words of the list instead of the spell checker: 1 accepted "
+              "and kept, 1 refused and taken off with the rejected words.");
+}
+
 TEST_F(WholeListCheck, AChosenWordThatIsRejectedIsNoLongerChosen) {
     card.WordList.assign({"adventure", "qzxwvbnmk"});
     card.WordList.setSelectedIndex(1);
