@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/game/HouseVerdictsKept.h"
 #include "core/shell/ExtrasSettings.h"
 #include "core/shell/LanguageEngines.h"
 #include "core/shell/TextFile.h"
@@ -106,6 +107,8 @@ void LanguageClick(Card& card, Ports& ports, const Language& language,
         ports.languages->use(language);
     WriteExtras(card);
     TellUnplayableEntries(card, ports);
+    // The language's own house lists.
+    KeepHouseVerdicts(card, ports);
     card.statusText = kPlaying + std::string(language.name);
 }
 

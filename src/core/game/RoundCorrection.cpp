@@ -28,6 +28,8 @@ const char* const kNoChecker =
     "The spell checker could not be loaded, and round %d has words only it can judge; nothing "
     "was corrected.";
 const char* const kNotKept = "Round %d could not be corrected (%s); nothing changed.";
+const char* const kOtherLanguage =
+    "Round %d was played in %s: choose it in Options > Language to correct the round.";
 const char* const kUnchanged = "Round %d already stands as the house lists judge it.";
 const char* const kCorrected = "Round %d corrected: %s.";
 const char* const kNoScoreChanged = "no score changed";
@@ -107,6 +109,12 @@ void CorrectRoundClick(Card& card, Ports& ports) {
     }
     if (!kept->scored) {
         ports.dialogs.information(filled(kStopped, asked.number), kTitle);
+        return;
+    }
+    // The lists and the spell checker at hand are the card's language's.
+    if (const Language& language = LanguageOf(kept->language); &language != card.language) {
+        ports.dialogs.information(filled(kOtherLanguage, asked.number, std::string(language.name)),
+                                  kTitle);
         return;
     }
     // A list edited by hand since it was last read counts too.

@@ -17,19 +17,20 @@ std::optional<bool> HouseVerdicts::of(std::string_view word) const {
     return std::nullopt;
 }
 
-std::optional<std::string> HouseWord(std::string_view line) {
-    std::string word = LowerCase(FoldLatinAccents(Trim(line)));
-    if (word.size() < kShortestWord || word.size() > kLongestWord || !IsTileWord(word))
+std::optional<std::string> HouseWord(std::string_view line, const TileAlphabet& tiles) {
+    std::string word = tiles.fold(Trim(line));
+    const std::size_t count = TileCount(word);
+    if (count < kShortestWord || count > kLongestWord || !IsTileWord(word, tiles))
         return std::nullopt;
     return word;
 }
 
-HouseList ParseHouseList(std::string_view text) {
+HouseList ParseHouseList(std::string_view text, const TileAlphabet& tiles) {
     HouseList list;
     for (const std::string& line : SplitLines(text)) {
         if (Trim(line).empty())
             continue;
-        if (std::optional<std::string> word = HouseWord(line))
+        if (std::optional<std::string> word = HouseWord(line, tiles))
             list.words.insert(std::move(*word));
         else
             ++list.skipped;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "core/rules/Tiles.h"
+
 namespace lexitile {
 
 // Words looked up by a view, with no copy: the solver asks for every candidate of a grid.
@@ -38,10 +40,11 @@ struct HouseList {
     WordSet words;
     std::size_t skipped = 0;
 };
-HouseList ParseHouseList(std::string_view text);
+HouseList ParseHouseList(std::string_view text, const TileAlphabet& tiles = PlainTiles());
 
 // One line of a house list as the word it holds (tile letters, lower case, accents folded,
 // blanks trimmed); nothing for a line that is no word of 3 to 9 letters.
-std::optional<std::string> HouseWord(std::string_view line);
+std::optional<std::string> HouseWord(std::string_view line,
+                                     const TileAlphabet& tiles = PlainTiles());
 
 }  // namespace lexitile

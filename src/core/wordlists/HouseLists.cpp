@@ -20,7 +20,7 @@ const char* const kNotAWord =
 const char* const kNotSaved = "%s could not be saved (%s).";
 
 std::filesystem::path fileOf(const Card& card, HouseListKind kind) {
-    return card.workingDir / HouseListFileName(kind, "");
+    return card.workingDir / HouseListFileName(kind, card.language->suffix);
 }
 
 // The file's size and time, or nothing said when it is missing: what tells a change.
@@ -33,13 +33,17 @@ std::string seen(const std::filesystem::path& file) {
     return std::to_string(size) + "@" + std::to_string(time.time_since_epoch().count());
 }
 
+// The files' names too: another language reads other files.
 std::string seenNow(const Card& card) {
-    return seen(fileOf(card, HouseListKind::Accepted)) + " " +
-           seen(fileOf(card, HouseListKind::Refused));
+    const auto accepted = fileOf(card, HouseListKind::Accepted);
+    const auto refused = fileOf(card, HouseListKind::Refused);
+    return accepted.filename().string() + " " + seen(accepted) + " " + refused.filename().string() +
+           " " + seen(refused);
 }
 
 // One list into words; what could not be used is added to problems.
-WordSet readList(const std::filesystem::path& file, std::string& problems) {
+WordSet readList(const std::filesystem::path& file, std::string& problems,
+                 const TileAlphabet& tiles) {
     const FileRead read = ReadListFile(file);
     if (read.status == FileRead::Status::Missing)
         return {};
@@ -48,7 +52,7 @@ WordSet readList(const std::filesystem::path& file, std::string& problems) {
             file.filename().string() + " could not be read (" + read.error + "); it is not used.\n";
         return {};
     }
-    HouseList list = ParseHouseList(read.text);
+    HouseList list = ParseHouseList(read.text, tiles);
     if (list.skipped > 0)
         problems += file.filename().string() + ": " + std::to_string(list.skipped) +
                     (list.skipped == 1 ? " line is not a word of 3 to 9 letters; it is left out.\n"
@@ -62,11 +66,12 @@ std::string filled(std::string text, std::string_view value) {
 }
 
 // Takes the word off the list, or adds it; the file is written only when its text changes.
-std::string editList(const std::filesystem::path& file, std::string_view word, bool add) {
+std::string editList(const std::filesystem::path& file, std::string_view word, bool add,
+                     const TileAlphabet& tiles) {
     const FileRead read = ReadListFile(file);
     if (read.status == FileRead::Status::Unreadable)
         return filled(filled(kNotSaved, file.filename().string()), read.error);
-    const std::string text = EditedHouseList(read.text, word, add);
+    const std::string text = EditedHouseList(read.text, word, add, tiles);
     if (text == read.text)
         return {};
     const std::string error = ReplaceFile(file, text, EncodingToKeep(text, read.encoding));
@@ -86,8 +91,9 @@ bool ReadHouseLists(Card& card, std::string& problems) {
     if (now == card.houseFilesSeen)
         return false;
     card.houseFilesSeen = now;
-    card.house.accepted = readList(fileOf(card, HouseListKind::Accepted), problems);
-    card.house.refused = readList(fileOf(card, HouseListKind::Refused), problems);
+    const TileAlphabet& tiles = card.language->tiles;
+    card.house.accepted = readList(fileOf(card, HouseListKind::Accepted), problems, tiles);
+    card.house.refused = readList(fileOf(card, HouseListKind::Refused), problems, tiles);
     if (!problems.empty())
         problems.pop_back();
     return true;
@@ -101,11 +107,12 @@ bool ReadHouseLists(Card& card, Ports& ports) {
     return read;
 }
 
-std::string EditedHouseList(std::string_view text, std::string_view word, bool add) {
+std::string EditedHouseList(std::string_view text, std::string_view word, bool add,
+                            const TileAlphabet& tiles) {
     const std::vector<std::string> lines = SplitLines(text);
     bool present = false;
     for (const std::string& line : lines)
-        present = present || HouseWord(line) == word;
+        present = present || HouseWord(line, tiles) == word;
     // Adding a word that is there, or taking off one that is not, changes nothing.
     if (present == add)
         return std::string(text);
@@ -119,7 +126,7 @@ std::string EditedHouseList(std::string_view text, std::string_view word, bool a
         return out + std::string(word) + end;
     }
     for (const std::string& line : lines) {
-        if (HouseWord(line) == word)
+        if (HouseWord(line, tiles) == word)
             continue;
         out += line;
         out += end;
@@ -128,7 +135,8 @@ std::string EditedHouseList(std::string_view text, std::string_view word, bool a
 }
 
 std::string SaveHouseVerdict(Card& card, std::string_view given, HouseChoice choice) {
-    const std::optional<std::string> word = HouseWord(given);
+    const TileAlphabet& tiles = card.language->tiles;
+    const std::optional<std::string> word = HouseWord(given, tiles);
     if (!word)
         return filled(kNotAWord, given.substr(0, 64));
     // A hand edit since the last read is kept: the files are edited, not written from memory.
@@ -139,13 +147,13 @@ std::string SaveHouseVerdict(Card& card, std::string_view given, HouseChoice cho
     // against the host's word.
     std::string error;
     if (choice == HouseChoice::Refuse) {
-        error = editList(refused, *word, true);
+        error = editList(refused, *word, true, tiles);
         if (error.empty())
-            error = editList(accepted, *word, false);
+            error = editList(accepted, *word, false, tiles);
     } else {
-        error = editList(refused, *word, false);
+        error = editList(refused, *word, false, tiles);
         if (error.empty())
-            error = editList(accepted, *word, choice == HouseChoice::Accept);
+            error = editList(accepted, *word, choice == HouseChoice::Accept, tiles);
     }
     // What the files hold now, whatever got written.
     std::string problems;

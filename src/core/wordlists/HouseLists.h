@@ -41,6 +41,7 @@ std::string SaveHouseVerdict(Card& card, std::string_view word, HouseChoice choi
 
 // A list file's text with every line that holds the word taken out, and the word added as a
 // last line when `add`; the file's own line ends are kept (CR LF for a new file).
-std::string EditedHouseList(std::string_view text, std::string_view word, bool add);
+std::string EditedHouseList(std::string_view text, std::string_view word, bool add,
+                            const TileAlphabet& tiles = PlainTiles());
 
 }  // namespace lexitile

@@ -825,8 +825,8 @@ std::optional<std::string> SqliteResultsStore::startSeason(const std::string& na
 
 namespace {
 const char* const kRoundColumns =
-    "SELECT id, number, started_utc, ended_utc, word, grid, time_limit, world, scored "
-    "FROM rounds";
+    "SELECT id, number, started_utc, ended_utc, word, grid, time_limit, world, scored, "
+    "language FROM rounds";
 
 RoundRecord roundOf(const SqliteStatement& row) {
     RoundRecord round;
@@ -839,6 +839,7 @@ RoundRecord roundOf(const SqliteStatement& row) {
     round.timeLimitMinutes = static_cast<int>(row.integer(6));
     round.world = row.text(7);
     round.scored = row.integer(8) != 0;
+    round.language = row.text(9);
     return round;
 }
 }  // namespace

@@ -84,3 +84,21 @@ TEST_F(LanguageChoiceTest, AListThatWasNeverMadeIsMissingAndAStartWithoutItPlays
 }
 
 }  // namespace
+
+namespace {
+
+// Each language judges with its own house lists, read in its tiles.
+TEST_F(LanguageChoiceTest, EachLanguageHasItsOwnHouseLists) {
+    work.write("refusedwords.txt", "govt\r\n");
+    work.write("refusedwords-de.txt", "\u00C4rzte\r\nStra\u00DFe\r\n");
+    const std::vector<std::string> made = {"abbl\u00E4ttre"};
+    LanguageClick(*card, world.ports, LanguageOf("de"), &made);
+    EXPECT_EQ(card->house.of("\u00E4rzte"), false);
+    EXPECT_EQ(card->house.of("strasse"), false);
+    EXPECT_EQ(card->house.of("govt"), std::nullopt);
+    LanguageClick(*card, world.ports, UsEnglish());
+    EXPECT_EQ(card->house.of("govt"), false);
+    EXPECT_EQ(card->house.of("\u00E4rzte"), std::nullopt);
+}
+
+}  // namespace
