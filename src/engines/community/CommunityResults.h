@@ -1,0 +1,49 @@
+#pragma once
+
+// The card's results port when the community has a server: each round is kept in the local
+// results file first, as always, then added to the outbox and the pushing thread woken, so the
+// card never waits for the server. Everything else is the local file's. Starting a season
+// starts it on the server too, for every host.
+
+#include <filesystem>
+#include <memory>
+
+#include "core/results/ResultsStore.h"
+#include "engines/community/CommunityOutbox.h"
+#include "engines/community/CommunityPusher.h"
+#include "engines/community/CommunitySettings.h"
+
+namespace lexitile {
+
+class CommunityResults : public ResultsStore {
+public:
+    CommunityResults(ResultsStore& local, std::filesystem::path outboxFile,
+                     CommunitySettings settings, CommunityPusher::Listener listener);
+
+    bool available() const override { return local_.available(); }
+    std::optional<std::string> keepRound(const RoundRecord& round) override;
+    std::vector<RoundRecord> tonight() override { return local_.tonight(); }
+    std::vector<LeaderRow> seasonLeaders(std::optional<std::int64_t> season) override {
+        return local_.seasonLeaders(season);
+    }
+    std::vector<LeaderRow> allTimeLeaders() override { return local_.allTimeLeaders(); }
+    std::optional<Season> currentSeason() override { return local_.currentSeason(); }
+    std::optional<Season> findSeason(const std::string& name) override {
+        return local_.findSeason(name);
+    }
+    std::vector<Season> seasons() override { return local_.seasons(); }
+    std::optional<std::string> startSeason(const std::string& name,
+                                           const std::string& startedUtc) override;
+    std::vector<std::string> takeProblems() override;
+
+    CommunityPusher& pusher() { return *pusher_; }
+
+private:
+    ResultsStore& local_;
+    CommunityOutbox outbox_;
+    CommunitySettings settings_;
+    std::unique_ptr<CommunityPusher> pusher_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace lexitile
