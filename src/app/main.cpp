@@ -16,12 +16,15 @@
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
+#include "engines/community/CommunityResults.h"
 #include "engines/network/DiscordWorld.h"
 #include "engines/network/IrcWorld.h"
 #include "engines/results/ResultsPageCommand.h"
 #include "engines/results/SqliteResultsStore.h"
+#include "ui/CommunityView.h"
 #include "ui/Lexitile.h"
 #include "ui/PracticePlayersDriver.h"
+#include "ui/ResultsView.h"
 #include "ui/SignalCloser.h"
 #include "ui/WorldClientWindow.h"
 
@@ -80,12 +83,18 @@ int main(int argc, char* argv[]) {
     possible.start();
     lexitile::SqliteResultsStore results(card.workingDir / lexitile::SqliteResultsStore::kFileName,
                                          clock.utcNow());
+    // The community's server, when one is set, beside the local file (which is written first).
+    lexitile::CommunityResults community(results,
+                                         card.workingDir / lexitile::CommunityOutbox::kFileName);
     Lexitile window(card, {.clock = clock,
                            .random = random,
                            .world = &world,
                            .spell = &speller,
                            .possible = &possible,
-                           .results = &results});
+                           .results = &community});
+    CommunityView communityView(window, community);
+    window.results()->onWindowMade(
+        [&communityView](ResultsWindow* made) { communityView.addTabTo(made); });
     std::unique_ptr<PracticePlayersDriver> players;
     auto setPlayers = [&players, &practice](int count) {
         players.reset();
@@ -104,6 +113,7 @@ int main(int argc, char* argv[]) {
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();
+    communityView.start();
     worldWindow.placeBeside(&window);
     worldWindow.show();
     if (worldSettings.client == lexitile::WorldClientSettings::Client::Irc &&

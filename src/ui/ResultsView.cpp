@@ -56,6 +56,8 @@ void ResultsView::openWindow() {
         results_->setAttribute(Qt::WA_DeleteOnClose);
         WindowPlaces::place(results_, card_window_, QString::fromStdString(card_.settingsDir));
         shownRounds_ = card_.roundsKept;
+        if (windowMade_)
+            windowMade_(results_);
     } else {
         results_->refresh();
     }

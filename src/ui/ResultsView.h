@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
 #include "core/shell/Card.h"
 
@@ -30,6 +31,8 @@ public:
     ResultsWindow* window() const;
     // File > "Results...".
     void openWindow();
+    // Called with each results window as it is made (the community's tab joins it there).
+    void onWindowMade(std::function<void(ResultsWindow*)> made) { windowMade_ = std::move(made); }
 
 private:
     void savePage();
@@ -40,4 +43,5 @@ private:
     QWidget* card_window_;
     QPointer<ResultsWindow> results_;
     std::uint64_t shownRounds_ = 0;
+    std::function<void(ResultsWindow*)> windowMade_;
 };

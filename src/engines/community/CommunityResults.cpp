@@ -5,25 +5,53 @@
 
 namespace lexitile {
 
-CommunityResults::CommunityResults(ResultsStore& local, std::filesystem::path outboxFile,
-                                   CommunitySettings settings, CommunityPusher::Listener listener)
-    : local_(local),
-      outbox_(outboxFile),
-      settings_(settings),
-      pusher_(std::make_unique<CommunityPusher>(std::move(outboxFile), std::move(settings),
-                                                std::move(listener))) {
+CommunityResults::CommunityResults(ResultsStore& local, std::filesystem::path outboxFile)
+    : local_(local), outboxFile_(std::move(outboxFile)), outbox_(outboxFile_) {}
+
+CommunityResults::~CommunityResults() = default;
+
+void CommunityResults::configure(const CommunitySettings& settings,
+                                 CommunityPusher::Listener listener) {
+    pusher_.reset();
+    listener_ = nullptr;
+    settings_ = settings;
+    if (!settings_.isSet())
+        return;
     if (auto why = outbox_.open())
         problems_.push_back("The rounds for the community server cannot be kept (" + *why +
                             "); this card's rounds stay on this computer only.");
+    listener_ = listener;
+    pusher_ = std::make_unique<CommunityPusher>(outboxFile_, settings_, std::move(listener));
+}
+
+CommunityPushStatus CommunityResults::pushStatus() const {
+    return pusher_ ? pusher_->status() : CommunityPushStatus{};
+}
+
+bool CommunityResults::waitUntilSent(std::chrono::milliseconds limit) {
+    return pusher_ && pusher_->waitUntilEmpty(limit);
+}
+
+void CommunityResults::retryNow() {
+    if (pusher_)
+        pusher_->wake();
 }
 
 std::optional<std::string> CommunityResults::keepRound(const RoundRecord& round) {
     if (auto failure = local_.keepRound(round))
         return failure;
+    if (!pusher_)
+        return std::nullopt;
     // Kept here; the server's copy follows when it can. A round the outbox cannot take is
-    // still kept, and the host is told at once.
-    if (auto why = outbox_.add(round))
-        return "Kept on this computer, but not queued for the community server: " + *why;
+    // still kept here, and the host is told through the status.
+    if (auto why = outbox_.add(round)) {
+        if (listener_)
+            listener_({outbox_.count(),
+                       "This round is kept on this computer but cannot wait "
+                       "for the community server: " +
+                           *why});
+        return std::nullopt;
+    }
     pusher_->wake();
     return std::nullopt;
 }
@@ -32,6 +60,8 @@ std::optional<std::string> CommunityResults::startSeason(const std::string& name
                                                          const std::string& startedUtc) {
     if (auto failure = local_.startSeason(name, startedUtc))
         return failure;
+    if (!settings_.isSet())
+        return std::nullopt;
     CommunityStore server(settings_);
     std::optional<std::string> why = server.open();
     if (!why)

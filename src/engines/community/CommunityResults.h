@@ -1,10 +1,11 @@
 #pragma once
 
-// The card's results port when the community has a server: each round is kept in the local
-// results file first, as always, then added to the outbox and the pushing thread woken, so the
-// card never waits for the server. Everything else is the local file's. Starting a season
-// starts it on the server too, for every host.
+// The card's results port, with the community's server beside the local file: each round is
+// kept in the local results file first, as always; when a server is set it is then added to
+// the outbox and the pushing thread woken, so the card never waits for the server. Everything
+// else is the local file's. Starting a season starts it on the server too, for every host.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -17,8 +18,19 @@ namespace lexitile {
 
 class CommunityResults : public ResultsStore {
 public:
-    CommunityResults(ResultsStore& local, std::filesystem::path outboxFile,
-                     CommunitySettings settings, CommunityPusher::Listener listener);
+    CommunityResults(ResultsStore& local, std::filesystem::path outboxFile);
+    ~CommunityResults() override;
+
+    // Sets the server (or none, when `settings` is not set): rounds from now on go to it, and
+    // the rounds already waiting too. `listener` hears the pushing thread, on that thread.
+    void configure(const CommunitySettings& settings, CommunityPusher::Listener listener);
+    const CommunitySettings& settings() const { return settings_; }
+    // Rounds waiting, and why the last try failed; nothing when no server is set.
+    CommunityPushStatus pushStatus() const;
+    // Try again now, when a server is set.
+    void retryNow();
+    // True once every round is on the server, within `limit` (false with no server set).
+    bool waitUntilSent(std::chrono::milliseconds limit);
 
     bool available() const override { return local_.available(); }
     std::optional<std::string> keepRound(const RoundRecord& round) override;
@@ -36,12 +48,12 @@ public:
                                            const std::string& startedUtc) override;
     std::vector<std::string> takeProblems() override;
 
-    CommunityPusher& pusher() { return *pusher_; }
-
 private:
     ResultsStore& local_;
+    std::filesystem::path outboxFile_;
     CommunityOutbox outbox_;
     CommunitySettings settings_;
+    CommunityPusher::Listener listener_;
     std::unique_ptr<CommunityPusher> pusher_;
     std::vector<std::string> problems_;
 };

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engines/community/CommunityOutbox.h"
+#include "engines/community/CommunityResults.h"
 #include "engines/community/CommunityStore.h"
+#include "engines/results/SqliteResultsStore.h"
 #include "integration/community/CommunityTesting.h"
 #include "support/TempFolder.h"
 
@@ -78,6 +80,28 @@ TEST(CommunityPusherTest, RoundsWaitThroughAnOutageAndArriveOnceInOrder) {
                     "SELECT rounds || '/' || points FROM lexitile.player_totals "
                     "WHERE player IN ('Ann', 'Player1999') ORDER BY player"),
               (std::vector<std::string>{"6/18", "1/3"}));
+}
+
+// The card's results port with a server set: each round kept in the local file first, then on
+// the server; with none set, only in the local file and nothing waits.
+TEST(CommunityPusherTest, KeptRoundsGoToTheLocalFileAndThenTheServer) {
+    PgCluster& cluster = Cluster();
+    ASSERT_EQ(cluster.error(), "");
+    const std::string database = cluster.newDatabase();
+    TempFolder folder;
+    SqliteResultsStore local(folder / SqliteResultsStore::kFileName, 1765656000);
+    CommunityResults results(local, folder / CommunityOutbox::kFileName);
+    ASSERT_EQ(results.keepRound(CommunityRoundAt(0, "practice", {"Ann"})), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(folder / CommunityOutbox::kFileName));
+
+    results.configure(cluster.host("host_ann", database), {});
+    ASSERT_EQ(results.keepRound(CommunityRoundAt(1, "practice", {"Ann", "Bob"})), std::nullopt);
+    ASSERT_TRUE(results.waitUntilSent(kPatience)) << results.pushStatus().problem;
+    EXPECT_EQ(local.tonight().size(), 2u);
+    EXPECT_EQ(sqlOn(cluster, database,
+                    "SELECT string_agg(player, ',' ORDER BY seq) FROM "
+                    "lexitile.round_players"),
+              std::vector<std::string>{"Ann,Bob"});
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
 
 #include "engines/community/CommunityOutbox.h"
+#include "engines/community/CommunityWatcher.h"
 #include "integration/community/CommunityTesting.h"
 #include "support/CaseName.h"
 
@@ -264,6 +267,37 @@ TEST_F(CommunityStoreTest, AnotherHostsRoundIsHeardOf) {
         heard = listening.connection().notifications(CommunityStore::kRoundsChannel, alive);
     }
     EXPECT_EQ(heard, std::vector<std::string>{id});
+}
+
+// What the results window's community tab follows: it reads the views on connecting, and again
+// when another host keeps a round, without asking the server in between.
+TEST_F(CommunityStoreTest, TheWatcherFollowsAnotherHostsRounds) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<CommunityViews> readings;
+    CommunityWatcher watcher(host("host_ann"), [&](const CommunityViews& views) {
+        std::lock_guard lock(mutex);
+        readings.push_back(views);
+        changed.notify_all();
+    });
+    auto readingsWhere = [&](auto done) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return done(readings); });
+    };
+    ASSERT_TRUE(readingsWhere([](const auto& seen) { return !seen.empty(); }));
+    EXPECT_EQ(readings.front().problem, "");
+    EXPECT_TRUE(readings.front().tonight.empty());
+
+    CommunityStore keeping(host("host_bob"));
+    ASSERT_EQ(keeping.open(), std::nullopt);
+    ASSERT_EQ(keeping.push(NewRoundId(), CommunityRoundAt(0, "irc://net/#g", {"Ann"}, 6)),
+              std::nullopt);
+    ASSERT_TRUE(readingsWhere([](const auto& seen) { return !seen.back().tonight.empty(); }));
+    std::lock_guard lock(mutex);
+    const CommunityViews& last = readings.back();
+    EXPECT_EQ(last.tonight.front().host, "host_bob");
+    ASSERT_EQ(last.seasonLeaders.size(), 1u);
+    EXPECT_EQ(last.seasonLeaders.front().row.points, 6);
 }
 
 }  // namespace
