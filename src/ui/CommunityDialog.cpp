@@ -51,7 +51,7 @@ CommunityDialog::CommunityDialog(const lexitile::CommunitySettings& current, QWi
     tlsChosen_ = !current.tlsMode.empty();
     tls_->setCurrentText(QString::fromStdString(
         tlsChosen_ ? current.tlsMode : lexitile::DefaultTlsMode(current.host)));
-    test_ = new QPushButton("Test connection");
+    test_ = new QPushButton("Test &connection");
     test_->setObjectName("CommunityTest");
     result_ = new QLabel;
     result_->setObjectName("CommunityTestResult");
@@ -59,12 +59,12 @@ CommunityDialog::CommunityDialog(const lexitile::CommunitySettings& current, QWi
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* form = new QFormLayout;
-    form->addRow("Host:", host_);
-    form->addRow("Port:", port_);
-    form->addRow("Database:", database_);
-    form->addRow("User:", user_);
-    form->addRow("Password:", password_);
-    form->addRow("TLS:", tls_);
+    form->addRow("&Host:", host_);
+    form->addRow("P&ort:", port_);
+    form->addRow("&Database:", database_);
+    form->addRow("&User:", user_);
+    form->addRow("Pass&word:", password_);
+    form->addRow("&TLS:", tls_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);

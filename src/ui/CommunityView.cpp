@@ -44,8 +44,9 @@ lexitile::CommunitySettings CommunityView::readSettings() const {
     settings.database = file.value("server/database").toString().toStdString();
     settings.user = file.value("server/user").toString().toStdString();
     settings.tlsMode = file.value("server/tls").toString().toStdString();
+    // None chosen: the dialog and the connection take the default for the host.
     if (!lexitile::IsTlsMode(settings.tlsMode))
-        settings.tlsMode = lexitile::DefaultTlsMode(settings.host);
+        settings.tlsMode.clear();
     return settings;
 }
 
