@@ -97,6 +97,8 @@ void CommunityPanel::sayNote() {
         text =
             QString::fromStdString(lexitile::RoundsWaitingNote(pushStatus_.waiting) +
                                    (pushStatus_.problem.empty() ? "" : " " + pushStatus_.problem));
+    else if (!pushStatus_.problem.empty())
+        text = QString::fromStdString(lexitile::NotUpToDate(pushStatus_.problem));
     else
         text = read_ ? kUpToDate : kReading;
     note_->setText(text);

@@ -1,6 +1,7 @@
 // The card's part for the community's server: see CommunityView.h.
 #include "ui/CommunityView.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QSettings>
@@ -89,8 +90,10 @@ void CommunityView::askPassword(lexitile::CommunitySettings settings, const QStr
 
 void CommunityView::apply(const lexitile::CommunitySettings& settings) {
     QPointer<CommunityView> view(this);
+    // Heard on the pushing thread, shown on the window's; the view may be gone by then (the
+    // thread stops after the window, at the end of the run).
     results_.configure(settings, [view](const lexitile::CommunityPushStatus& status) {
-        QMetaObject::invokeMethod(view, [view, status] {
+        QMetaObject::invokeMethod(qApp, [view, status] {
             if (view)
                 view->showStatus(status);
         });

@@ -24,7 +24,8 @@ CREATE TABLE IF NOT EXISTS waiting_rounds(
     grid TEXT NOT NULL,
     time_limit INTEGER NOT NULL,
     world TEXT NOT NULL,
-    scored INTEGER NOT NULL);
+    scored INTEGER NOT NULL,
+    season_name TEXT);
 CREATE TABLE IF NOT EXISTS waiting_players(
     seq INTEGER NOT NULL REFERENCES waiting_rounds(seq) ON DELETE CASCADE,
     ord INTEGER NOT NULL,
@@ -151,12 +152,28 @@ std::optional<std::string> CommunityOutbox::add(const RoundRecord& round, const 
     return exec("COMMIT");
 }
 
+std::optional<std::string> CommunityOutbox::addSeason(const std::string& name,
+                                                      const std::string& startedUtc) {
+    if (auto why = open())
+        return why;
+    SqliteStatement insert(db_,
+                           "INSERT INTO waiting_rounds(round_uuid, number, started_utc, ended_utc, "
+                           "word, grid, time_limit, world, scored, season_name) "
+                           "VALUES(?1, 0, ?2, ?2, '', '', 0, '', 0, ?3)");
+    const std::string id = NewRoundId();
+    insert.bind(1, id).bind(2, startedUtc).bind(3, name);
+    if (insert.step() != SQLITE_DONE)
+        return std::string(sqlite3_errmsg(db_));
+    return std::nullopt;
+}
+
 std::optional<WaitingRound> CommunityOutbox::oldest() {
     if (open())
         return std::nullopt;
     SqliteStatement roundRow(db_,
                              "SELECT seq, round_uuid, number, started_utc, ended_utc, word, grid, "
-                             "time_limit, world, scored FROM waiting_rounds ORDER BY seq LIMIT 1");
+                             "time_limit, world, scored, season_name IS NOT NULL, season_name "
+                             "FROM waiting_rounds ORDER BY seq LIMIT 1");
     if (roundRow.step() != SQLITE_ROW)
         return std::nullopt;
     WaitingRound out;
@@ -170,6 +187,8 @@ std::optional<WaitingRound> CommunityOutbox::oldest() {
     out.round.timeLimitMinutes = static_cast<int>(roundRow.integer(7));
     out.round.world = roundRow.text(8);
     out.round.scored = roundRow.integer(9) != 0;
+    if (roundRow.integer(10) != 0)
+        out.seasonName = roundRow.text(11);
     SqliteStatement players(db_,
                             "SELECT player, points, raw_text, raw_left_out, words FROM "
                             "waiting_players WHERE seq = ?1 ORDER BY ord");

@@ -16,10 +16,13 @@
 
 namespace lexitile {
 
+// A round waiting, or a season begun here (its name, its start as the round's startedUtc):
+// both go to the server in the order they happened.
 struct WaitingRound {
     std::int64_t seq = 0;  // the order rounds were added in
-    std::string id;        // the round's UUID
+    std::string id;        // the round's (or season's) UUID
     RoundRecord round;
+    std::optional<std::string> seasonName;
 };
 
 // A new random (version 4) UUID, in its usual text form.
@@ -39,6 +42,8 @@ public:
 
     // Adds a round under a new id (or the one given), whole or not at all.
     std::optional<std::string> add(const RoundRecord& round, const std::string& id = {});
+    // A season begun here, for every host.
+    std::optional<std::string> addSeason(const std::string& name, const std::string& startedUtc);
     // The round waiting longest, if any.
     std::optional<WaitingRound> oldest();
     std::optional<std::string> remove(std::int64_t seq);

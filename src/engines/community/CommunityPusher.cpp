@@ -84,7 +84,11 @@ void CommunityPusher::run() {
                     status.problem = *why;
             }
             if (status.problem.empty()) {
-                if (auto why = store.push(next->id, next->round)) {
+                const std::optional<std::string> why =
+                    next->seasonName
+                        ? store.startSeason(*next->seasonName, next->round.startedUtc, next->id)
+                        : store.push(next->id, next->round);
+                if (why) {
                     status.problem = *why;
                     store.close();  // a fresh connection for the next try
                 } else if (auto failed = outbox.remove(next->seq)) {

@@ -1,8 +1,6 @@
 // The results port with a community server: see CommunityResults.h.
 #include "engines/community/CommunityResults.h"
 
-#include "engines/community/CommunityStore.h"
-
 namespace lexitile {
 
 CommunityResults::CommunityResults(ResultsStore& local, std::filesystem::path outboxFile)
@@ -60,14 +58,19 @@ std::optional<std::string> CommunityResults::startSeason(const std::string& name
                                                          const std::string& startedUtc) {
     if (auto failure = local_.startSeason(name, startedUtc))
         return failure;
-    if (!settings_.isSet())
+    if (!pusher_)
         return std::nullopt;
-    CommunityStore server(settings_);
-    std::optional<std::string> why = server.open();
-    if (!why)
-        why = server.startSeason(name, startedUtc);
-    if (why)
-        return "The season began on this computer, but not for the community: " + *why;
+    // In the queue with the rounds, so the rounds after it count for it on the server too,
+    // whenever the server is back.
+    if (auto why = outbox_.addSeason(name, startedUtc)) {
+        if (listener_)
+            listener_({outbox_.count(),
+                       "This season began on this computer but cannot wait "
+                       "for the community server: " +
+                           *why});
+        return std::nullopt;
+    }
+    pusher_->wake();
     return std::nullopt;
 }
 

@@ -3,7 +3,8 @@
 // The card's results port, with the community's server beside the local file: each round is
 // kept in the local results file first, as always; when a server is set it is then added to
 // the outbox and the pushing thread woken, so the card never waits for the server. Everything
-// else is the local file's. Starting a season starts it on the server too, for every host.
+// else is the local file's. A season started here goes to the server too, through the outbox
+// in its place among the rounds, and is every host's season from then on.
 
 #include <chrono>
 #include <filesystem>

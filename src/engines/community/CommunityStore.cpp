@@ -27,7 +27,8 @@ CREATE TABLE seasons(
     id bigserial PRIMARY KEY,
     name text NOT NULL,
     started_at timestamptz NOT NULL,
-    started_by text NOT NULL DEFAULT session_user);
+    started_by text NOT NULL DEFAULT session_user,
+    season_uuid uuid UNIQUE);
 CREATE TABLE rounds(
     id bigserial PRIMARY KEY,
     round_uuid uuid NOT NULL UNIQUE,
@@ -478,15 +479,19 @@ std::vector<Season> CommunityStore::seasons() {
 }
 
 std::optional<std::string> CommunityStore::startSeason(const std::string& name,
-                                                       const std::string& startedUtc) {
+                                                       const std::string& startedUtc,
+                                                       const std::string& seasonId) {
     PgResult result = db_.run("BEGIN");
     if (!result.ok())
         return failed(result);
     result = db_.exec("SELECT pg_advisory_xact_lock($1::bigint)", {kLockKey});
     if (!result.ok())
         return rollback(result);
-    result = db_.exec("INSERT INTO seasons(name, started_at) VALUES($1, $2::timestamptz)",
-                      {name, startedUtc});
+    // A season start repeated after a lost answer begins nothing new.
+    result = db_.exec(
+        "INSERT INTO seasons(name, started_at, season_uuid) VALUES($1, $2::timestamptz, "
+        "$3::uuid) ON CONFLICT (season_uuid) DO NOTHING",
+        {name, startedUtc, seasonId.empty() ? std::nullopt : std::optional<std::string>(seasonId)});
     if (!result.ok())
         return rollback(result);
     result = db_.exec("SELECT pg_notify($1, '')", {kRoundsChannel});

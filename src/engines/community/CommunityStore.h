@@ -56,8 +56,10 @@ public:
     std::optional<std::vector<CommunityLeader>> allTimeLeaders();
     std::optional<Season> currentSeason();
     std::vector<Season> seasons();
-    // A new season for every host: the rounds pushed from now on count for it.
-    std::optional<std::string> startSeason(const std::string& name, const std::string& startedUtc);
+    // A new season for every host: the rounds pushed from now on count for it. Under an id,
+    // a season begun before is not begun again.
+    std::optional<std::string> startSeason(const std::string& name, const std::string& startedUtc,
+                                           const std::string& seasonId = {});
 
     // Waits for rounds kept by any host: after this, notifications() hands their ids out.
     std::optional<std::string> listen();

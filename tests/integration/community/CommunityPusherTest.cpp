@@ -83,7 +83,8 @@ TEST(CommunityPusherTest, RoundsWaitThroughAnOutageAndArriveOnceInOrder) {
 }
 
 // The card's results port with a server set: each round kept in the local file first, then on
-// the server; with none set, only in the local file and nothing waits.
+// the server, and a season begun here in its place among them; with none set, only in the
+// local file and nothing waits.
 TEST(CommunityPusherTest, KeptRoundsGoToTheLocalFileAndThenTheServer) {
     PgCluster& cluster = Cluster();
     ASSERT_EQ(cluster.error(), "");
@@ -96,12 +97,16 @@ TEST(CommunityPusherTest, KeptRoundsGoToTheLocalFileAndThenTheServer) {
 
     results.configure(cluster.host("host_ann", database), {});
     ASSERT_EQ(results.keepRound(CommunityRoundAt(1, "practice", {"Ann", "Bob"})), std::nullopt);
+    ASSERT_EQ(results.startSeason("Winter", "2026-12-13T20:02:00Z"), std::nullopt);
+    ASSERT_EQ(results.keepRound(CommunityRoundAt(3, "practice", {"Bob"})), std::nullopt);
     ASSERT_TRUE(results.waitUntilSent(kPatience)) << results.pushStatus().problem;
-    EXPECT_EQ(local.tonight().size(), 2u);
+    EXPECT_EQ(local.tonight().size(), 3u);
+    // The season came between the rounds, on the server as here.
     EXPECT_EQ(sqlOn(cluster, database,
-                    "SELECT string_agg(player, ',' ORDER BY seq) FROM "
-                    "lexitile.round_players"),
-              std::vector<std::string>{"Ann,Bob"});
+                    "SELECT string_agg(s.name || ':' || p.player, ',' ORDER BY r.id, p.seq) "
+                    "FROM lexitile.rounds r JOIN lexitile.seasons s ON s.id = r.season_id "
+                    "JOIN lexitile.round_players p ON p.round_id = r.id"),
+              std::vector<std::string>{"Season 1:Ann,Season 1:Bob,Winter:Bob"});
 }
 
 }  // namespace
