@@ -83,29 +83,30 @@ int main() {
     const auto t0 = std::chrono::steady_clock::now();
     std::string error;
     const std::string season = cluster.sql(database, "SELECT max(id) FROM lexitile.seasons")[0];
-    for (const std::string& step :
-         {"DELETE FROM lexitile.player_totals",
-          "INSERT INTO lexitile.rounds(round_uuid, season_id, host, world, number, "
-          "started_at, ended_at, word, grid, time_limit, scored) SELECT gen_random_uuid(), " +
-              season +
-              ", 'host_' || (g % 3), 'irc://net/#game', g, timestamptz '2026-01-01' + g * "
-              "interval '3 minutes', timestamptz '2026-01-01' + g * interval '3 minutes' + "
-              "interval '1 minute', 'GRAPEVINE', 'EGRAPVINE', 1, true FROM "
-              "generate_series(1, " +
-              std::to_string(stored) + ") g",
-          std::string("INSERT INTO lexitile.round_players(round_id, seq, player, points, "
-                      "raw_text, raw_left_out, words) SELECT r.id, p, 'Player' || (1000 + "
-                      "(p * 7 + r.number) % 400), 10, 'grape vine pave rave gave', 0, "
-                      "'[[\"GRAPE\",\"accepted\",2],[\"VINE\",\"accepted\",2],[\"PAVE\","
-                      "\"accepted\",2],[\"RAVE\",\"accepted\",2],[\"GAVE\",\"accepted\",2]]' "
-                      "FROM lexitile.rounds r, generate_series(1, ") +
-              std::to_string(kPlayers) + ") p WHERE r.world = 'irc://net/#game' AND r.number <= " +
-              std::to_string(stored) + " AND r.host <> 'host_bench'",
-          std::string("INSERT INTO lexitile.player_totals SELECT r.season_id, r.world, "
-                      "p.player, sum(p.points), count(*), 5 * count(*), 'GRAPE', 2, 0 FROM "
-                      "lexitile.rounds r JOIN lexitile.round_players p ON p.round_id = r.id "
-                      "GROUP BY 1, 2, 3"),
-          std::string("VACUUM ANALYZE")}) {
+    const std::vector<std::string> steps = {
+        "DELETE FROM lexitile.player_totals",
+        "INSERT INTO lexitile.rounds(round_uuid, season_id, host, world, number, "
+        "started_at, ended_at, word, grid, time_limit, scored) SELECT gen_random_uuid(), " +
+            season +
+            ", 'host_' || (g % 3), 'irc://net/#game', g, timestamptz '2026-01-01' + g * "
+            "interval '3 minutes', timestamptz '2026-01-01' + g * interval '3 minutes' + "
+            "interval '1 minute', 'GRAPEVINE', 'EGRAPVINE', 1, true FROM "
+            "generate_series(1, " +
+            std::to_string(stored) + ") g",
+        std::string("INSERT INTO lexitile.round_players(round_id, seq, player, points, "
+                    "raw_text, raw_left_out, words) SELECT r.id, p, 'Player' || (1000 + "
+                    "(p * 7 + r.number) % 400), 10, 'grape vine pave rave gave', 0, "
+                    "'[[\"GRAPE\",\"accepted\",2],[\"VINE\",\"accepted\",2],[\"PAVE\","
+                    "\"accepted\",2],[\"RAVE\",\"accepted\",2],[\"GAVE\",\"accepted\",2]]' "
+                    "FROM lexitile.rounds r, generate_series(1, ") +
+            std::to_string(kPlayers) + ") p WHERE r.world = 'irc://net/#game' AND r.number <= " +
+            std::to_string(stored) + " AND r.host <> 'host_bench'",
+        std::string("INSERT INTO lexitile.player_totals SELECT r.season_id, r.world, "
+                    "p.player, sum(p.points), count(*), 5 * count(*), 'GRAPE', 2, 0 FROM "
+                    "lexitile.rounds r JOIN lexitile.round_players p ON p.round_id = r.id "
+                    "GROUP BY 1, 2, 3"),
+        std::string("VACUUM ANALYZE")};
+    for (const std::string& step : steps) {
         cluster.sql(database, step, &error);
         if (!error.empty()) {
             std::printf("filling failed: %s\n", error.c_str());

@@ -298,9 +298,11 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
             appendJsonString(names, name);
         }
         names += ']';
+        // A join, not a list to look through for each row: 2,000 names against 2,000 rows.
         result = db_.exec(std::string("SELECT ") + kTotalsColumns +
-                              " FROM player_totals WHERE season_id = $1::bigint AND world = $2 "
-                              "AND player IN (SELECT jsonb_array_elements_text($3::jsonb))",
+                              " FROM player_totals JOIN (SELECT jsonb_array_elements_text("
+                              "$3::jsonb) AS player) AS named USING (player) "
+                              "WHERE season_id = $1::bigint AND world = $2",
                           {seasonText, round.world, names});
         if (!result.ok())
             return rollback(result);

@@ -121,6 +121,8 @@ bool PgCluster::runAsServer(std::vector<std::string> argv) {
     for (std::string& arg : argv)
         args.push_back(arg.data());
     args.push_back(nullptr);
+    // What this process has buffered is written once, not again by the child.
+    std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
         // The server's chatter goes to its log, not the test's output.
