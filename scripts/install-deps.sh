@@ -25,6 +25,8 @@ packages=(
     qt6-websockets-dev qtkeychain-qt6-dev python3-aiohttp
     # the results page's test: a real browser, headless
     chromium python3
+    # the community's shared season: libpq, and a real server for its tests
+    libpq-dev postgresql-15
     # the practice players' words
     wamerican
     # the candidate words for counting what a grid holds

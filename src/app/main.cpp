@@ -18,12 +18,15 @@
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/WorldClientSettings.h"
+#include "engines/community/CommunityResults.h"
 #include "engines/network/DiscordWorld.h"
 #include "engines/network/IrcWorld.h"
 #include "engines/results/ResultsPageCommand.h"
 #include "engines/results/SqliteResultsStore.h"
+#include "ui/CommunityView.h"
 #include "ui/Lexitile.h"
 #include "ui/PracticePlayersDriver.h"
+#include "ui/ResultsView.h"
 #include "ui/SignalCloser.h"
 #include "ui/WorldClientWindow.h"
 
@@ -83,13 +86,19 @@ int main(int argc, char* argv[]) {
     lexitile::LanguageSwitch languages(dictionary, speller, possible, card.workingDir);
     lexitile::SqliteResultsStore results(card.workingDir / lexitile::SqliteResultsStore::kFileName,
                                          clock.utcNow());
+    // The community's server, when one is set, beside the local file (which is written first).
+    lexitile::CommunityResults community(results,
+                                         card.workingDir / lexitile::CommunityOutbox::kFileName);
     Lexitile window(card, {.clock = clock,
                            .random = random,
                            .world = &world,
                            .spell = &speller,
                            .possible = &possible,
-                           .results = &results,
+                           .results = &community,
                            .languages = &languages});
+    CommunityView communityView(window, community);
+    window.results()->onWindowMade(
+        [&communityView](ResultsWindow* made) { communityView.addTabTo(made); });
     std::unique_ptr<PracticePlayersDriver> players;
     int playerCount = 0;
     auto setPlayers = [&players, &practice, &card, &playerCount](int count) {
@@ -117,6 +126,7 @@ int main(int argc, char* argv[]) {
 
     window.load();
     possible.start();
+    communityView.start();
     worldWindow.placeBeside(&window);
     worldWindow.show();
     if (worldSettings.client == lexitile::WorldClientSettings::Client::Irc &&

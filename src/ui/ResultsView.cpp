@@ -60,6 +60,8 @@ void ResultsView::openWindow() {
         results_->addRoundWords(new RoundWordsTab(*store, card_.house, roundWordsActions()));
         WindowPlaces::place(results_, card_window_, QString::fromStdString(card_.settingsDir));
         shownRounds_ = card_.roundsKept;
+        if (windowMade_)
+            windowMade_(results_);
     } else {
         results_->refresh();
     }

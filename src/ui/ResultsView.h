@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 
 #include "core/shell/Card.h"
 #include "ui/RoundWordsTab.h"
@@ -32,6 +33,8 @@ public:
     ResultsWindow* window() const;
     // File > "Results...".
     void openWindow();
+    // Called with each results window as it is made (the community's tab joins it there).
+    void onWindowMade(std::function<void(ResultsWindow*)> made) { windowMade_ = std::move(made); }
 
 private:
     void savePage();
@@ -43,4 +46,5 @@ private:
     QWidget* card_window_;
     QPointer<ResultsWindow> results_;
     std::uint64_t shownRounds_ = 0;
+    std::function<void(ResultsWindow*)> windowMade_;
 };

@@ -3,14 +3,13 @@
 #include <qt6keychain/keychain.h>
 
 namespace {
-const char* const kKey = "discord-bot-token";
 const char* const kNoKeyring =
     "No keyring answers here, so the token is not kept: paste it each time.";
 }  // namespace
 
 void TokenStore::load(std::function<void(const QString&, const QString&)> done) const {
     auto* job = new QKeychain::ReadPasswordJob(service_);
-    job->setKey(kKey);
+    job->setKey(key_);
     QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
         if (job->error() == QKeychain::NoError)
             done(job->textData(), {});
@@ -24,7 +23,7 @@ void TokenStore::load(std::function<void(const QString&, const QString&)> done) 
 
 void TokenStore::save(const QString& token, std::function<void(const QString&)> done) const {
     auto* job = new QKeychain::WritePasswordJob(service_);
-    job->setKey(kKey);
+    job->setKey(key_);
     job->setTextData(token);
     QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
         done(job->error() == QKeychain::NoError ? QString() : QString(kNoKeyring));
@@ -34,6 +33,6 @@ void TokenStore::save(const QString& token, std::function<void(const QString&)> 
 
 void TokenStore::forget() const {
     auto* job = new QKeychain::DeletePasswordJob(service_);
-    job->setKey(kKey);
+    job->setKey(key_);
     job->start();
 }

@@ -8,8 +8,10 @@
 // time and is told why once.
 class TokenStore {
 public:
-    // The keyring's service name; tests use one of their own.
-    explicit TokenStore(QString service) : service_(std::move(service)) {}
+    // The keyring's service name (tests use one of their own), and the entry's key: the
+    // Discord bot's token unless another secret is named.
+    explicit TokenStore(QString service, QString key = "discord-bot-token")
+        : service_(std::move(service)), key_(std::move(key)) {}
 
     // done(token, problem): the token kept, or empty; problem says why the keyring could not
     // be read (empty when it was, token or not).
@@ -20,4 +22,5 @@ public:
 
 private:
     QString service_;
+    QString key_;
 };

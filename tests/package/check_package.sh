@@ -26,7 +26,7 @@ grep -q "rwxr-xr-x.* ./usr/bin/lexitile-menu\$" <<<"$contents" || fail "the laun
 depends=$(dpkg-deb -f "$deb" Depends)
 dpkg-deb -f "$deb" Recommends | grep -q wamerican || fail "Recommends lacks wamerican"
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libqt6charts6 libqt6websockets6 \
-    libqt6keychain1 libsqlite3-0 libnuspell5 \
+    libqt6keychain1 libsqlite3-0 libpq5 libnuspell5 \
     hunspell-en-us hunspell-en-gb; do
     grep -q "$dep" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done

@@ -1,0 +1,84 @@
+// The results port with a community server: see CommunityResults.h.
+#include "engines/community/CommunityResults.h"
+
+namespace lexitile {
+
+CommunityResults::CommunityResults(ResultsStore& local, std::filesystem::path outboxFile)
+    : local_(local), outboxFile_(std::move(outboxFile)), outbox_(outboxFile_) {}
+
+CommunityResults::~CommunityResults() = default;
+
+void CommunityResults::configure(const CommunitySettings& settings,
+                                 CommunityPusher::Listener listener) {
+    pusher_.reset();
+    listener_ = nullptr;
+    settings_ = settings;
+    if (!settings_.isSet())
+        return;
+    if (auto why = outbox_.open())
+        problems_.push_back("The rounds for the community server cannot be kept (" + *why +
+                            "); this card's rounds stay on this computer only.");
+    listener_ = listener;
+    pusher_ = std::make_unique<CommunityPusher>(outboxFile_, settings_, std::move(listener));
+}
+
+CommunityPushStatus CommunityResults::pushStatus() const {
+    return pusher_ ? pusher_->status() : CommunityPushStatus{};
+}
+
+bool CommunityResults::waitUntilSent(std::chrono::milliseconds limit) {
+    return pusher_ && pusher_->waitUntilEmpty(limit);
+}
+
+void CommunityResults::retryNow() {
+    if (pusher_)
+        pusher_->wake();
+}
+
+std::optional<std::string> CommunityResults::keepRound(const RoundRecord& round) {
+    if (auto failure = local_.keepRound(round))
+        return failure;
+    if (!pusher_)
+        return std::nullopt;
+    // Kept here; the server's copy follows when it can. A round the outbox cannot take is
+    // still kept here, and the host is told through the status.
+    if (auto why = outbox_.add(round)) {
+        if (listener_)
+            listener_({outbox_.count(),
+                       "This round is kept on this computer but cannot wait "
+                       "for the community server: " +
+                           *why});
+        return std::nullopt;
+    }
+    pusher_->wake();
+    return std::nullopt;
+}
+
+std::optional<std::string> CommunityResults::startSeason(const std::string& name,
+                                                         const std::string& startedUtc) {
+    if (auto failure = local_.startSeason(name, startedUtc))
+        return failure;
+    if (!pusher_)
+        return std::nullopt;
+    // In the queue with the rounds, so the rounds after it count for it on the server too,
+    // whenever the server is back.
+    if (auto why = outbox_.addSeason(name, startedUtc)) {
+        if (listener_)
+            listener_({outbox_.count(),
+                       "This season began on this computer but cannot wait "
+                       "for the community server: " +
+                           *why});
+        return std::nullopt;
+    }
+    pusher_->wake();
+    return std::nullopt;
+}
+
+std::vector<std::string> CommunityResults::takeProblems() {
+    std::vector<std::string> out = local_.takeProblems();
+    out.insert(out.end(), problems_.begin(), problems_.end());
+    problems_.clear();
+    return out;
+}
+
+}  // namespace lexitile

@@ -1,0 +1,62 @@
+#pragma once
+
+// The card's results port, with the community's server beside the local file: each round is
+// kept in the local results file first, as always; when a server is set it is then added to
+// the outbox and the pushing thread woken, so the card never waits for the server. Everything
+// else is the local file's. A season started here goes to the server too, through the outbox
+// in its place among the rounds, and is every host's season from then on.
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "core/results/ResultsStore.h"
+#include "engines/community/CommunityOutbox.h"
+#include "engines/community/CommunityPusher.h"
+#include "engines/community/CommunitySettings.h"
+
+namespace lexitile {
+
+class CommunityResults : public ResultsStore {
+public:
+    CommunityResults(ResultsStore& local, std::filesystem::path outboxFile);
+    ~CommunityResults() override;
+
+    // Sets the server (or none, when `settings` is not set): rounds from now on go to it, and
+    // the rounds already waiting too. `listener` hears the pushing thread, on that thread.
+    void configure(const CommunitySettings& settings, CommunityPusher::Listener listener);
+    const CommunitySettings& settings() const { return settings_; }
+    // Rounds waiting, and why the last try failed; nothing when no server is set.
+    CommunityPushStatus pushStatus() const;
+    // Try again now, when a server is set.
+    void retryNow();
+    // True once every round is on the server, within `limit` (false with no server set).
+    bool waitUntilSent(std::chrono::milliseconds limit);
+
+    bool available() const override { return local_.available(); }
+    std::optional<std::string> keepRound(const RoundRecord& round) override;
+    std::vector<RoundRecord> tonight() override { return local_.tonight(); }
+    std::vector<LeaderRow> seasonLeaders(std::optional<std::int64_t> season) override {
+        return local_.seasonLeaders(season);
+    }
+    std::vector<LeaderRow> allTimeLeaders() override { return local_.allTimeLeaders(); }
+    std::optional<Season> currentSeason() override { return local_.currentSeason(); }
+    std::optional<Season> findSeason(const std::string& name) override {
+        return local_.findSeason(name);
+    }
+    std::vector<Season> seasons() override { return local_.seasons(); }
+    std::optional<std::string> startSeason(const std::string& name,
+                                           const std::string& startedUtc) override;
+    std::vector<std::string> takeProblems() override;
+
+private:
+    ResultsStore& local_;
+    std::filesystem::path outboxFile_;
+    CommunityOutbox outbox_;
+    CommunitySettings settings_;
+    CommunityPusher::Listener listener_;
+    std::unique_ptr<CommunityPusher> pusher_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace lexitile

@@ -1,0 +1,18 @@
+#pragma once
+
+// What the card says of the community server's queue and views, in one place (listed in
+// README's texts).
+
+#include <cstdint>
+#include <string>
+
+namespace lexitile {
+
+// The status line while rounds wait: "3 rounds waiting for the community server".
+std::string RoundsWaitingText(std::int64_t waiting);
+// The community tab while this card's rounds wait.
+std::string RoundsWaitingNote(std::int64_t waiting);
+// The community tab when the server could not be read.
+std::string NotUpToDate(const std::string& problem);
+
+}  // namespace lexitile

@@ -1,0 +1,140 @@
+// The results window's community tab: see CommunityPanel.h.
+#include "ui/CommunityPanel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/results/Leaderboard.h"
+#include "engines/community/CommunityTexts.h"
+#include "ui/LeaderboardModel.h"
+
+namespace {
+const char* const kTabs[] = {"Tonight", "This season", "All time"};
+const char* const kSeasonTab = "This season: %1";
+const char* const kRoundColumns[] = {"Started", "Host", "World", "Word", "Players", "Top score"};
+const char* const kReading = "Reading the community server...";
+const char* const kUpToDate = "Up to date with the community server.";
+
+// A player's line names their world: an IRC "Ann" and a Discord "Ann" are two players.
+std::vector<lexitile::LeaderRow> rowsOf(const std::vector<lexitile::CommunityLeader>& leaders) {
+    std::vector<lexitile::LeaderRow> rows;
+    rows.reserve(leaders.size());
+    for (const lexitile::CommunityLeader& leader : leaders) {
+        lexitile::LeaderRow row = leader.row;
+        row.name += " (" + leader.world + ")";
+        rows.push_back(std::move(row));
+    }
+    return lexitile::Ranked(std::move(rows), lexitile::WorkingList(lexitile::Order::Sorted));
+}
+}  // namespace
+
+CommunityPanel::CommunityPanel(const lexitile::CommunitySettings& settings, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName("CommunityPanel");
+    note_ = new QLabel(kReading);
+    note_->setObjectName("CommunityNote");
+    note_->setWordWrap(true);
+    tabs_ = new QTabWidget;
+    rounds_ = new QTableWidget(0, static_cast<int>(std::size(kRoundColumns)));
+    rounds_->setObjectName("CommunityRounds");
+    QStringList headers;
+    for (const char* column : kRoundColumns)
+        headers << column;
+    rounds_->setHorizontalHeaderLabels(headers);
+    rounds_->verticalHeader()->hide();
+    rounds_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rounds_->horizontalHeader()->setStretchLastSection(true);
+    tabs_->addTab(rounds_, kTabs[0]);
+    for (int i = 0; i < 2; ++i) {
+        models_[i] = new LeaderboardModel(this);
+        auto* sorted = new QSortFilterProxyModel(this);
+        sorted->setSourceModel(models_[i]);
+        tables_[i] = new QTableView;
+        tables_[i]->setObjectName(QString("CommunityLeaders%1").arg(i));
+        tables_[i]->setModel(sorted);
+        tables_[i]->setSortingEnabled(true);
+        tables_[i]->sortByColumn(LeaderboardModel::Rank, Qt::AscendingOrder);
+        tables_[i]->verticalHeader()->hide();
+        tables_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        tables_[i]->horizontalHeader()->setStretchLastSection(true);
+        tabs_->addTab(tables_[i], kTabs[i + 1]);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note_);
+    layout->addWidget(tabs_, 1);
+    // The watcher's readings come on its thread; they are shown on the window's.
+    QPointer<CommunityPanel> panel(this);
+    watcher_ = std::make_unique<lexitile::CommunityWatcher>(
+        settings, [panel](const lexitile::CommunityViews& views) {
+            QMetaObject::invokeMethod(qApp, [panel, views] {
+                if (panel)
+                    panel->showViews(views);
+            });
+        });
+}
+
+CommunityPanel::~CommunityPanel() {
+    watcher_.reset();
+}
+
+void CommunityPanel::setPushStatus(const lexitile::CommunityPushStatus& status) {
+    pushStatus_ = status;
+    sayNote();
+}
+
+void CommunityPanel::sayNote() {
+    QString text;
+    if (!readProblem_.empty())
+        text = QString::fromStdString(lexitile::NotUpToDate(readProblem_));
+    else if (pushStatus_.waiting > 0)
+        text =
+            QString::fromStdString(lexitile::RoundsWaitingNote(pushStatus_.waiting) +
+                                   (pushStatus_.problem.empty() ? "" : " " + pushStatus_.problem));
+    else if (!pushStatus_.problem.empty())
+        text = QString::fromStdString(lexitile::NotUpToDate(pushStatus_.problem));
+    else
+        text = read_ ? kUpToDate : kReading;
+    note_->setText(text);
+}
+
+void CommunityPanel::showViews(const lexitile::CommunityViews& views) {
+    readProblem_ = views.problem;
+    if (views.problem.empty()) {
+        read_ = true;
+        rounds_->setRowCount(static_cast<int>(views.tonight.size()));
+        for (int r = 0; r < static_cast<int>(views.tonight.size()); ++r) {
+            const lexitile::CommunityRound& round = views.tonight[static_cast<std::size_t>(r)];
+            const lexitile::PlayerRound* top = nullptr;
+            for (const lexitile::PlayerRound& player : round.round.players) {
+                if (!top || player.points > top->points)
+                    top = &player;
+            }
+            const QString cells[] = {
+                QString::fromStdString(round.round.startedUtc),
+                QString::fromStdString(round.host),
+                QString::fromStdString(round.round.world),
+                QString::fromStdString(round.round.word),
+                QString::number(round.round.players.size()),
+                top ? QString::fromStdString(top->name) + " " + QString::number(top->points)
+                    : QString()};
+            for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
+                rounds_->setItem(r, c, new QTableWidgetItem(cells[c]));
+        }
+        rounds_->resizeColumnsToContents();
+        tabs_->setTabText(
+            1, views.season ? QString(kSeasonTab).arg(QString::fromStdString(views.season->name))
+                            : QString(kTabs[1]));
+        models_[0]->setRows(rowsOf(views.seasonLeaders));
+        models_[1]->setRows(rowsOf(views.allTime));
+        for (QTableView* table : tables_)
+            table->resizeColumnsToContents();
+    }
+    sayNote();
+}
