@@ -47,6 +47,15 @@ public:
     std::vector<Season> seasons() override { return local_.seasons(); }
     std::optional<std::string> startSeason(const std::string& name,
                                            const std::string& startedUtc) override;
+    // Rounds are chosen and corrected in the local file; the community server keeps each round
+    // as it was first sent.
+    std::vector<RoundRecord> latestRounds(std::size_t most) override {
+        return local_.latestRounds(most);
+    }
+    std::optional<RoundRecord> findRound(std::int64_t id) override { return local_.findRound(id); }
+    std::optional<std::string> correctRound(const RoundRecord& round) override {
+        return local_.correctRound(round);
+    }
     std::vector<std::string> takeProblems() override;
 
 private:
