@@ -515,7 +515,16 @@ TEST_F(DiscordWorldTest, TheTokenAppearsInNoLogOrText) {
         world.DapiCommunicate(kAppTitle, 0, first, text);
         discord.rateLimitStorm(2);
         ASSERT_TRUE(WaitUntil([&] { return world.LinesWaiting() == 0; }));
+        // The 4004 goes to the resumed connection: the world may still say it is in the
+        // channel before the stand-in has taken the new connection.
+        const int resumes = discord.state().value("resumes").toInt();
         discord.dropGateway();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                const QJsonObject now = discord.state();
+                return now.value("resumes").toInt() > resumes && now.value("connected").toBool();
+            },
+            15000));
         ASSERT_TRUE(inChannel(world, 15000));
         discord.dropGateway(4004);
         ASSERT_TRUE(WaitUntil([&] { return world.state() == State::Failed; }));
