@@ -285,6 +285,46 @@ std::vector<JudgedWord> judgedWords(SqliteStatement& wordRows, const std::string
     wordRows.reset();
     return words;
 }
+
+// A kept round's own columns, as roundOf reads them.
+const char* const kRoundColumns =
+    "SELECT id, number, started_utc, ended_utc, word, grid, time_limit, world, scored, "
+    "language FROM rounds";
+
+RoundRecord roundOf(const SqliteStatement& row) {
+    RoundRecord round;
+    round.id = row.integer(0);
+    round.number = static_cast<int>(row.integer(1));
+    round.startedUtc = row.text(2);
+    round.endedUtc = row.text(3);
+    round.word = row.text(4);
+    round.grid = row.text(5);
+    round.timeLimitMinutes = static_cast<int>(row.integer(6));
+    round.world = row.text(7);
+    round.scored = row.integer(8) != 0;
+    round.language = row.text(9);
+    return round;
+}
+
+const char* const kPlayersOfRound =
+    "SELECT player, points, raw_text, raw_left_out, words FROM round_players WHERE round_id = ?1 "
+    "ORDER BY id";
+
+// The players of the round whose id playerRows is bound to, with their words.
+std::vector<PlayerRound> playersOf(SqliteStatement& playerRows, SqliteStatement& wordRows) {
+    std::vector<PlayerRound> players;
+    while (playerRows.step() == SQLITE_ROW) {
+        PlayerRound player;
+        player.name = playerRows.text(0);
+        player.points = static_cast<int>(playerRows.integer(1));
+        player.rawText = playerRows.text(2);
+        player.rawLeftOut = static_cast<std::size_t>(playerRows.integer(3));
+        player.words = judgedWords(wordRows, playerRows.text(4));
+        players.push_back(std::move(player));
+    }
+    playerRows.reset();
+    return players;
+}
 }  // namespace
 
 SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, std::ostream& log)
@@ -701,38 +741,14 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
     }
     if (first == 0)
         return rounds;
-    SqliteStatement roundRows(db_,
-                              "SELECT id, number, started_utc, ended_utc, word, grid, "
-                              "time_limit, world, scored, language FROM rounds WHERE id >= ?1 "
-                              "ORDER BY id");
-    SqliteStatement playerRows(db_,
-                               "SELECT id, player, points, raw_text, raw_left_out, words FROM "
-                               "round_players WHERE round_id = ?1 ORDER BY id");
+    SqliteStatement roundRows(db_, std::string(kRoundColumns) + " WHERE id >= ?1 ORDER BY id");
+    SqliteStatement playerRows(db_, kPlayersOfRound);
     SqliteStatement wordRows(db_, kWordsOfJson);
     roundRows.bind(1, first);
     while (roundRows.step() == SQLITE_ROW) {
-        RoundRecord round;
-        round.id = roundRows.integer(0);
-        round.number = static_cast<int>(roundRows.integer(1));
-        round.startedUtc = roundRows.text(2);
-        round.endedUtc = roundRows.text(3);
-        round.word = roundRows.text(4);
-        round.grid = roundRows.text(5);
-        round.timeLimitMinutes = static_cast<int>(roundRows.integer(6));
-        round.world = roundRows.text(7);
-        round.scored = roundRows.integer(8) != 0;
-        round.language = roundRows.text(9);
-        playerRows.bind(1, roundRows.integer(0));
-        while (playerRows.step() == SQLITE_ROW) {
-            PlayerRound player;
-            player.name = playerRows.text(1);
-            player.points = static_cast<int>(playerRows.integer(2));
-            player.rawText = playerRows.text(3);
-            player.rawLeftOut = static_cast<std::size_t>(playerRows.integer(4));
-            player.words = judgedWords(wordRows, playerRows.text(5));
-            round.players.push_back(std::move(player));
-        }
-        playerRows.reset();
+        RoundRecord round = roundOf(roundRows);
+        playerRows.bind(1, round.id);
+        round.players = playersOf(playerRows, wordRows);
         rounds.push_back(std::move(round));
     }
     return rounds;
@@ -823,27 +839,6 @@ std::optional<std::string> SqliteResultsStore::startSeason(const std::string& na
 
 // --- Rounds chosen by the host, and corrected.
 
-namespace {
-const char* const kRoundColumns =
-    "SELECT id, number, started_utc, ended_utc, word, grid, time_limit, world, scored, "
-    "language FROM rounds";
-
-RoundRecord roundOf(const SqliteStatement& row) {
-    RoundRecord round;
-    round.id = row.integer(0);
-    round.number = static_cast<int>(row.integer(1));
-    round.startedUtc = row.text(2);
-    round.endedUtc = row.text(3);
-    round.word = row.text(4);
-    round.grid = row.text(5);
-    round.timeLimitMinutes = static_cast<int>(row.integer(6));
-    round.world = row.text(7);
-    round.scored = row.integer(8) != 0;
-    round.language = row.text(9);
-    return round;
-}
-}  // namespace
-
 std::vector<RoundRecord> SqliteResultsStore::latestRounds(std::size_t most) {
     std::vector<RoundRecord> rounds;
     if (!db_)
@@ -862,20 +857,10 @@ std::optional<RoundRecord> SqliteResultsStore::findRound(std::int64_t id) {
     if (query.bind(1, id).step() != SQLITE_ROW)
         return std::nullopt;
     RoundRecord round = roundOf(query);
-    SqliteStatement playerRows(db_,
-                               "SELECT player, points, raw_text, raw_left_out, words FROM "
-                               "round_players WHERE round_id = ?1 ORDER BY id");
+    SqliteStatement playerRows(db_, kPlayersOfRound);
     SqliteStatement wordRows(db_, kWordsOfJson);
     playerRows.bind(1, id);
-    while (playerRows.step() == SQLITE_ROW) {
-        PlayerRound player;
-        player.name = playerRows.text(0);
-        player.points = static_cast<int>(playerRows.integer(1));
-        player.rawText = playerRows.text(2);
-        player.rawLeftOut = static_cast<std::size_t>(playerRows.integer(3));
-        player.words = judgedWords(wordRows, playerRows.text(4));
-        round.players.push_back(std::move(player));
-    }
+    round.players = playersOf(playerRows, wordRows);
     return round;
 }
 
