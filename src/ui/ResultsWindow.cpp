@@ -3,6 +3,8 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
@@ -16,6 +18,7 @@
 #include "core/results/Leaderboard.h"
 #include "core/results/RunningTotals.h"
 #include "core/results/TotalsChart.h"
+#include "core/rules/Languages.h"
 #include "ui/LeaderboardModel.h"
 #include "ui/RoundWordsTab.h"
 
@@ -25,6 +28,8 @@ const char* const kTabNames[] = {"Tonight", "This season", "All time"};
 const char* const kSeasonTab = "This season: %1";
 const char* const kChartTab = "Tonight's chart";
 const char* const kRoundWordsTab = "Round words";
+const char* const kLanguageLabel = "Leaderboards of:";
+const char* const kEveryLanguage = "Every language";
 const char* const kChartTitle = "Running totals tonight";
 const char* const kRoundAxis = "Round";
 const char* const kPointsAxis = "Points";
@@ -37,6 +42,13 @@ ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::Work
     : QWidget(parent, Qt::Window), store_(store), banned_(banned) {
     setObjectName("ResultsWindow");
     setWindowTitle(kTitle);
+    language_ = new QComboBox;
+    language_->setObjectName("LeaderLanguage");
+    language_->addItem(kEveryLanguage);
+    for (const lexitile::Language& one : lexitile::Languages())
+        language_->addItem(QString::fromUtf8(one.name.data(), static_cast<int>(one.name.size())),
+                           QString::fromUtf8(one.code.data(), static_cast<int>(one.code.size())));
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] { refreshLeaders(); });
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName("ResultsTabs");
     for (std::size_t i = 0; i < models_.size(); ++i) {
@@ -69,6 +81,13 @@ ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::Work
     chartLayout->addWidget(others_);
     tabs_->addTab(chartPage, kChartTab);
     auto* layout = new QVBoxLayout(this);
+    auto* languageRow = new QHBoxLayout;
+    auto* languageLabel = new QLabel(kLanguageLabel);
+    languageLabel->setBuddy(language_);
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(language_);
+    languageRow->addStretch(1);
+    layout->addLayout(languageRow);
     layout->addWidget(tabs_);
     resize(720, 480);
     refresh();
@@ -85,13 +104,20 @@ void ResultsWindow::refresh() {
     const std::optional<lexitile::Season> season = store_.currentSeason();
     tabs_->setTabText(1, season ? QString(kSeasonTab).arg(QString::fromStdString(season->name))
                                 : QString(kTabNames[1]));
-    for (std::size_t i = 0; i < models_.size(); ++i) {
-        models_[i]->setRows(lexitile::Leaderboard(store_, kScopes[i], banned_));
-        tables_[i]->resizeColumnsToContents();
-    }
+    refreshLeaders();
     refreshChart();
     if (roundWords_)
         roundWords_->refresh();
+}
+
+void ResultsWindow::refreshLeaders() {
+    const QString code = language_->currentData().toString();
+    for (std::size_t i = 0; i < models_.size(); ++i) {
+        models_[i]->setRows(code.isEmpty() ? lexitile::Leaderboard(store_, kScopes[i], banned_)
+                                           : lexitile::Leaderboard(store_, kScopes[i], banned_,
+                                                                   code.toStdString()));
+        tables_[i]->resizeColumnsToContents();
+    }
 }
 
 void ResultsWindow::addRoundWords(RoundWordsTab* tab) {

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/results/RoundLanguage.h"
+
 namespace {
 const char* const kRound = "Round:";
 const char* const kAccept = "Accept from now on";
@@ -24,15 +26,19 @@ const char* const kRefusedHere = "refused";
 const QStringList kColumns = {"Player", "Word", "Verdict", "Points", "House list"};
 enum Column { Player, Word, Verdict, Points, House };
 
-// "Round 3 · STARTLING · 2024-05-01 20:15 UTC"
+// "Round 3 · STARTLING · 2024-05-01 20:15 UTC", "Round 4 · ABBLÄTTRE (Deutsch) · ..."
 QString roundName(const lexitile::RoundRecord& round) {
     QString started = QString::fromStdString(round.startedUtc);
     started.replace('T', ' ');
     if (started.endsWith('Z'))
         started = started.left(started.size() - 4) + " UTC";
+    QString word = QString::fromStdString(round.word);
+    const std::string_view language = lexitile::RoundLanguageName(round);
+    if (!language.empty())
+        word += " (" + QString::fromUtf8(language.data(), static_cast<int>(language.size())) + ")";
     return QString("Round %1 \u00B7 %2 \u00B7 %3%4")
         .arg(round.number)
-        .arg(QString::fromStdString(round.word), started, QString(round.scored ? "" : kStopped));
+        .arg(word, started, QString(round.scored ? "" : kStopped));
 }
 
 // A cell that sorts by number when it holds one.

@@ -27,6 +27,14 @@ public:
         return LeadersOf(rounds);
     }
     std::vector<LeaderRow> allTimeLeaders() override { return LeadersOf(rounds); }
+    std::vector<RoundRecord> roundsInLanguage(const std::string& language,
+                                              std::optional<std::int64_t>) override {
+        std::vector<RoundRecord> out;
+        for (const RoundRecord& round : rounds)
+            if (round.scored && round.language == language)
+                out.push_back(round);
+        return out;
+    }
     std::optional<Season> currentSeason() override {
         if (seasonList.empty())
             return std::nullopt;

@@ -82,6 +82,7 @@ private slots:
     void theChartSaysSoBeforeTheFirstRoundAndNamesEveryLine();
     void unusableResultsHaveNothingToShow();
     void aWordAcceptedFromTheRoundsWordsCorrectsTheRound();
+    void theWindowNamesARoundsLanguageAndFiltersByIt();
 };
 
 void ResultsTest::theWindowOpensBesideTheCardAndFollowsTheRounds() {
@@ -241,6 +242,55 @@ void ResultsTest::aWordAcceptedFromTheRoundsWordsCorrectsTheRound() {
     for (int r = 0; r < tab->words()->rowCount(); ++r)
         if (tab->words()->item(r, 1)->text().toStdString() == backwards)
             QCOMPARE(tab->words()->item(r, 2)->text(), QString("accepted"));
+}
+
+// A round played in German names its language among the rounds to correct, and the
+// leaderboards count one language's rounds when the host chooses it.
+void ResultsTest::theWindowNamesARoundsLanguageAndFiltersByIt() {
+    ResultsCard loaded;
+    loaded.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(loaded.window.get()));
+    loaded.playRound();
+    lexitile::RoundRecord german = loaded.store.tonight().at(0);
+    german.number = 2;
+    german.word = "ABBLÄTTRE";
+    german.language = "de";
+    german.players = {{"Jörg", 20, "Jörg: abblättre", 0, {{"abblättre", "accepted", 20}}}};
+    QCOMPARE(loaded.store.keepRound(german), std::nullopt);
+    loaded.trigger("results");
+    auto* results = loaded.window->findChild<ResultsWindow*>("ResultsWindow");
+    QVERIFY(results && results->roundWords());
+    QComboBox* rounds = results->roundWords()->rounds();
+    QCOMPARE(rounds->count(), 2);
+    QVERIFY(rounds->itemText(0).startsWith(
+        QString::fromUtf8("Round 2 \u00B7 ABBLÄTTRE (Deutsch) \u00B7 ")));
+    QVERIFY(!rounds->itemText(1).contains('('));
+
+    QAbstractItemModel* tonight = results->table(lexitile::LeaderScope::Tonight)->model();
+    QAbstractItemModel* season = results->table(lexitile::LeaderScope::Season)->model();
+    QCOMPARE(tonight->rowCount(), 2);
+    const auto namesIn = [](QAbstractItemModel* model) {
+        QStringList names;
+        for (int r = 0; r < model->rowCount(); ++r)
+            names << model->data(model->index(r, 1)).toString();
+        return names;
+    };
+    QComboBox* language = results->language();
+    QCOMPARE(language->currentText(), QString("Every language"));
+    language->setCurrentIndex(language->findText("Deutsch"));
+    QCOMPARE(namesIn(tonight), QStringList{QString::fromUtf8("Jörg")});
+    QCOMPARE(namesIn(season), QStringList{QString::fromUtf8("Jörg")});
+    language->setCurrentIndex(language->findText("English (US)"));
+    QCOMPARE(namesIn(season), QStringList{"Ann"});
+    language->setCurrentIndex(language->findText("Français"));
+    QCOMPARE(tonight->rowCount(), 0);
+    // A round kept meanwhile shows under the language chosen.
+    language->setCurrentIndex(language->findText("Deutsch"));
+    loaded.playRound();
+    QCOMPARE(namesIn(tonight), QStringList{QString::fromUtf8("Jörg")});
+    language->setCurrentIndex(0);
+    QCOMPARE(tonight->rowCount(), 2);
+    QCOMPARE(namesIn(tonight).count("Ann"), 1);
 }
 
 namespace {

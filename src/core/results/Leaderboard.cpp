@@ -75,4 +75,24 @@ std::vector<LeaderRow> Leaderboard(ResultsStore& store, LeaderScope scope,
     return Ranked(store.allTimeLeaders(), banned);
 }
 
+std::vector<LeaderRow> Leaderboard(ResultsStore& store, LeaderScope scope,
+                                   const WorkingList& banned, const std::string& language) {
+    std::vector<RoundRecord> rounds;
+    switch (scope) {
+        case LeaderScope::Tonight:
+            rounds = store.tonight();
+            std::erase_if(rounds,
+                          [&](const RoundRecord& round) { return round.language != language; });
+            break;
+        case LeaderScope::Season:
+            if (const std::optional<Season> season = store.currentSeason())
+                rounds = store.roundsInLanguage(language, season->id);
+            break;
+        case LeaderScope::AllTime:
+            rounds = store.roundsInLanguage(language, std::nullopt);
+            break;
+    }
+    return Ranked(LeadersOf(rounds), banned);
+}
+
 }  // namespace lexitile

@@ -2,6 +2,7 @@
 
 // The leaderboards: tonight, this season, all time, best first, banned players left out.
 
+#include <string>
 #include <vector>
 
 #include "core/results/LeaderRow.h"
@@ -28,5 +29,8 @@ std::vector<LeaderRow> Ranked(std::vector<LeaderRow> rows, const WorkingList& ba
 
 std::vector<LeaderRow> Leaderboard(ResultsStore& store, LeaderScope scope,
                                    const WorkingList& banned);
+// The same over the rounds played in one language (its code) alone.
+std::vector<LeaderRow> Leaderboard(ResultsStore& store, LeaderScope scope,
+                                   const WorkingList& banned, const std::string& language);
 
 }  // namespace lexitile

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/results/Leaderboard.h"
+#include "core/results/RoundLanguage.h"
 #include "core/results/TotalsChart.h"
 #include "core/rules/Languages.h"
 #include "core/rules/Verdict.h"
@@ -106,10 +107,10 @@ std::string acceptedWords(const PlayerRound& player) {
 
 // A round in another language than US English says which: " (Deutsch)".
 std::string languageNote(const RoundRecord& round) {
-    const Language& language = LanguageOf(round.language);
-    if (&language == &UsEnglish())
+    const std::string_view name = RoundLanguageName(round);
+    if (name.empty())
         return {};
-    return " (" + escaped(std::string(language.name)) + ")";
+    return " (" + escaped(std::string(name)) + ")";
 }
 
 // The grid's three rows, as the players saw them.

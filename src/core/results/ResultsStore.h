@@ -36,6 +36,11 @@ public:
     // over all rounds; nobody left out, in no particular order.
     virtual std::vector<LeaderRow> seasonLeaders(std::optional<std::int64_t> season) = 0;
     virtual std::vector<LeaderRow> allTimeLeaders() = 0;
+    // The scored rounds played in one language (its code), oldest first, with their players:
+    // of one season, or of every season when none is named. Leaderboards of one language are
+    // counted from them.
+    virtual std::vector<RoundRecord> roundsInLanguage(const std::string& language,
+                                                      std::optional<std::int64_t> season) = 0;
 
     // The season new rounds count for; one is begun with the first round kept.
     virtual std::optional<Season> currentSeason() = 0;

@@ -40,6 +40,11 @@ public:
         return local_.seasonLeaders(season);
     }
     std::vector<LeaderRow> allTimeLeaders() override { return local_.allTimeLeaders(); }
+    // Languages are filtered in this card's own rounds.
+    std::vector<RoundRecord> roundsInLanguage(const std::string& language,
+                                              std::optional<std::int64_t> season) override {
+        return local_.roundsInLanguage(language, season);
+    }
     std::optional<Season> currentSeason() override { return local_.currentSeason(); }
     std::optional<Season> findSeason(const std::string& name) override {
         return local_.findSeason(name);

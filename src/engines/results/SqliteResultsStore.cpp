@@ -794,6 +794,28 @@ std::vector<LeaderRow> SqliteResultsStore::allTimeLeaders() {
     return rows;
 }
 
+std::vector<RoundRecord> SqliteResultsStore::roundsInLanguage(const std::string& language,
+                                                              std::optional<std::int64_t> season) {
+    std::vector<RoundRecord> rounds;
+    if (!db_)
+        return rounds;
+    SqliteStatement roundRows(db_, std::string(kRoundColumns) +
+                                       " WHERE language = ?1 AND scored = 1"
+                                       " AND (?2 IS NULL OR season_id = ?2) ORDER BY id");
+    roundRows.bind(1, language);
+    if (season)
+        roundRows.bind(2, *season);
+    SqliteStatement playerRows(db_, kPlayersOfRound);
+    SqliteStatement wordRows(db_, kWordsOfJson);
+    while (roundRows.step() == SQLITE_ROW) {
+        RoundRecord round = roundOf(roundRows);
+        playerRows.bind(1, round.id);
+        round.players = playersOf(playerRows, wordRows);
+        rounds.push_back(std::move(round));
+    }
+    return rounds;
+}
+
 std::optional<Season> SqliteResultsStore::currentSeason() {
     if (!db_)
         return std::nullopt;

@@ -45,6 +45,8 @@ public:
     std::vector<RoundRecord> tonight() override;
     std::vector<LeaderRow> seasonLeaders(std::optional<std::int64_t> season) override;
     std::vector<LeaderRow> allTimeLeaders() override;
+    std::vector<RoundRecord> roundsInLanguage(const std::string& language,
+                                              std::optional<std::int64_t> season) override;
     std::optional<Season> currentSeason() override;
     std::optional<Season> findSeason(const std::string& name) override;
     std::vector<Season> seasons() override;

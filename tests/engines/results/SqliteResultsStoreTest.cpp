@@ -311,6 +311,42 @@ TEST_F(ResultsFile, AStoppedRoundIsKeptButCountsForNoLeaderboard) {
     EXPECT_THAT(Ranked(LeadersOf(tonight), WorkingList()), SizeIs(1));
 }
 
+// A leaderboard of one language counts that language's scored rounds alone: tonight, in the
+// current season, and over every season.
+TEST_F(ResultsFile, LeaderboardsOfOneLanguageCountItsRoundsAlone) {
+    SqliteResultsStore store(file(), kMay1);
+    const auto keep = [&](int number, const std::string& language, bool scored,
+                          std::vector<PlayerRound> players) {
+        RoundRecord round = roundOf(number, std::move(players));
+        round.language = language;
+        round.scored = scored;
+        ASSERT_EQ(store.keepRound(round), std::nullopt);
+    };
+    keep(1, "de", true, {player("Ann", {{"bärte", "accepted", 5}})});
+    ASSERT_EQ(store.startSeason("Winter", "2024-05-01T20:02:30Z"), std::nullopt);
+    keep(3, "en_US", true, {player("Ann", {{"start", "accepted", 5}}), player("Bob", {})});
+    keep(4, "de", true,
+         {player("Bob", {{"abblättre", "accepted", 20}}), player("Ann", {{"tür", "accepted", 3}})});
+    keep(5, "de", false, {player("Zed", {{"rast", "not judged", 0}})});
+
+    const auto board = [&](LeaderScope scope, const std::string& language) {
+        std::vector<std::string> rows;
+        for (const LeaderRow& row : Leaderboard(store, scope, WorkingList(), language))
+            rows.push_back(row.name + " " + std::to_string(row.points) + "/" +
+                           std::to_string(row.rounds) + " " + row.bestWord);
+        return rows;
+    };
+    EXPECT_THAT(board(LeaderScope::Tonight, "de"),
+                ElementsAre("Bob 20/1 abblättre", "Ann 8/2 bärte"));
+    EXPECT_THAT(board(LeaderScope::Season, "de"), ElementsAre("Bob 20/1 abblättre", "Ann 3/1 tür"));
+    EXPECT_THAT(board(LeaderScope::AllTime, "de"),
+                ElementsAre("Bob 20/1 abblättre", "Ann 8/2 bärte"));
+    EXPECT_THAT(board(LeaderScope::Season, "en_US"), ElementsAre("Ann 5/1 start", "Bob 0/1 "));
+    EXPECT_THAT(board(LeaderScope::AllTime, "fr"), SizeIs(0));
+    // Every language together, as before.
+    EXPECT_THAT(Leaderboard(store, LeaderScope::AllTime, WorkingList()), SizeIs(2));
+}
+
 TEST_F(ResultsFile, AFileWrittenByANewerProgramIsLeftAlone) {
     sqlRun(file(), "CREATE TABLE future(x); PRAGMA user_version = 99;");
     SqliteResultsStore store(file(), kMay1);
