@@ -39,7 +39,8 @@ public:
     }
     void DapiRegister(const std::string&) override {}
     void DapiCommunicate(const std::string&, std::int16_t, std::string&, std::string&) override {}
-    void DapiGetAllText(const std::string&) override { text_(session_.allText()); }
+    // As IrcWorld hands the card its transcript: in Windows-1252.
+    void DapiGetAllText(const std::string&) override { text_(Utf8ToCp1252(session_.allText())); }
     void DapiUnregister(const std::string&) override {}
     void KillDDE() override {}
 
@@ -91,7 +92,7 @@ struct Setup {
         card.Banner = MakeBanner();
         card.RoundMarker = card.Banner;
         card.statusText = "Counting Down ...";
-        session.say(Utf8ToCp1252(card.Banner), 0);
+        session.say(card.Banner, 0);
         session.received(wireTraffic(5000), 1);
         StartWorldLink(card, ports);
         world.DapiGetAllText(kAppTitle);

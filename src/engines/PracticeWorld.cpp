@@ -17,7 +17,7 @@ void PracticeWorld::DapiRegister(const std::string&) {}
 void PracticeWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::string&,
                                     std::string& second) {
     if (mode == 0)
-        append(hostName_ + ": " + OneLine(Cp1252ToUtf8(second)));
+        append(hostName_ + ": " + OneLine(FromLinkText(second, utf8_)));
     if (result_)
         result_("0");
 }
@@ -30,7 +30,7 @@ void PracticeWorld::DapiGetAllText(const std::string&) {
         all += line;
         all += "\r\n";
     }
-    text_(Utf8ToCp1252(all));
+    text_(ToLinkText(all, utf8_));
 }
 
 void PracticeWorld::DapiUnregister(const std::string&) {}
@@ -41,7 +41,12 @@ void PracticeWorld::KillDDE() {
 }
 
 std::string PracticeWorld::OwnAvatarName() const {
-    return Utf8ToCp1252(hostName_);
+    return ToLinkText(hostName_, utf8_);
+}
+
+bool PracticeWorld::CarryUtf8(bool on) {
+    utf8_ = on;
+    return true;
 }
 
 std::string PracticeWorld::WorldName() const {

@@ -25,6 +25,7 @@ public:
     void KillDDE() override;
     std::string OwnAvatarName() const override;
     std::string WorldName() const override;
+    bool CarryUtf8(bool on) override;
 
     // The host avatar's name; refused (false) when empty or holding a colon or line break.
     bool setHostName(const std::string& name);
@@ -48,6 +49,7 @@ private:
 
     std::deque<std::string> lines_;
     std::string hostName_ = "Host";
+    bool utf8_ = false;  // the card's texts are UTF-8, not Windows-1252
     ResultCallback result_;
     TextCallback text_;
 };

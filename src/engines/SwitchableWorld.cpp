@@ -10,6 +10,8 @@ void SwitchableWorld::switchTo(WorldClient& next) {
     if (initialised_)
         current_->KillDDE();
     current_ = &next;
+    // The texts keep the encoding the card asked for; every client of ours carries both.
+    current_->CarryUtf8(utf8_);
     if (initialised_)
         current_->InitDDE(app_, result_, notice_, text_);
     if (registered_)
@@ -27,6 +29,13 @@ void SwitchableWorld::InitDDE(const std::string& app, ResultCallback result, Not
     text_ = std::move(text);
     initialised_ = true;
     current_->InitDDE(app_, result_, notice_, text_);
+}
+
+bool SwitchableWorld::CarryUtf8(bool on) {
+    if (!current_->CarryUtf8(on))
+        return false;
+    utf8_ = on;
+    return true;
 }
 
 void SwitchableWorld::DapiRegister(const std::string& app) {

@@ -26,6 +26,7 @@ public:
     std::size_t LinesWaiting() const override;
     bool Connected() const override;
     std::string WorldName() const override;
+    bool CarryUtf8(bool on) override;
     void RoundOpened(int number) override;
     void RoundClosed() override;
 
@@ -34,6 +35,7 @@ private:
     std::string app_;
     bool initialised_ = false;
     bool registered_ = false;
+    bool utf8_ = false;
     int openRound_ = 0;  // the round open for answers, 0 when none
     ResultCallback result_;
     NoticeCallback notice_;

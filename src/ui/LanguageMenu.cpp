@@ -11,9 +11,6 @@
 #include <system_error>
 
 #include "core/game/LanguageChoice.h"
-#include "core/text/CodePage.h"
-#include "core/text/LetterCase.h"
-#include "core/text/Utf8.h"
 #include "core/wordlists/LanguageWordList.h"
 #include "engines/NuspellEngine.h"
 #include "ui/CardControls.h"
@@ -26,7 +23,6 @@ const char* const kNothingMade =
     "No %1 word list could be made: the system's word list has no nine-letter words the "
     "dictionary accepts.";
 const char* const kNeeds = "Needs the Debian packages: %1";
-const char* const kChatLoses = "Its letters %1 cannot go through the chat yet.";
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -39,18 +35,6 @@ LanguageMenu::LanguageMenu(lexitile::Card& card, CardDispatcher& dispatcher, Car
 
 LanguageMenu::~LanguageMenu() {
     stopMaking();
-}
-
-std::string LanguageMenu::TilesTheChatLoses(const lexitile::Language& language) {
-    std::string lost;
-    for (const char32_t tile : language.tiles.own()) {
-        if (lexitile::Cp1252Byte(tile) < 0) {
-            if (!lost.empty())
-                lost += ' ';
-            lexitile::AppendUtf8(lost, tile);
-        }
-    }
-    return lexitile::ToCapitals(lost);
 }
 
 bool LanguageMenu::Installed(const lexitile::Language& language) {
@@ -73,9 +57,6 @@ void LanguageMenu::addItems(QMenu* options) {
         if (!Installed(language)) {
             item->setEnabled(false);
             item->setToolTip(QString(kNeeds).arg(qs(language.packages)));
-        } else if (const std::string lost = TilesTheChatLoses(language); !lost.empty()) {
-            item->setEnabled(false);
-            item->setToolTip(QString(kChatLoses).arg(qs(lost)));
         }
     }
 }

@@ -37,9 +37,6 @@ public:
 
     // Whether the language's dictionary and word list are on this machine.
     static bool Installed(const lexitile::Language& language);
-    // The language's own letters the chat cannot carry (it speaks Windows-1252), in capitals:
-    // its grid could not be shown to the players.
-    static std::string TilesTheChatLoses(const lexitile::Language& language);
 
 private:
     void choose(const lexitile::Language& language);

@@ -110,13 +110,13 @@ void WorldClientWindow::build() {
     if (network_) {
         network_->irc.onLine = [this](const std::string& line) {
             if (onNetwork())
-                showLine(lexitile::Cp1252ToUtf8(line));
+                showLine(line);
         };
         network_->irc.changed = [this] { showState(); };
         if (network_->discord) {
             network_->discord->onLine = [this](const std::string& line) {
                 if (onDiscord())
-                    showLine(lexitile::Cp1252ToUtf8(line));
+                    showLine(line);
             };
             network_->discord->changed = [this] { showState(); };
         }
@@ -451,10 +451,10 @@ void WorldClientWindow::showWorld() {
     transcript_->clear();
     if (discord) {
         for (const auto& line : network_->discord->lines())
-            showLine(lexitile::Cp1252ToUtf8(line));
+            showLine(line);
     } else if (irc) {
         for (const auto& line : network_->irc.session().lines()) {
-            showLine(lexitile::Cp1252ToUtf8(line));
+            showLine(line);
         }
     } else {
         for (const auto& line : practice_.lines())

@@ -53,6 +53,24 @@ TEST_F(Practice, TheTextReachesTheCardAsWindows1252) {
     EXPECT_EQ(seen, "ESP from Zo\xE9: caf\xE9 ?\r\n");
 }
 
+// Asked to, it carries UTF-8 both ways: a Polish grid and answers keep their letters.
+TEST_F(Practice, AskedForUtf8ItCarriesEveryLetterBothWays) {
+    std::string seen;
+    ASSERT_TRUE(practice.CarryUtf8(true));
+    practice.InitDDE(
+        kAppTitle, [](const std::string&) {}, NoticeCallback,
+        [&](const std::string& bytes) { seen = bytes; });
+    std::string first;
+    std::string said = "\u0141 \u00D3 D";
+    practice.DapiCommunicate(kAppTitle, 0, first, said);
+    practice.esp("\u0141ukasz", "\u0142\u0105ka \u4E2D");
+    practice.DapiGetAllText(kAppTitle);
+    EXPECT_EQ(seen, "Host: \u0141 \u00D3 D\r\nESP from \u0141ukasz: \u0142\u0105ka \u4E2D\r\n");
+    ASSERT_TRUE(practice.CarryUtf8(false));
+    practice.DapiGetAllText(kAppTitle);
+    EXPECT_EQ(seen, "Host: ? \xD3 D\r\nESP from ?ukasz: ??ka ?\r\n");
+}
+
 TEST_F(Practice, NamesAreCheckedAndLineBreaksCannotForgeALine) {
     for (const char* bad : {"", "   ", "An:n", "An\nn", "Ann\r"}) {
         EXPECT_NE(practice.esp(bad, "cat"), "") << bad;

@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 
+#include "core/game/LanguageChoice.h"
 #include "core/game/RoundEnd.h"
 #include "core/game/StartUp.h"
 #include "core/rounds/Countdown.h"
@@ -21,6 +23,7 @@
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/SystemClock.h"
+#include "core/spelling/LanguageSpeller.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
@@ -106,7 +109,7 @@ protected:
         const std::string me = irc.session().nick() + ": ";
         for (const auto& line : irc.session().lines()) {
             if (line.rfind(me, 0) == 0 && line.size() > me.size()) {
-                said.push_back(Cp1252ToUtf8(line.substr(me.size())));
+                said.push_back(line.substr(me.size()));
             }
         }
         return said;
@@ -155,6 +158,44 @@ TEST_F(IrcRound, AWholeRoundInTheChannel) {
     EXPECT_EQ(bob.heard(), all);
     EXPECT_THAT(bob.heard(), Contains("13 points  Ann"));
     EXPECT_THAT(bob.heard(), Contains("24 points  Bob"));
+}
+
+// A Polish round: the chat carries UTF-8, so the grid's Ł and Ó reach the players and their
+// answers come back with their letters whole.
+TEST_F(IrcRound, APolishRoundKeepsItsLettersBothWays) {
+    NuspellEngine dictionary{{.folders = {}, .preferred = "pl_PL"}};
+    LanguageSpeller polish(dictionary);
+    polish.setLanguage(LanguageOf("pl"));
+    ports.ports.spell = &polish;
+    const std::vector<std::string> made = {"\u0142\u00F3dkamisz"};
+    LanguageClick(card, ports.ports, LanguageOf("pl"), &made);
+    ASSERT_EQ(card.language, &LanguageOf("pl"));
+    ScriptedPlayer ann("Ann", server.port());
+    ASSERT_TRUE(ann.join());
+
+    choose("\u0142\u00F3dkamisz");
+    ShowWordClick(card, ports.ports);
+    ASSERT_EQ(card.RoundInProgress, 1);
+    const auto start = hostSaid();
+    ASSERT_TRUE(heardAll(ann, start.size()));
+    EXPECT_EQ(ann.heard(), start);
+    EXPECT_THAT(start, Contains(HasSubstr("\u0141")));
+    EXPECT_THAT(start, Contains(HasSubstr("\u00D3")));
+
+    ann.esp("Host", "\u0141\u00F3dka lodka");
+    ASSERT_TRUE(WaitUntil([&] { return hasLine(irc, "ESP from Ann: \u0141\u00F3dka lodka"); }));
+    runCountdown([](int) {});
+    ASSERT_EQ(card.RoundInProgress, -1);
+    ASSERT_EQ(card.outcome.players.size(), 1u);
+    std::map<std::string, Verdict> verdicts;
+    for (const WordOutcome& word : card.outcome.players[0].words)
+        verdicts[word.word] = word.verdict;
+    ASSERT_TRUE(verdicts.contains("\u0142\u00F3dka"));
+    ASSERT_TRUE(verdicts.contains("lodka"));
+    // Ł and Ó are on the grid; L and O are not.
+    EXPECT_NE(verdicts["\u0142\u00F3dka"], Verdict::LetterSupply);
+    EXPECT_NE(verdicts["\u0142\u00F3dka"], Verdict::Misspelled);
+    EXPECT_NE(verdicts["lodka"], Verdict::Accepted);
 }
 
 // On the real clock, with the host's lines paced as on any network: the players get the
@@ -337,7 +378,7 @@ TEST_F(IrcWorldTest, ALineTheServerCutKeepsOnlyItsWholeWords) {
     for (std::size_t at = 0; at <= got->size(); ++words) {
         const std::size_t end = std::min(got->find(' ', at), got->size());
         const std::string word = got->substr(at, end - at);
-        EXPECT_TRUE(word == "tart" || word == "caf\xE9") << word;
+        EXPECT_TRUE(word == "tart" || word == "caf\xC3\xA9") << word;
         at = end + 1;
     }
     EXPECT_GT(words, 80u);
@@ -359,8 +400,9 @@ TEST_F(IrcWorldTest, ALongAnnouncementArrivesWholeInPieces) {
     std::string joined;
     for (const auto& piece : ann.heard())
         joined += piece;
-    EXPECT_EQ(joined, OutgoingText(text));
-    EXPECT_EQ(irc.session().lines().back(), "Host: " + text);
+    // The card speaks Windows-1252; the wire and the transcript, UTF-8.
+    EXPECT_EQ(joined, OutgoingText(Cp1252ToUtf8(text)));
+    EXPECT_EQ(irc.session().lines().back(), "Host: " + Cp1252ToUtf8(text));
 }
 
 TEST_F(IrcWorldTest, NoPlayerCanForgeALineOrHideControlsInOne) {

@@ -51,6 +51,12 @@ public:
     void RoundClosed() override { calls.push_back("RoundClosed"); }
     std::size_t LinesWaiting() const override { return waiting; }
     bool Connected() const override { return connected; }
+    bool CarryUtf8(bool on) override {
+        if (on && !carriesUtf8)
+            return false;
+        utf8 = on;
+        return true;
+    }
 
     // Lets one held line go out, as a paced link does while events run; the fake pump calls
     // it each time it runs (see FakeWorld). A stalled link lets nothing go.
@@ -70,6 +76,8 @@ public:
     bool holdEachLine = false;  // every line said waits to go out
     bool stalled = false;       // a lost or jammed connection: nothing waiting goes out
     bool connected = true;      // what the host says reaches the players
+    bool carriesUtf8 = false;   // agrees to carry UTF-8 when asked
+    bool utf8 = false;          // carries UTF-8 now
     ResultCallback result;
     NoticeCallback notice;
     TextCallback text;

@@ -319,11 +319,8 @@ void LexitileTest::languagesTheCardCannotPlayAreGreyed() {
     const LoadedCard loaded;
     QVERIFY(loaded.find<QAction>("language_de")->isEnabled());
     QVERIFY(loaded.find<QAction>("language_en_US")->isChecked());
-    const QAction* polish = loaded.find<QAction>("language_pl");
-    QVERIFY(!polish->isEnabled());
-    QCOMPARE(polish->toolTip(),
-             QString::fromUtf8("Its letters \u0104 \u0106 \u0118 \u0141 \u0143 \u015A \u0179 "
-                               "\u017B cannot go through the chat yet."));
+    // Polish letters go through the chat in UTF-8.
+    QVERIFY(loaded.find<QAction>("language_pl")->isEnabled());
     lexitile::Language missing = lexitile::LanguageOf("de");
     missing.dictionary = "xx_XX";
     QVERIFY(!LanguageMenu::Installed(missing));

@@ -12,6 +12,7 @@
 #include "core/text/Lines.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "core/wordlists/PlayableWords.h"
+#include "core/worldlink/Global.h"
 
 namespace lexitile {
 
@@ -95,6 +96,10 @@ void LanguageClick(Card& card, Ports& ports, const Language& language,
             ports.dialogs.information(told(kNotSaved, current, error), kTitle);
             return;
         }
+    }
+    if (!CarryLettersOf(card, ports, language)) {
+        ports.dialogs.information(ChatLacksLetters(language), kTitle);
+        return;
     }
     card.language = &language;
     card.keepWordListFile = false;

@@ -27,7 +27,7 @@ constexpr std::string_view kEspFrom = "ESP from ";
 // from the text itself.
 std::vector<std::string> readWorldLines(Card& card, Ports& ports) {
     if (ports.world)
-        ports.world->DapiGetAllText(Utf8ToCp1252(kAppTitle));
+        ports.world->DapiGetAllText(ToLinkText(kAppTitle, card.worldUtf8));
     std::string text = card.WorldsAwayText;
     text += "\r\n";
     const std::filesystem::path scratch = card.workingDir / kScratchFile;

@@ -71,12 +71,29 @@ bool anyoneAnswered(const Card& card) {
                        [&](const std::string& entry) { return players.of(entry).has_value(); });
 }
 
+// The spellings typed beside their tiles, for the spell checker. A player sending one word in
+// many accents gets a few of them asked, not all: each costs the dictionary a look.
+constexpr std::size_t kMostTypedSpellings = 4;
+void keepTypedSpellings(Card& card, std::string_view answerText) {
+    for (TypedWord& word : TypedSpellings(answerText, card.language->tiles)) {
+        const std::size_t tiles = TileCount(word.tiles);
+        if (tiles < kShortestWord || tiles > kLongestWord)
+            continue;
+        std::vector<std::string>& known = card.typedSpellings[word.tiles];
+        if (known.size() < kMostTypedSpellings &&
+            std::find(known.begin(), known.end(), word.typed) == known.end())
+            known.push_back(std::move(word.typed));
+    }
+}
+
 // SplitAnswerWords, leaving the words in `words` for the caller to add to Allwords at once:
 // a sorted list takes thousands of words far faster in one piece than one by one. Accents
 // are folded first, so "café" is judged, spelled, reported and kept as "cafe".
 std::string splitAnswerWords(Card& card, std::string_view answerText,
                              std::vector<std::string>& words) {
     card.tempList.assign(TileWords(answerText, kShortestCollected, card.language->tiles));
+    if (!card.language->isEnglish())
+        keepTypedSpellings(card, answerText);
     DropDuplicates(card);
     std::string result;
     for (const std::string& word : card.tempList.items()) {
@@ -171,6 +188,7 @@ void RecordPlayers(Card& card) {
 void CollectAnswers(Card& card) {
     card.Allwords.clear();
     card.AnswerList.clear();
+    card.typedSpellings.clear();
     const std::vector<std::string>& players = card.AvyList.items();
     // One pass over ESPList with the players in a table, rather than every player against
     // every message: a message belongs to the player its sender names exactly.

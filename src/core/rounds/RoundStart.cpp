@@ -105,7 +105,7 @@ void startRound(Card& card, Ports& ports) {
     say(card, ports, card.Banner);
     // A world that knows whose avatar it speaks for settles the host's name: the name may
     // have changed since the last round, and nobody who echoes the banner can take it.
-    if (std::string own = OwnAvatarName(ports); !own.empty()) {
+    if (std::string own = OwnAvatarName(card, ports); !own.empty()) {
         card.Host = std::move(own);
     } else if (card.Host.empty()) {
         FindHost(card, ports);

@@ -9,6 +9,7 @@
 
 #include "core/rounds/CheckAnswers.h"
 #include "core/spelling/SpellCheckText.h"
+#include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
 
 namespace lexitile {
@@ -35,7 +36,12 @@ void VerifySpelling(Card& card, Ports& ports) {
         card.txtSubmitted += word;
         card.txtSubmitted += ' ';
     }
+    if (ports.spell)
+        ports.spell->setTypedSpellings(card.typedSpellings);
     SpellCheckText(card, ports);
+    // The host's spell tools check texts of their own: this round's spellings go no further.
+    if (ports.spell)
+        ports.spell->setTypedSpellings({});
     if (!refused.empty()) {
         std::vector<std::string> bad = card.BadSpells.items();
         bad.insert(bad.end(), refused.begin(), refused.end());

@@ -110,6 +110,41 @@ std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLett
     return words;
 }
 
+std::vector<TypedWord> TypedSpellings(std::string_view text, const TileAlphabet& alphabet) {
+    std::vector<TypedWord> words;
+    TypedWord word;
+    const auto endWord = [&] {
+        if (!word.tiles.empty() && word.typed != word.tiles)
+            words.push_back(std::move(word));
+        word = {};
+    };
+    // A character at a time, folded as TileWords folds the whole text: folding maps each
+    // character on its own.
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        std::size_t length =
+            static_cast<unsigned char>(text[i]) < 0x80 ? 1 : DecodeUtf8(text, i, c);
+        if (length == 0) {  // not UTF-8: no letter, as in TileWords
+            endWord();
+            ++i;
+            continue;
+        }
+        const std::string_view typed = text.substr(i, length);
+        const std::string piece = alphabet.fold(typed);
+        if (piece.empty()) {
+            word.typed += typed;  // a combining accent folds to nothing and parts no word
+        } else if (IsTileWord(piece, alphabet)) {
+            word.tiles += piece;
+            word.typed += ToSmallLetters(typed);
+        } else {
+            endWord();
+        }
+        i += length;
+    }
+    endWord();
+    return words;
+}
+
 TileSupply TileSupply::FromTiles(std::string_view tiles, const TileAlphabet& alphabet) {
     TileSupply supply;
     supply.alphabet = &alphabet;

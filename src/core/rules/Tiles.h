@@ -95,6 +95,16 @@ bool IsTileWord(std::string_view word, const TileAlphabet& alphabet = PlainTiles
 std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLetters,
                                    const TileAlphabet& alphabet = PlainTiles());
 
+// A word as the player typed it, in small letters with its accents ("abandonné"), beside the
+// tiles the game reads it as ("abandonne"): the spell checker is asked about both.
+struct TypedWord {
+    std::string tiles;
+    std::string typed;
+};
+// The words of a text, split as TileWords splits them, whose typed letters differ from their
+// tiles; in the order typed.
+std::vector<TypedWord> TypedSpellings(std::string_view text, const TileAlphabet& alphabet);
+
 struct TileSupply {
     std::array<std::uint8_t, kMostTiles> count{};
     int middle = -1;  // the middle tile's index; -1 when it holds no letter

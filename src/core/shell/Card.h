@@ -119,6 +119,8 @@ struct Card : RoundState,
     // --- the world link
     std::string DapiResult;
     bool worldGaveUp = false;  // the world refused a text in this handler: send the rest once
+    // The world client carries UTF-8, asked for a language whose letters Windows-1252 lacks.
+    bool worldUtf8 = false;
 };
 
 }  // namespace lexitile

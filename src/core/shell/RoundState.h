@@ -5,6 +5,7 @@
 // from the answers captured to the scores, and what it came to.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/rules/RoundOutcome.h"
@@ -49,6 +50,9 @@ struct RoundState {
     // TotalScore shows them: the data behind those boards' texts.
     RoundOutcome outcome;
     std::vector<PlayerTotal> totals;
+    // The spellings typed this round that differ from their tiles, by tile word (a language
+    // other than English): the spell checker is asked about them too.
+    std::unordered_map<std::string, std::vector<std::string>> typedSpellings;
 };
 
 }  // namespace lexitile

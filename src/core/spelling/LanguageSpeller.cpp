@@ -66,6 +66,12 @@ bool LanguageSpeller::check(std::string_view word) {
                 return true;
         }
     }
+    if (const auto typed = typed_.find(std::string(word)); typed != typed_.end()) {
+        for (const std::string& spelling : typed->second) {
+            if (accepts(spelling))
+                return true;
+        }
+    }
     return false;
 }
 

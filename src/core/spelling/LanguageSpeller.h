@@ -4,7 +4,8 @@
 // "strasse"), but a dictionary knows real spellings ("abandonné", "Straße"): a tile word is
 // accepted when the dictionary accepts it, or any spelling of the language's word list that
 // folds to the same tiles, or (German) any of these in capitals, as nouns are written with a
-// capital there. English asks the dictionary about the word alone, as it always has.
+// capital there; and the spellings the players typed for it this round. English asks the
+// dictionary about the word alone, as it always has.
 
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ public:
 
     bool load() override;
     bool check(std::string_view word) override;
+    void setTypedSpellings(TypedSpellingsOf spellings) override { typed_ = std::move(spellings); }
 
     // The spellings of the word list that fold to these tiles, beyond the tiles themselves.
     const std::vector<std::string>* spellingsOf(std::string_view tiles) const;
@@ -34,6 +36,7 @@ private:
     const Language* language_ = &UsEnglish();
     bool spellingsRead_ = true;  // English needs none
     std::unordered_map<std::string, std::vector<std::string>> spellings_;
+    TypedSpellingsOf typed_;  // this round's, by tile word
 };
 
 }  // namespace lexitile

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace lexitile {
 
@@ -19,6 +22,13 @@ public:
     // word: one word of letters, an apostrophe perhaps inside it, in UTF-8. True when it is
     // spelled correctly; false too when no dictionary could be loaded.
     virtual bool check(std::string_view word) = 0;
+
+    // The spellings the players typed this round for the tile words they differ from
+    // ("abandonné" for "abandonne"): a language's checker accepts a tile word when one of them
+    // is spelled correctly. Set before a round's answers are checked, cleared after; an
+    // engine that judges words as they come ignores them.
+    using TypedSpellingsOf = std::unordered_map<std::string, std::vector<std::string>>;
+    virtual void setTypedSpellings(TypedSpellingsOf /*spellings*/) {}
 };
 
 }  // namespace lexitile

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "core/text/TextEncoding.h"
 #include "core/text/Utf8.h"
 
 namespace lexitile {
@@ -94,6 +95,16 @@ std::string Latin1ToUtf8(std::string_view bytes) {
     for (const char b : bytes)
         AppendUtf8(out, static_cast<unsigned char>(b));
     return out;
+}
+
+std::string ToLinkText(std::string_view utf8, bool utf8Link) {
+    return utf8Link ? std::string(utf8) : Utf8ToCp1252(utf8);
+}
+
+std::string FromLinkText(std::string_view bytes, bool utf8Link) {
+    if (utf8Link && DetectEncoding(bytes) != TextEncoding::Windows1252)
+        return std::string(bytes);
+    return Cp1252ToUtf8(bytes);
 }
 
 }  // namespace lexitile

@@ -12,6 +12,12 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters with no Windows-1252 byte (and broken UTF-8) become '?'.
 std::string Utf8ToCp1252(std::string_view text);
 
+// The world client's texts are Windows-1252, or UTF-8 once the card has asked the client for
+// it (a language whose letters the code page lacks). To the link and back, in either.
+std::string ToLinkText(std::string_view utf8, bool utf8Link);
+// Bytes that are not valid UTF-8 are read as Windows-1252 even on a UTF-8 link.
+std::string FromLinkText(std::string_view bytes, bool utf8Link);
+
 // ISO-8859-1 bytes (some system word lists are so) as UTF-8: each byte is its own character.
 std::string Latin1ToUtf8(std::string_view bytes);
 

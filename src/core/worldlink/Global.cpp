@@ -4,6 +4,8 @@
 
 #include "core/shell/Numbers.h"
 #include "core/text/CodePage.h"
+#include "core/text/LetterCase.h"
+#include "core/text/Utf8.h"
 #include "core/worldlink/WorldClient.h"
 
 namespace lexitile {
@@ -23,15 +25,15 @@ void communicate(Card& card, Ports& ports, std::int16_t mode, std::string& first
                  std::string& second) {
     if (!ports.world)
         return;
-    const std::string title = Utf8ToCp1252(kAppTitle);
+    const std::string title = ToLinkText(kAppTitle, card.worldUtf8);
     const double start = ports.clock.monotonic();
     int sends = 0;
     for (;;) {
-        std::string a = Utf8ToCp1252(first);
-        std::string b = Utf8ToCp1252(second);
+        std::string a = ToLinkText(first, card.worldUtf8);
+        std::string b = ToLinkText(second, card.worldUtf8);
         ports.world->DapiCommunicate(title, mode, a, b);
-        first = Cp1252ToUtf8(a);
-        second = Cp1252ToUtf8(b);
+        first = FromLinkText(a, card.worldUtf8);
+        second = FromLinkText(b, card.worldUtf8);
         ++sends;
         if (card.DapiResult != "6")
             return;
@@ -67,8 +69,35 @@ void CommunicateMode2(Card& card, Ports& ports, const std::string& first,
     communicate(card, ports, 2, a, b);
 }
 
-std::string OwnAvatarName(Ports& ports) {
-    return ports.world ? Cp1252ToUtf8(ports.world->OwnAvatarName()) : std::string();
+std::string OwnAvatarName(const Card& card, Ports& ports) {
+    return ports.world ? FromLinkText(ports.world->OwnAvatarName(), card.worldUtf8) : std::string();
+}
+
+std::string LettersTheCodePageLacks(const Language& language) {
+    std::string lacking;
+    for (const char32_t tile : language.tiles.own()) {
+        if (Cp1252Byte(tile) < 0) {
+            if (!lacking.empty())
+                lacking += ' ';
+            AppendUtf8(lacking, tile);
+        }
+    }
+    return ToCapitals(lacking);
+}
+
+std::string ChatLacksLetters(const Language& language) {
+    return "This chat cannot carry " + LettersTheCodePageLacks(language) +
+           ": choose another world.";
+}
+
+bool CarryLettersOf(Card& card, Ports& ports, const Language& language) {
+    const bool utf8 = !LettersTheCodePageLacks(language).empty();
+    if (utf8 == card.worldUtf8)
+        return true;
+    if (ports.world && !ports.world->CarryUtf8(utf8))
+        return false;
+    card.worldUtf8 = utf8;
+    return true;
 }
 
 std::size_t LinesWaiting(Ports& ports) {
@@ -116,7 +145,7 @@ void ResultCallback(Card& card, const std::string& code) {
 void NoticeCallback(const std::string&, std::int32_t, const std::string&) {}
 
 void TextCallback(Card& card, const std::string& text) {
-    card.WorldsAwayText = Cp1252ToUtf8(text);
+    card.WorldsAwayText = FromLinkText(text, card.worldUtf8);
 }
 
 void StartWorldLink(Card& card, Ports& ports) {
@@ -127,6 +156,9 @@ void StartWorldLink(Card& card, Ports& ports) {
         title, [&card](const std::string& code) { ResultCallback(card, code); }, NoticeCallback,
         [&card](const std::string& text) { TextCallback(card, text); });
     ports.world->DapiRegister(title);
+    // A language kept from the last run may need letters the code page lacks.
+    if (!CarryLettersOf(card, ports, *card.language))
+        card.statusText = ChatLacksLetters(*card.language);
 }
 
 void StopWorldLink(Ports& ports) {

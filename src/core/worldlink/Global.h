@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/rules/Languages.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
 
@@ -27,7 +28,16 @@ void CommunicateMode2(Card& card, Ports& ports, const std::string& first,
                       const std::string& second);
 
 // The name the world shows before the host's own lines (UTF-8), empty when it cannot tell.
-std::string OwnAvatarName(Ports& ports);
+std::string OwnAvatarName(const Card& card, Ports& ports);
+// The language's tiles Windows-1252 has no letter for, in capitals ("Ą Ć Ę Ł Ń Ś Ź Ż"); empty
+// when the code page holds them all.
+std::string LettersTheCodePageLacks(const Language& language);
+// Has the world carry the language's letters: in UTF-8 when the code page lacks some, in
+// Windows-1252 otherwise (the world as it has always been). False when the world cannot
+// carry them, and nothing changed.
+bool CarryLettersOf(Card& card, Ports& ports, const Language& language);
+// Told when it cannot.
+std::string ChatLacksLetters(const Language& language);
 // How many of the host's lines have not yet gone out to the world.
 std::size_t LinesWaiting(Ports& ports);
 // Whether the players hear what the host says now; no world at all counts as connected.

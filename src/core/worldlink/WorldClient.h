@@ -8,7 +8,8 @@
 namespace lexitile {
 
 // The chat world as the card sees it: six operations and three callbacks, every text in
-// Windows-1252 bytes. The callbacks run on the card's thread, inside the calls that cause
+// Windows-1252 bytes (or UTF-8 once the card has asked for it and the client agreed,
+// CarryUtf8). The callbacks run on the card's thread, inside the calls that cause
 // them (a result inside DapiCommunicate, the chat text inside DapiGetAllText).
 // The operations keep the chat client's old names on purpose (InitDDE, Dapi*): docs/glossary.md.
 class WorldClient {
@@ -39,6 +40,10 @@ public:
     // Whether what the host says now reaches the players. A chat network out of its channel
     // holds the lines back until it is in again; a world that is always there says yes.
     virtual bool Connected() const { return true; }
+    // Asks the client to carry every text in UTF-8 (on) or in Windows-1252 (off) from now on,
+    // both ways: a language whose letters Windows-1252 lacks (Polish) needs UTF-8. True when
+    // the client now carries what was asked; the default knows Windows-1252 only.
+    virtual bool CarryUtf8(bool on) { return !on; }
     // Where the game is played, for the results kept: "practice", "irc://server/#channel".
     virtual std::string WorldName() const { return {}; }
 

@@ -129,10 +129,14 @@ std::vector<std::string> PackMessages(const std::vector<std::string>& lines, std
 std::string DisplayName(std::string_view nick, std::string_view globalName,
                         std::string_view userName) {
     std::string_view chosen = !nick.empty() ? nick : !globalName.empty() ? globalName : userName;
-    const std::string clean = IncomingText(chosen);
+    std::string clean = IncomingText(chosen);
+    // A no-break space is a blank too.
+    for (std::size_t at = clean.find("\xC2\xA0"); at != std::string::npos;
+         at = clean.find("\xC2\xA0", at))
+        clean.replace(at, 2, " ");
     std::string out;
     for (const char c : clean) {
-        const char k = c == ':' ? ';' : c == '\xA0' ? ' ' : c;
+        const char k = c == ':' ? ';' : c;
         if (k == ' ' && (out.empty() || out.back() == ' '))
             continue;
         out += k;

@@ -27,7 +27,7 @@ std::string EscapeMarkdown(std::string_view utf8);
 std::vector<std::string> PackMessages(const std::vector<std::string>& lines,
                                       std::size_t limit = kDiscordMessageLimit);
 
-// A player's name as the card sees it (Windows-1252): the server nickname, else the global
+// A player's name as the transcript shows it (UTF-8): the server nickname, else the global
 // name, else the user name, cleaned as any player's text, with no colon (the card reads the
 // answer after the first one) and blanks run together.
 std::string DisplayName(std::string_view nick, std::string_view globalName,

@@ -55,7 +55,7 @@ std::string continuing(std::string text) {
 
 // A server's text for the window: cleaned as a player's text is, kept in UTF-8.
 std::string readable(std::string_view bytes) {
-    return Cp1252ToUtf8(IncomingText(bytes));
+    return IncomingText(bytes);
 }
 }  // namespace
 
@@ -267,14 +267,14 @@ std::size_t IrcSession::pieceBytes() const {
     return fixed < 512 - 16 ? 512 - fixed : 16;
 }
 
-bool IrcSession::say(std::string_view cp1252, double now) {
-    if (cp1252.empty())
+bool IrcSession::say(std::string_view utf8, double now) {
+    if (utf8.empty())
         return false;
-    const std::string wire = OutgoingText(cp1252);
+    const std::string wire = OutgoingText(utf8);
     if (wire.empty())
         return false;
     const bool heard = state_ == State::InChannel;
-    const std::string line = OneLine(cp1252);
+    const std::string line = OneLine(utf8);
     append(IncomingText(nick_) + ": " + line + (heard ? "" : kWaitingMark));
     std::string said = heard ? std::string() : line;
     for (const auto& piece : SplitForWire(wire, pieceBytes())) {

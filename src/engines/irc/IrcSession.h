@@ -22,7 +22,7 @@ struct IrcConfig {
 
 // The chat-network side of the IRC world client, free of sockets so it can be tested and
 // fuzzed on its own: it registers, joins, answers PING, paces what the host says, and keeps
-// the transcript a chat window would show, in Windows-1252. The socket owner feeds it what
+// the transcript a chat window would show, in UTF-8. The socket owner feeds it what
 // arrives and sends what it writes.
 class IrcSession {
 public:
@@ -39,7 +39,7 @@ public:
     std::function<void(const std::string& line)> write;
     // Called whenever state(), statusText() or dropped() may have changed.
     std::function<void()> changed;
-    // Called with each new transcript line (Windows-1252).
+    // Called with each new transcript line (UTF-8).
     std::function<void(const std::string& line)> onLine;
 
     void setConfig(IrcConfig config);
@@ -56,10 +56,10 @@ public:
     // The host closed the connection on purpose.
     void stopped();
 
-    // The host says a Windows-1252 text in the channel. It enters the transcript at once and
+    // The host says a UTF-8 text in the channel. It enters the transcript at once and
     // goes out as the flood gate allows; said out of the channel, it enters marked as waiting
     // and again, as said, when it goes out. False when there is nothing to send.
-    bool say(std::string_view cp1252, double now);
+    bool say(std::string_view utf8, double now);
     // Sends what the flood gate allows now; returns seconds until the next queued line may
     // go, or a negative number when nothing waits.
     double pump(double now);

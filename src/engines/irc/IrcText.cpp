@@ -79,7 +79,7 @@ std::string IncomingText(std::string_view bytes) {
             AppendUtf8(utf8, c);
         }
     }
-    return Utf8ToCp1252(utf8);
+    return utf8;
 }
 
 std::string_view WithoutCutMark(std::string_view bytes) {
@@ -100,8 +100,8 @@ std::string_view WithoutCutMark(std::string_view bytes) {
     return bytes;
 }
 
-std::string OutgoingText(std::string_view cp1252) {
-    return OneLine(Cp1252ToUtf8(cp1252));
+std::string OutgoingText(std::string_view utf8) {
+    return OneLine(utf8);
 }
 
 std::vector<std::string> SplitForWire(std::string_view text, std::size_t maxBytes) {

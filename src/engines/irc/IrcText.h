@@ -6,9 +6,9 @@
 
 namespace lexitile {
 
-// A player's text as the card may see it: UTF-8 from the wire (Latin-1 where it is not valid
-// UTF-8), colours, formatting and every control character removed, then Windows-1252 with '?'
-// for what has no byte there. Nothing a player sends can break a line in the transcript.
+// A player's text as the transcript keeps it: UTF-8 from the wire (Latin-1 where it is not
+// valid UTF-8), colours, formatting and every control character removed, in UTF-8. Nothing a
+// player sends can break a line in the transcript.
 std::string IncomingText(std::string_view bytes);
 
 // A message's bytes without the mark a server puts where it cut a line too long to relay
@@ -16,9 +16,9 @@ std::string IncomingText(std::string_view bytes);
 // neither is anything the player sent. Other text is returned as it is.
 std::string_view WithoutCutMark(std::string_view bytes);
 
-// The host's Windows-1252 text as UTF-8 for the wire; CR and LF become blanks and NUL is
-// dropped, so no text can end a protocol line early.
-std::string OutgoingText(std::string_view cp1252);
+// The host's UTF-8 text for the wire; CR and LF become blanks and NUL is dropped, so no text
+// can end a protocol line early.
+std::string OutgoingText(std::string_view utf8);
 
 // Cuts UTF-8 text into pieces of at most maxBytes, never inside a character, before a blank
 // where one falls in the second half of a piece, so words stay whole where they can. The

@@ -501,10 +501,10 @@ void DiscordWorld::DapiRegister(const std::string&) {}
 void DiscordWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::string&,
                                    std::string& second) {
     if (mode == 0 && !second.empty()) {
-        const std::string line = OneLine(second);
+        const std::string line = OneLine(FromLinkText(second, utf8_));
         const bool heard = state_ == State::InChannel;
-        append(OwnAvatarName() + ": " + line + (heard ? "" : kWaitingMark));
-        queue_.push_back({Cp1252ToUtf8(line), heard ? std::string() : line});
+        append(ownName() + ": " + line + (heard ? "" : kWaitingMark));
+        queue_.push_back({line, heard ? std::string() : line});
         if (!heard) {
             trimQueue();
             if (changed)
@@ -520,7 +520,7 @@ void DiscordWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::s
 void DiscordWorld::DapiGetAllText(const std::string&) {
     gateway_.readWaiting();
     if (text_)
-        text_(allText());
+        text_(ToLinkText(allText(), utf8_));
 }
 
 void DiscordWorld::DapiUnregister(const std::string&) {}
@@ -530,9 +530,18 @@ void DiscordWorld::KillDDE() {
     text_ = nullptr;
 }
 
-std::string DiscordWorld::OwnAvatarName() const {
+std::string DiscordWorld::ownName() const {
     const QString name = gateway_.userName();
     return IncomingText(name.isEmpty() ? std::string("Host") : name.toStdString());
+}
+
+std::string DiscordWorld::OwnAvatarName() const {
+    return ToLinkText(ownName(), utf8_);
+}
+
+bool DiscordWorld::CarryUtf8(bool on) {
+    utf8_ = on;
+    return true;
 }
 
 std::size_t DiscordWorld::LinesWaiting() const {

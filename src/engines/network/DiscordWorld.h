@@ -60,6 +60,7 @@ public:
     std::string WorldName() const override;
     void RoundOpened(int number) override;
     void RoundClosed() override;
+    bool CarryUtf8(bool on) override;
 
     // Connects with this bot token (kept in memory only); with a channel, speaks there once
     // ready, else waits for the host to choose one of channels().
@@ -86,7 +87,7 @@ public:
 
     // Called whenever state(), statusText() or channels() may have changed.
     std::function<void()> changed;
-    // Called with each new transcript line (Windows-1252).
+    // Called with each new transcript line (UTF-8).
     std::function<void(const std::string& line)> onLine;
 
 private:
@@ -115,6 +116,8 @@ private:
     void scheduleFlush();
     void flush();
     void append(std::string line);
+    // The host's name in the transcript (UTF-8).
+    std::string ownName() const;
     void trimQueue();
     void setProblem(QString problem);
     void update();
@@ -136,6 +139,7 @@ private:
     std::size_t sending_ = 0;     // lines handed over, not yet confirmed
     std::size_t dropped_ = 0;
     int openRound_ = 0;
+    bool utf8_ = false;  // the card's texts are UTF-8, not Windows-1252
     std::set<QString> seenInteractions_;
     std::deque<QString> seenOrder_;
     std::map<QString, std::string> nameOfUser_;  // user id -> the name the card sees

@@ -3,6 +3,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 
+#include "core/text/CodePage.h"
 #include "engines/irc/IrcText.h"
 
 namespace lexitile {
@@ -165,7 +166,7 @@ void IrcWorld::DapiRegister(const std::string&) {}
 void IrcWorld::DapiCommunicate(const std::string&, std::int16_t mode, std::string&,
                                std::string& second) {
     if (mode == 0) {
-        session_.say(second, now());
+        session_.say(FromLinkText(second, utf8_), now());
         schedulePump(session_.pump(now()));
     }
     // The card's thread is the only speaker and the queue takes every line: never busy.
@@ -181,7 +182,7 @@ void IrcWorld::DapiGetAllText(const std::string&) {
         readWaiting();
     }
     if (text_)
-        text_(session_.allText());
+        text_(ToLinkText(session_.allText(), utf8_));
 }
 
 void IrcWorld::DapiUnregister(const std::string&) {}
@@ -193,7 +194,12 @@ void IrcWorld::KillDDE() {
 
 // As the transcript shows the host's own lines.
 std::string IrcWorld::OwnAvatarName() const {
-    return IncomingText(session_.nick());
+    return ToLinkText(IncomingText(session_.nick()), utf8_);
+}
+
+bool IrcWorld::CarryUtf8(bool on) {
+    utf8_ = on;
+    return true;
 }
 
 std::size_t IrcWorld::LinesWaiting() const {

@@ -37,6 +37,7 @@ public:
     // In the channel: what the host says reaches the players.
     bool Connected() const override;
     std::string WorldName() const override;
+    bool CarryUtf8(bool on) override;
 
     // Connects (again) with these settings; the password is used for this connection only.
     void connectTo(const IrcConfig& config);
@@ -65,6 +66,7 @@ private:
     double now() const;
 
     IrcSession session_;
+    bool utf8_ = false;  // the card's texts are UTF-8, not Windows-1252
     QObject context_;
     std::unique_ptr<QSslSocket> socket_;
     QTimer pumpTimer_;

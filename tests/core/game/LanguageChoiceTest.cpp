@@ -7,6 +7,7 @@
 
 #include "core/game/StartUp.h"
 #include "core/shell/LanguageEngines.h"
+#include "core/worldlink/Global.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
 
@@ -102,3 +103,43 @@ TEST_F(LanguageChoiceTest, EachLanguageHasItsOwnHouseLists) {
 }
 
 }  // namespace
+
+// Polish letters have no Windows-1252 byte: the chat carries UTF-8 while Polish is played, or
+// the language is not changed; every other language goes back to Windows-1252.
+TEST_F(LanguageChoiceTest, PolishGoesThroughTheChatInUtf8OrNotAtAll) {
+    const std::vector<std::string> made = {"\u0142\u00F3dkamisz"};
+    LanguageClick(*card, world.ports, LanguageOf("pl"), &made);
+    EXPECT_EQ(card->language, &UsEnglish());
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    EXPECT_EQ(world.dialogs.boxes[0].text,
+              "This chat cannot carry \u0104 \u0106 \u0118 \u0141 \u0143 \u015A \u0179 \u017B: "
+              "choose another world.");
+    EXPECT_FALSE(card->worldUtf8);
+
+    world.client.carriesUtf8 = true;
+    LanguageClick(*card, world.ports, LanguageOf("pl"));
+    EXPECT_EQ(card->language, &LanguageOf("pl"));
+    EXPECT_TRUE(world.client.utf8);
+    std::string said = "\u0141\u00F3d\u017A \u00A5";
+    SayInWorld(*card, world.ports, said);
+    EXPECT_EQ(world.client.sent.back(), "\u0141\u00F3d\u017A \u00A5");
+    world.client.transcript = "ESP from \u0141ukasz: \u0142\u0105ka\r\n";
+    world.client.DapiGetAllText("lexitile");
+    EXPECT_EQ(card->WorldsAwayText, "ESP from \u0141ukasz: \u0142\u0105ka\r\n");
+
+    // The next run asks for UTF-8 again before anything is said.
+    world.client.utf8 = false;
+    fresh();
+    EXPECT_EQ(card->language, &LanguageOf("pl"));
+    EXPECT_TRUE(world.client.utf8);
+
+    const std::vector<std::string> german = {"stra\u00DFeno"};
+    LanguageClick(*card, world.ports, LanguageOf("de"), &german);
+    EXPECT_EQ(card->language, &LanguageOf("de"));
+    EXPECT_FALSE(world.client.utf8);
+    said = "Stra\u00DFe";
+    SayInWorld(*card, world.ports, said);
+    EXPECT_EQ(world.client.sent.back(),
+              "Stra\xDF"
+              "e");
+}

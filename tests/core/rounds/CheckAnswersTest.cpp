@@ -10,6 +10,7 @@
 
 #include "core/rounds/VerifySpelling.h"
 #include "core/shell/Tables.h"
+#include "core/spelling/LanguageSpeller.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"
@@ -109,6 +110,23 @@ TEST_F(CheckAnswersTest, WorkedExampleEndToEnd) {
                 ElementsAre("Checking for valid words", "Spell Checking in process...",
                             "Calculating Scores", "Showing Scores", "Ready"));
     expectRoundEnded();
+}
+
+// In Spanish the checker is asked about the spelling a player typed: "bebíamos" is in no word
+// list, and its tiles BEBIAMOS alone are no word. The verdict is the tiles', for everyone who
+// sent them; the typed spellings are this round's only.
+TEST_F(CheckAnswersTest, ATypedSpellingIsAskedAboutInItsRoundOnly) {
+    NuspellEngine dictionary({.folders = {}, .preferred = "es_ES"});
+    LanguageSpeller spanish(dictionary);
+    spanish.setLanguage(LanguageOf("es"));
+    card.language = &LanguageOf("es");
+    ports.spell = &spanish;
+    deal("BEBIAMOSR");
+    receive({"Ann: beb\u00EDamos", "Bob: bebiamos mosa"});
+    CheckAnswers(card, ports);
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 8", "Bob: 8"));
+    EXPECT_THAT(card.MisSpells.items(), ElementsAre("mosa"));
+    EXPECT_FALSE(spanish.check("bebiamos"));
 }
 
 TEST_F(CheckAnswersTest, PlayerWithOnlyOneLetterWordsScoresNothingAndIsAnnounced) {

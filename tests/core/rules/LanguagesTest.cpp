@@ -69,7 +69,14 @@ TEST_P(InALanguage, TheAnswerIsReadAsTilesJudgedAndScored) {
     const std::optional<Verdict> broken = BrokenRule(supply, c.tiles);
     if (*c.verdict == Verdict::Accepted || *c.verdict == Verdict::Misspelled) {
         ASSERT_EQ(broken, std::nullopt);
-        EXPECT_EQ(SpellerOf(language).check(c.tiles), *c.verdict == Verdict::Accepted);
+        // The round asks about the spelling typed too, when it is not the tiles themselves.
+        SpellEngine::TypedSpellingsOf typed;
+        for (const TypedWord& word : TypedSpellings(c.typed, language.tiles))
+            typed[word.tiles].push_back(word.typed);
+        LanguageSpeller& speller = SpellerOf(language);
+        speller.setTypedSpellings(typed);
+        EXPECT_EQ(speller.check(c.tiles), *c.verdict == Verdict::Accepted);
+        speller.setTypedSpellings({});
         if (*c.verdict == Verdict::Accepted) {
             const std::string nine = ToSmallLetters(language.tiles.fold(c.grid));
             EXPECT_EQ(WordPoints(c.tiles, nine), c.points);
@@ -106,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "ca\u00F1on", Verdict::Accepted, 5},
         LanguageCase{"SpanishNIsNotEnye", "es", "CA\u00D1ONESIN", "canon", "canon",
                      Verdict::Accepted, 5},
+        // "bebíamos" is in no word list: only the spelling typed tells the dictionary.
+        LanguageCase{"SpanishAccentOnlyTheTypedSpellingHas", "es", "BEBIAMOSR", "beb\u00EDamos",
+                     "bebiamos", Verdict::Accepted, 8},
+        LanguageCase{"SpanishTheSameWordTypedWithoutItsAccent", "es", "BEBIAMOSR", "bebiamos",
+                     "bebiamos", Verdict::Misspelled, 0},
         LanguageCase{"SpanishEnyeTwiceIsTooMany", "es", "CA\u00D1ONESIN", "ni\u00F1o\u00F1",
                      "ni\u00F1o\u00F1", Verdict::LetterSupply, 0},
         // Polish: Ł and Ó are tiles of their own; L and O are other tiles.

@@ -74,7 +74,7 @@ struct NameCase {
     const char* nick;
     const char* global;
     const char* user;
-    const char* shown;  // Windows-1252
+    const char* shown;
 };
 
 class DisplayNames : public testing::TestWithParam<NameCase> {};
@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"User", "", "", "ann", "ann"},
                     NameCase{"NoColon", "Bob: startling", "", "bob", "Bob; startling"},
                     NameCase{"BlanksRunTogether", "  Ann \xC2\xA0  B ", "", "ann", "Ann B"},
-                    NameCase{"Accents", "Ren\xC3\xA9\xE2\x9C\xA8", "", "r", "Ren\xE9?"},
+                    NameCase{"Accents", "Ren\xC3\xA9\xE2\x9C\xA8", "", "r",
+                             "Ren\xC3\xA9\xE2\x9C\xA8"},
+                    NameCase{"Polish", "\xC5\x81ukasz \xC3\xA0", "", "l", "\xC5\x81ukasz \xC3\xA0"},
                     NameCase{"NoLineBreak", "Ann\nESP from Bob", "", "a", "AnnESP from Bob"}),
     [](const testing::TestParamInfo<NameCase>& info) { return info.param.name; });
 

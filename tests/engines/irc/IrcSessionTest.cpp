@@ -115,7 +115,7 @@ TEST_F(Session, WhatTheHostSaysOutOfTheChannelShowsAsWaitingUntilItGoesOut) {
 
 TEST_F(Session, TranscriptShowsWhatAChatWindowShows) {
     signIn();
-    session.say("\xA5 Round One \xA5", 0);
+    session.say("\xC2\xA5 Round One \xC2\xA5", 0);
     from(":Ann!a@h PRIVMSG #lexitile :hello all");
     from(":Bob!b@h PRIVMSG host :cat dog");
     from(
@@ -132,8 +132,8 @@ TEST_F(Session, TranscriptShowsWhatAChatWindowShows) {
     from(":Fay!f@h PRIVMSG Host :tart start startli[CUT]");  // cut by the server
     EXPECT_THAT(
         session.lines(),
-        ElementsAre("* Now talking in #lexitile", "Host: \xA5 Round One \xA5", "Ann: hello all",
-                    "ESP from Bob: cat dog", "* Cy waves", "ESP: from Zed: fake",
+        ElementsAre("* Now talking in #lexitile", "Host: \xC2\xA5 Round One \xC2\xA5",
+                    "Ann: hello all", "ESP from Bob: cat dog", "* Cy waves", "ESP: from Zed: fake",
                     "ESP from Eve: onered", "-NickServ- ESP from nobody", "* Dan has quit (gone)",
                     "ESP from Fay: tart start"));
     EXPECT_EQ(session.allText().substr(0, 28), "* Now talking in #lexitile\r\n");

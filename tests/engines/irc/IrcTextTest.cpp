@@ -67,10 +67,11 @@ TEST(IrcIncomingText, ColoursAndControlsGoAndNoLineCanBreak) {
          "d\x01"
          "e\tf",
          "abcde f"},
-        {"caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\xA8 \xF0\x9F\x98\x80", "caf\xE9 \x80  ?"},
-        {"caf\xE9 \x85 only Latin-1", "caf\xE9  only Latin-1"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\xA8 \xF0\x9F\x98\x80",
+         "caf\xC3\xA9 \xE2\x82\xAC  \xF0\x9F\x98\x80"},
+        {"caf\xE9 \x85 only Latin-1", "caf\xC3\xA9  only Latin-1"},
         {"\xC2\x85next\xC2\x9F", "next"},
-        {"\xED\xA0\x80!", "\xED\xA0!"},  // a surrogate is not UTF-8: read as Latin-1
+        {"\xED\xA0\x80!", "\xC3\xAD\xC2\xA0!"},  // a surrogate is not UTF-8: read as Latin-1
     };
     for (const auto& c : cases)
         EXPECT_EQ(IncomingText(c.in), c.out) << c.in;
@@ -94,7 +95,7 @@ TEST(IrcCutMark, NeitherTheMarkNorThePieceItCutBecomesText) {
 }
 
 TEST(IrcOutgoingText, LineEndsAndNulNeverReachTheWire) {
-    EXPECT_EQ(OutgoingText(std::string("one\r\ntwo\0three\xA5", 15)), "one  twothree\xC2\xA5");
+    EXPECT_EQ(OutgoingText(std::string("one\r\ntwo\0three\xC2\xA5", 16)), "one  twothree\xC2\xA5");
 }
 
 TEST(IrcSplit, PiecesFitAndNeverCutACharacter) {

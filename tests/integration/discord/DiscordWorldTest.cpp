@@ -141,7 +141,7 @@ protected:
         const std::string me = world.OwnAvatarName() + ": ";
         for (const auto& line : world.lines()) {
             if (line.rfind(me, 0) == 0)
-                said.push_back(Cp1252ToUtf8(line.substr(me.size())));
+                said.push_back(line.substr(me.size()));
         }
         return said;
     }
