@@ -491,6 +491,30 @@ TEST_F(DiscordWorldTest, LinesSaidOfflineGoOutOnReconnect) {
     EXPECT_EQ(world.lines().back(), "Lexi: line 105");
 }
 
+// Asked for UTF-8 (a Polish round), the host's Ł and Ó reach the channel and a player's name
+// and answer reach the card with their letters; asked back, Windows-1252 as always.
+TEST_F(DiscordWorldTest, AskedForUtf8TheLettersGoAndComeWhole) {
+    DiscordWorld world;
+    std::string seen;
+    world.InitDDE(kAppTitle, nullptr, nullptr, [&](const std::string& text) { seen = text; });
+    world.connectTo(discord.token(), kGuild, kChannel);
+    ASSERT_TRUE(inChannel(world));
+    ASSERT_TRUE(world.CarryUtf8(true));
+    std::string first, text = "\u0141 \u00D3 D";
+    world.DapiCommunicate(kAppTitle, 0, first, text);
+    ASSERT_TRUE(WaitUntil([&] { return world.LinesWaiting() == 0; }));
+    EXPECT_EQ(shownLines(channelMessages()), std::vector<std::string>{"\u0141 \u00D3 D"});
+    world.RoundOpened(1);
+    discord.slashAnswer(player(1, "\u0141ukasz"), "\u0142\u0105ka");
+    ASSERT_TRUE(WaitUntil([&] { return hasLine(world, "ESP from \u0141ukasz: \u0142\u0105ka"); }));
+    world.DapiGetAllText(kAppTitle);
+    EXPECT_THAT(seen, HasSubstr("Lexi: \u0141 \u00D3 D\r\n"));
+    EXPECT_THAT(seen, HasSubstr("ESP from \u0141ukasz: \u0142\u0105ka\r\n"));
+    ASSERT_TRUE(world.CarryUtf8(false));
+    world.DapiGetAllText(kAppTitle);
+    EXPECT_THAT(seen, HasSubstr("ESP from ?ukasz: ??ka\r\n"));
+}
+
 // The bot token is a secret: no log, status, transcript or message holds it, whatever
 // happens on the way.
 std::mutex logMutex;
