@@ -17,6 +17,7 @@
 
 #include "BenchTiming.h"
 #include "core/possible/CandidateIndex.h"
+#include "core/possible/Richness.h"
 #include "core/rules/Languages.h"
 #include "core/rules/Verdict.h"
 #include "core/spelling/LanguageSpeller.h"
@@ -128,10 +129,15 @@ void makingThePolishList() {
     double longestGap = 0;
     auto last = Steady::now();
     const auto started = Steady::now();
-    const auto made = MakeLanguageWordList(polish, dictionary, cancel, [&](int) {
-        longestGap = std::max(longestGap, since(last));
-        last = Steady::now();
-    });
+    // As the card makes it: the richer half of twice the list's size kept.
+    CandidateIndex index(polish.tiles);
+    const auto made = MakeLanguageWordList(
+        polish, dictionary, cancel,
+        [&](int) {
+            longestGap = std::max(longestGap, since(last));
+            last = Steady::now();
+        },
+        RichnessFrom(index));
     std::printf(
         "the Polish list made from the system's words: %zu words in %.1f s, peak memory of "
         "this process %.0f MB (goal: under 60 s and 400 MB); longest time without a progress "

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/game/LanguageChoice.h"
+#include "core/possible/Richness.h"
 #include "core/wordlists/LanguageWordList.h"
 #include "engines/NuspellEngine.h"
 #include "ui/CardControls.h"
@@ -103,15 +104,19 @@ void LanguageMenu::makeList(const lexitile::Language& language) {
         // A dictionary of its own: the card's belongs to the card's thread.
         lexitile::NuspellEngine dictionary;
         dictionary.useDictionary(lang->dictionary);
-        auto made = lexitile::MakeLanguageWordList(*lang, dictionary, *cancel, [&](int percent) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [progress, percent] {
-                    if (progress)
-                        progress->setValue(percent);
-                },
-                Qt::QueuedConnection);
-        });
+        lexitile::CandidateIndex index(lang->tiles);
+        auto made = lexitile::MakeLanguageWordList(
+            *lang, dictionary, *cancel,
+            [&](int percent) {
+                QMetaObject::invokeMethod(
+                    QCoreApplication::instance(),
+                    [progress, percent] {
+                        if (progress)
+                            progress->setValue(percent);
+                    },
+                    Qt::QueuedConnection);
+            },
+            lexitile::RichnessFrom(index));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, lang, made = std::move(made)]() mutable {

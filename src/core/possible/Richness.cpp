@@ -1,6 +1,7 @@
 // How rich the chosen word's grid is: see Richness.h.
 #include "core/possible/Richness.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -128,6 +129,21 @@ bool ChooseFittingRandomWord(Card& card, Ports& ports) {
     tell(card, *solution, kNoneFits);
     card.richnessPending = false;
     return true;
+}
+
+ListRichness RichnessFrom(CandidateIndex& index) {
+    auto built = std::make_shared<bool>(false);
+    return {[&index](std::string_view tiles) { index.add(tiles); },
+            [&index, built](std::string_view nine) {
+                if (!*built) {
+                    index.build();
+                    *built = true;
+                }
+                std::size_t spelled = 0;
+                index.forEachWithin(TileSupply::FromTiles(nine, index.alphabet()),
+                                    [&](std::string_view) { ++spelled; });
+                return spelled;
+            }};
 }
 
 }  // namespace lexitile

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "core/possible/CandidateIndex.h"
 #include "core/possible/PossibleWords.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
+#include "core/wordlists/LanguageWordList.h"
 
 namespace lexitile {
 
@@ -30,6 +32,11 @@ void RichnessReady(Card& card, Ports& ports);
 // one fits, or gives the last one drawn. False when the card cannot tell how rich a word is:
 // Random Word then draws as it always has.
 bool ChooseFittingRandomWord(Card& card, Ports& ports);
+
+// A language's list made and kept by its richer words (LanguageWordList.h), counted as the
+// solver counts: the index is filled while the lists are read and built before the first
+// count. The index must outlive the list's making.
+ListRichness RichnessFrom(CandidateIndex& index);
 
 // While the candidate words are still being read.
 extern const char* const kCounting;

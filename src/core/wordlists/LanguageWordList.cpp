@@ -29,11 +29,23 @@ bool abbreviationOrName(const Language& language, const std::string& entry,
     return allCapitals || !language.capitalsChecked;
 }
 
+// The k-th of `size` equal parts of the words gives its first word.
+std::vector<std::string> thinnedEvenly(std::vector<std::string> words, std::size_t size) {
+    if (words.size() <= size)
+        return words;
+    std::vector<std::string> thinned;
+    thinned.reserve(size);
+    for (std::size_t k = 0; k < size; ++k)
+        thinned.push_back(std::move(words[k * words.size() / size]));
+    return thinned;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> MakeLanguageWordList(
     const Language& language, SpellEngine& checker, const std::atomic<bool>& cancel,
-    const std::function<void(int percent)>& progress) {
+    const std::function<void(int percent)>& progress, const ListRichness& richness,
+    std::size_t most) {
     std::uintmax_t total = 0;
     for (const std::string_view path : language.wordLists) {
         std::error_code ec;
@@ -60,7 +72,7 @@ std::optional<std::vector<std::string>> MakeLanguageWordList(
             if ((read & 0xFFFF) < line.size() + 1) {
                 if (cancel)
                     return std::nullopt;
-                report(static_cast<int>(read * 50 / total));
+                report(static_cast<int>(read * 45 / total));
             }
             // Folding never makes a word shorter: a long entry is passed by unread.
             if (CharacterCount(line) > kGridTiles + 1)
@@ -72,7 +84,12 @@ std::optional<std::vector<std::string>> MakeLanguageWordList(
             if (abbreviationOrName(language, entry, small))
                 continue;
             std::string tiles = language.tiles.fold(small);
-            if (TileCount(tiles) != kGridTiles || !IsTileWord(tiles, language.tiles))
+            const std::size_t count = TileCount(tiles);
+            if (count < kShortestWord || count > kGridTiles || !IsTileWord(tiles, language.tiles))
+                continue;
+            if (richness.add)
+                richness.add(tiles);
+            if (count != kGridTiles)
                 continue;
             candidates.try_emplace(std::move(tiles), entry);
         }
@@ -83,22 +100,41 @@ std::optional<std::vector<std::string>> MakeLanguageWordList(
         if ((++done & 0x3FF) == 0) {
             if (cancel)
                 return std::nullopt;
-            report(50 + static_cast<int>(done * 50 / candidates.size()));
+            report(45 + static_cast<int>(done * 45 / candidates.size()));
         }
         if (checker.check(spelling))
             accepted.push_back(tiles);
     }
     if (cancel)
         return std::nullopt;
+    if (accepted.size() <= most || !richness.wordsWithin) {
+        report(100);
+        return thinnedEvenly(std::move(accepted), most);
+    }
+    // Twice as many as kept, from every part of the alphabet; then the richer half, back in
+    // the list's order. A grid that spells few words makes a poor round.
+    std::vector<std::string> pool = thinnedEvenly(std::move(accepted), 2 * most);
+    std::vector<std::pair<std::size_t, std::size_t>> ranked;  // words spelled, place in pool
+    ranked.reserve(pool.size());
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        if ((i & 0xFF) == 0) {
+            if (cancel)
+                return std::nullopt;
+            report(90 + static_cast<int>(i * 10 / pool.size()));
+        }
+        ranked.emplace_back(richness.wordsWithin(pool[i]), i);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    ranked.resize(std::min(most, ranked.size()));
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<std::string> kept;
+    kept.reserve(ranked.size());
+    for (const auto& [spelled, place] : ranked)
+        kept.push_back(std::move(pool[place]));
     report(100);
-    if (accepted.size() <= kLanguageListSize)
-        return accepted;
-    // Evenly thinned: the k-th of kLanguageListSize parts gives its first word.
-    std::vector<std::string> thinned;
-    thinned.reserve(kLanguageListSize);
-    for (std::size_t k = 0; k < kLanguageListSize; ++k)
-        thinned.push_back(std::move(accepted[k * accepted.size() / kLanguageListSize]));
-    return thinned;
+    return kept;
 }
 
 }  // namespace lexitile

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/possible/PossibleWords.h"
+#include "core/possible/Richness.h"
 #include "core/rules/Languages.h"
 #include "core/rules/Points.h"
 #include "core/rules/Tiles.h"
@@ -193,6 +194,33 @@ TEST(Languages, AMadeListHoldsTheDictionarysNineTileWords) {
     EXPECT_EQ(last, 100);
     cancel = true;
     EXPECT_EQ(MakeLanguageWordList(swedish, dictionary, cancel, [](int) {}), std::nullopt);
+}
+
+// A list longer than it may be keeps its richer words: those whose tiles spell the most words
+// of the language's lists, in the list's order.
+TEST(Languages, ALongListKeepsTheWordsWhoseGridsSpellTheMost) {
+    test::TempFolder folder;
+    const auto file = folder.path() / "english";
+    // Of three nine-letter words, "sprinkles" spells most of the shorter words below.
+    std::ofstream(file) << "abandoned\nsprinkles\ncountless\n"
+                           "pink\nsink\nslink\nprinks\nspines\nlinks\nkiln\nskin\n"
+                           "ton\n";
+    Language english = UsEnglish();
+    const std::string path = file.string();
+    english.wordLists = {path};
+    NuspellEngine dictionary;
+    dictionary.useDictionary(english.dictionary);
+    std::atomic<bool> cancel = false;
+    CandidateIndex index(english.tiles);
+    const auto made = MakeLanguageWordList(
+        english, dictionary, cancel, [](int) {}, RichnessFrom(index), 2);
+    ASSERT_TRUE(made);
+    // "abandoned" spells no other word; the two richer stay in alphabetical order.
+    EXPECT_THAT(*made, ElementsAre("countless", "sprinkles"));
+    // Without the solver, evenly: the first of each half.
+    EXPECT_THAT(*MakeLanguageWordList(
+                    english, dictionary, cancel, [](int) {}, {}, 2),
+                ElementsAre("abandoned", "countless"));
 }
 
 }  // namespace
