@@ -325,6 +325,19 @@ std::vector<PlayerRound> playersOf(SqliteStatement& playerRows, SqliteStatement&
     playerRows.reset();
     return players;
 }
+// Every round the statement gives, whole: with its players and their words.
+std::vector<RoundRecord> wholeRounds(sqlite3* db, SqliteStatement& roundRows) {
+    std::vector<RoundRecord> rounds;
+    SqliteStatement playerRows(db, kPlayersOfRound);
+    SqliteStatement wordRows(db, kWordsOfJson);
+    while (roundRows.step() == SQLITE_ROW) {
+        RoundRecord round = roundOf(roundRows);
+        playerRows.bind(1, round.id);
+        round.players = playersOf(playerRows, wordRows);
+        rounds.push_back(std::move(round));
+    }
+    return rounds;
+}
 }  // namespace
 
 SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, std::ostream& log)
@@ -742,16 +755,8 @@ std::vector<RoundRecord> SqliteResultsStore::tonight() {
     if (first == 0)
         return rounds;
     SqliteStatement roundRows(db_, std::string(kRoundColumns) + " WHERE id >= ?1 ORDER BY id");
-    SqliteStatement playerRows(db_, kPlayersOfRound);
-    SqliteStatement wordRows(db_, kWordsOfJson);
     roundRows.bind(1, first);
-    while (roundRows.step() == SQLITE_ROW) {
-        RoundRecord round = roundOf(roundRows);
-        playerRows.bind(1, round.id);
-        round.players = playersOf(playerRows, wordRows);
-        rounds.push_back(std::move(round));
-    }
-    return rounds;
+    return wholeRounds(db_, roundRows);
 }
 
 std::vector<LeaderRow> SqliteResultsStore::seasonLeaders(std::optional<std::int64_t> season) {
@@ -796,24 +801,15 @@ std::vector<LeaderRow> SqliteResultsStore::allTimeLeaders() {
 
 std::vector<RoundRecord> SqliteResultsStore::roundsInLanguage(const std::string& language,
                                                               std::optional<std::int64_t> season) {
-    std::vector<RoundRecord> rounds;
     if (!db_)
-        return rounds;
+        return {};
     SqliteStatement roundRows(db_, std::string(kRoundColumns) +
                                        " WHERE language = ?1 AND scored = 1"
                                        " AND (?2 IS NULL OR season_id = ?2) ORDER BY id");
     roundRows.bind(1, language);
     if (season)
         roundRows.bind(2, *season);
-    SqliteStatement playerRows(db_, kPlayersOfRound);
-    SqliteStatement wordRows(db_, kWordsOfJson);
-    while (roundRows.step() == SQLITE_ROW) {
-        RoundRecord round = roundOf(roundRows);
-        playerRows.bind(1, round.id);
-        round.players = playersOf(playerRows, wordRows);
-        rounds.push_back(std::move(round));
-    }
-    return rounds;
+    return wholeRounds(db_, roundRows);
 }
 
 std::optional<Season> SqliteResultsStore::currentSeason() {
