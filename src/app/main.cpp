@@ -54,9 +54,19 @@ int main(int argc, char* argv[]) {
         case lexitile::CommandLine::Action::Wrong:
             std::cerr << "lexitile: " << line.problem << "\n\n" << lexitile::UsageText();
             return 2;
-        case lexitile::CommandLine::Action::ResultsPage:
+        case lexitile::CommandLine::Action::ResultsPage: {
+            // The community's views too when a server is set: its password from the keyring
+            // (which needs Qt's event loop, not a display), or else libpq's own password file.
+            lexitile::CommunitySettings community =
+                ReadCommunitySettings(lexitile::SettingsFolder());
+            if (community.isSet()) {
+                QCoreApplication keyring(argc, argv);
+                community.password = CommunityPasswordNow().toStdString();
+            }
             return lexitile::WriteResultsPageCommand(line, std::filesystem::current_path(),
-                                                     lexitile::SystemClock().utcNow(), std::cerr);
+                                                     lexitile::SystemClock().utcNow(), std::cerr,
+                                                     community);
+        }
         case lexitile::CommandLine::Action::Card:
             break;
     }

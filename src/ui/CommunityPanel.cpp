@@ -11,7 +11,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/results/Leaderboard.h"
+#include "core/results/ResultsPage.h"
+#include "core/results/RoundLanguage.h"
 #include "engines/community/CommunityTexts.h"
 #include "ui/LeaderboardModel.h"
 
@@ -21,18 +22,6 @@ const char* const kSeasonTab = "This season: %1";
 const char* const kRoundColumns[] = {"Started", "Host", "World", "Word", "Players", "Top score"};
 const char* const kReading = "Reading the community server...";
 const char* const kUpToDate = "Up to date with the community server.";
-
-// A player's line names their world: an IRC "Ann" and a Discord "Ann" are two players.
-std::vector<lexitile::LeaderRow> rowsOf(const std::vector<lexitile::CommunityLeader>& leaders) {
-    std::vector<lexitile::LeaderRow> rows;
-    rows.reserve(leaders.size());
-    for (const lexitile::CommunityLeader& leader : leaders) {
-        lexitile::LeaderRow row = leader.row;
-        row.name += " (" + leader.world + ")";
-        rows.push_back(std::move(row));
-    }
-    return lexitile::Ranked(std::move(rows), lexitile::WorkingList(lexitile::Order::Sorted));
-}
 }  // namespace
 
 CommunityPanel::CommunityPanel(const lexitile::CommunitySettings& settings, QWidget* parent)
@@ -90,16 +79,9 @@ void CommunityPanel::setPushStatus(const lexitile::CommunityPushStatus& status) 
 }
 
 void CommunityPanel::sayNote() {
-    QString text;
-    if (!readProblem_.empty())
-        text = QString::fromStdString(lexitile::NotUpToDate(readProblem_));
-    else if (pushStatus_.waiting > 0)
-        text =
-            QString::fromStdString(lexitile::RoundsWaitingNote(pushStatus_.waiting) +
-                                   (pushStatus_.problem.empty() ? "" : " " + pushStatus_.problem));
-    else if (!pushStatus_.problem.empty())
-        text = QString::fromStdString(lexitile::NotUpToDate(pushStatus_.problem));
-    else
+    QString text = QString::fromStdString(
+        lexitile::CommunityLag(readProblem_, pushStatus_.waiting, pushStatus_.problem));
+    if (text.isEmpty())
         text = read_ ? kUpToDate : kReading;
     note_->setText(text);
 }
@@ -120,7 +102,8 @@ void CommunityPanel::showViews(const lexitile::CommunityViews& views) {
                 QString::fromStdString(round.round.startedUtc),
                 QString::fromStdString(round.host),
                 QString::fromStdString(round.round.world),
-                QString::fromStdString(round.round.word),
+                QString::fromStdString(round.round.word +
+                                       lexitile::LanguageNote(round.round.language)),
                 QString::number(round.round.players.size()),
                 top ? QString::fromStdString(top->name) + " " + QString::number(top->points)
                     : QString()};
@@ -131,8 +114,8 @@ void CommunityPanel::showViews(const lexitile::CommunityViews& views) {
         tabs_->setTabText(
             1, views.season ? QString(kSeasonTab).arg(QString::fromStdString(views.season->name))
                             : QString(kTabs[1]));
-        models_[0]->setRows(rowsOf(views.seasonLeaders));
-        models_[1]->setRows(rowsOf(views.allTime));
+        models_[0]->setRows(lexitile::CommunityRanked(views.seasonLeaders));
+        models_[1]->setRows(lexitile::CommunityRanked(views.allTime));
         for (QTableView* table : tables_)
             table->resizeColumnsToContents();
     }

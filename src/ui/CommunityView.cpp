@@ -2,6 +2,7 @@
 #include "ui/CommunityView.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QMenu>
 #include <QSettings>
@@ -37,8 +38,8 @@ CommunityView::CommunityView(Lexitile& card, lexitile::CommunityResults& results
     }
 }
 
-lexitile::CommunitySettings CommunityView::readSettings() const {
-    QSettings file(qs(card_.card().settingsDir) + kSettingsFile, QSettings::IniFormat);
+lexitile::CommunitySettings ReadCommunitySettings(const std::string& settingsDir) {
+    QSettings file(qs(settingsDir) + CommunityView::kSettingsFile, QSettings::IniFormat);
     lexitile::CommunitySettings settings;
     settings.host = file.value("server/host").toString().toStdString();
     settings.port = file.value("server/port", 5432).toInt();
@@ -49,6 +50,24 @@ lexitile::CommunitySettings CommunityView::readSettings() const {
     if (!lexitile::IsTlsMode(settings.tlsMode))
         settings.tlsMode.clear();
     return settings;
+}
+
+QString CommunityPasswordNow(const QString& keyringService) {
+    QString kept;
+    QEventLoop answered;
+    bool done = false;
+    TokenStore(keyringService, kPasswordKey).load([&](const QString& password, const QString&) {
+        kept = password;
+        done = true;
+        answered.quit();
+    });
+    if (!done)
+        answered.exec();
+    return kept;
+}
+
+lexitile::CommunitySettings CommunityView::readSettings() const {
+    return ReadCommunitySettings(card_.card().settingsDir);
 }
 
 void CommunityView::writeSettings(const lexitile::CommunitySettings& settings) const {

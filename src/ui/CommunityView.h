@@ -15,6 +15,12 @@ class CommunityPanel;
 class Lexitile;
 class ResultsWindow;
 
+// The server as the settings folder's lexitile-community.ini names it, without its password.
+lexitile::CommunitySettings ReadCommunitySettings(const std::string& settingsDir);
+// The server's password from the desktop's keyring, waiting for the keyring's answer (for the
+// command line, which has no window); empty when none is kept or no keyring answers.
+QString CommunityPasswordNow(const QString& keyringService = "lexitile");
+
 class CommunityView : public QObject {
 public:
     static constexpr const char* kSettingsFile = "lexitile-community.ini";

@@ -105,8 +105,8 @@ void ResultsView::savePage() {
     if (chosen.isEmpty())
         return;
     dispatcher_.run([&] {
-        const auto failure =
-            lexitile::SaveResultsPage(*store, chosen.toStdString(), std::nullopt, card_.Banned);
+        const auto failure = lexitile::SaveResultsPage(*store, chosen.toStdString(), std::nullopt,
+                                                       card_.Banned, store->communityPage());
         if (failure)
             dispatcher_.ports().dialogs.information(*failure, kNoResultsTitle);
         else

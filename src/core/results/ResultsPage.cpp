@@ -105,12 +105,8 @@ std::string acceptedWords(const PlayerRound& player) {
     return words;
 }
 
-// A round in another language than US English says which: " (Deutsch)".
 std::string languageNote(const RoundRecord& round) {
-    const std::string_view name = RoundLanguageName(round);
-    if (name.empty())
-        return {};
-    return " (" + escaped(std::string(name)) + ")";
+    return escaped(LanguageNote(round.language));
 }
 
 // The grid's three rows, as the players saw them.
@@ -186,6 +182,62 @@ void leadersHtml(std::string& page, const std::optional<Season>& season,
         return;
     }
     leaderTableHtml(page, leaders);
+}
+
+// The community's views, as the results window's community tab has them: tonight across every
+// host (each round naming its host and world), this season, all time; and, first, why they are
+// not up to date when they are not.
+const char* const kCommunity = "Community";
+const char* const kCommunityTonight = "Community: tonight";
+const char* const kCommunityAllTime = "Community: all time";
+const char* const kCommunityRoundColumns[] = {"Started", "Host",    "World",
+                                              "Word",    "Players", "Top score"};
+
+void communityHtml(std::string& page, const CommunityPage& community) {
+    page += "<h2 id=\"community\">" + std::string(kCommunity) + "</h2>\n";
+    if (!community.notUpToDate.empty())
+        page += "<p class=\"lag\">" + escaped(community.notUpToDate) + "</p>\n";
+    if (!community.read)
+        return;
+    page += "<h2>" + std::string(kCommunityTonight) + "</h2>\n";
+    if (community.tonight.empty()) {
+        page += "<p>" + std::string(kNoRounds) + "</p>\n";
+    } else {
+        page += "<div class=\"scroll\"><table class=\"community-rounds\">\n<tr>";
+        for (const char* column : kCommunityRoundColumns)
+            page += "<th>" + std::string(column) + "</th>";
+        page += "</tr>\n";
+        for (const CommunityRound& hosted : community.tonight) {
+            const RoundRecord& round = hosted.round;
+            const PlayerRound* top = nullptr;
+            for (const PlayerRound& player : round.players) {
+                if (!top || player.points > top->points)
+                    top = &player;
+            }
+            page += "<tr><td>" + escaped(round.startedUtc) + "</td><td>" + escaped(hosted.host) +
+                    "</td><td>" + escaped(round.world) + "</td><td>" + escaped(round.word) +
+                    languageNote(round) + (round.scored ? "" : kStopped) + "</td><td class=\"n\">" +
+                    std::to_string(round.players.size()) + "</td><td>" +
+                    (top ? escaped(top->name) + " " + std::to_string(top->points) : "") +
+                    "</td></tr>\n";
+        }
+        page += "</table></div>\n";
+    }
+    if (!community.season) {
+        page += "<h2>" + std::string(kCommunity) + ": Season</h2>\n<p>" + kNoSeason + "</p>\n";
+    } else {
+        page += "<h2>" + std::string(kCommunity) + ": " + escaped(community.season->name) +
+                " (since " + escaped(community.season->startedUtc.substr(0, 10)) + ")</h2>\n";
+        if (community.seasonLeaders.empty())
+            page += "<p>" + std::string(kNoSeasonScores) + "</p>\n";
+        else
+            leaderTableHtml(page, CommunityRanked(community.seasonLeaders));
+    }
+    page += "<h2>" + std::string(kCommunityAllTime) + "</h2>\n";
+    if (community.allTime.empty())
+        page += "<p>" + std::string(kNoRounds) + "</p>\n";
+    else
+        leaderTableHtml(page, CommunityRanked(community.allTime));
 }
 
 // Written beside the target and renamed over it, so a half-written page never stands there.
@@ -299,7 +351,8 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
                             const std::vector<LeaderRow>& tonightLeaders,
                             const std::optional<Season>& season,
                             const std::vector<LeaderRow>& seasonLeaders,
-                            const std::vector<RunningTotal>& totals) {
+                            const std::vector<RunningTotal>& totals,
+                            const std::optional<CommunityPage>& community) {
     const std::string title =
         std::string(kTitle) + (season ? ": " + escaped(season->name) : std::string());
     std::string page =
@@ -320,6 +373,8 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
                 RunningTotalsSvg(totals) + "</div>\n";
     roundsHtml(page, rounds);
     leadersHtml(page, season, seasonLeaders);
+    if (community)
+        communityHtml(page, *community);
     page += "</body></html>\n";
     return page;
 }
@@ -336,9 +391,21 @@ std::string RoundsCsv(const std::vector<RoundRecord>& rounds) {
     return csv;
 }
 
+std::vector<LeaderRow> CommunityRanked(const std::vector<CommunityLeader>& leaders) {
+    std::vector<LeaderRow> rows;
+    rows.reserve(leaders.size());
+    for (const CommunityLeader& leader : leaders) {
+        LeaderRow row = leader.row;
+        row.name += " (" + leader.world + ")";
+        rows.push_back(std::move(row));
+    }
+    return Ranked(std::move(rows), WorkingList(Order::Sorted));
+}
+
 std::optional<std::string> SaveResultsPage(ResultsStore& store, const fs::path& html,
                                            const std::optional<std::string>& seasonName,
-                                           const WorkingList& banned) {
+                                           const WorkingList& banned,
+                                           const std::optional<CommunityPage>& community) {
     std::optional<Season> season =
         seasonName ? store.findSeason(*seasonName) : store.currentSeason();
     if (seasonName && !season)
@@ -348,7 +415,7 @@ std::optional<std::string> SaveResultsPage(ResultsStore& store, const fs::path& 
     const std::vector<RoundRecord> rounds = store.tonight();
     if (auto failure =
             replaceWith(html, ResultsPageHtml(rounds, Ranked(LeadersOf(rounds), banned), season,
-                                              leaders, RunningTotalsOf(rounds, banned))))
+                                              leaders, RunningTotalsOf(rounds, banned), community)))
         return failure;
     fs::path csv = html;
     csv.replace_extension(".csv");

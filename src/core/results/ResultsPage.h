@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results/CommunityPage.h"
 #include "core/results/LeaderRow.h"
 #include "core/results/ResultsStore.h"
 #include "core/results/RoundRecord.h"
@@ -23,7 +24,8 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
                             const std::vector<LeaderRow>& tonightLeaders,
                             const std::optional<Season>& season,
                             const std::vector<LeaderRow>& seasonLeaders,
-                            const std::vector<RunningTotal>& totals);
+                            const std::vector<RunningTotal>& totals,
+                            const std::optional<CommunityPage>& community = std::nullopt);
 
 // One line a player a round: round, started, word, grid, player, points, accepted words.
 std::string RoundsCsv(const std::vector<RoundRecord>& rounds);
@@ -32,10 +34,15 @@ std::string RoundsCsv(const std::vector<RoundRecord>& rounds);
 // the leaders standing out), and a line saying how many more players there were.
 std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals);
 
+// The community's leaders ranked, each named with their world: "Ann (irc://net/#g)".
+std::vector<LeaderRow> CommunityRanked(const std::vector<CommunityLeader>& leaders);
+
 // Writes FILE.html and FILE.csv (the CSV beside it, named after it) from the store: the
-// given season by name, or the current one. Returns what went wrong, or nothing.
-std::optional<std::string> SaveResultsPage(ResultsStore& store, const std::filesystem::path& html,
-                                           const std::optional<std::string>& seasonName,
-                                           const WorkingList& banned);
+// given season by name, or the current one; with the community's views when given. Returns
+// what went wrong, or nothing.
+std::optional<std::string> SaveResultsPage(
+    ResultsStore& store, const std::filesystem::path& html,
+    const std::optional<std::string>& seasonName, const WorkingList& banned,
+    const std::optional<CommunityPage>& community = std::nullopt);
 
 }  // namespace lexitile

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/results/CommunityPage.h"
 #include "core/results/LeaderRow.h"
 #include "core/results/RoundRecord.h"
 #include "core/results/Season.h"
@@ -59,6 +60,10 @@ public:
     // is known by its id, its start and its number; one the file no longer holds is refused
     // (kRoundNotInFile). On failure returns why, and nothing changed.
     virtual std::optional<std::string> correctRound(const RoundRecord& round) = 0;
+
+    // The community's views for the page, read there and then, when a community server is set;
+    // nothing otherwise.
+    virtual std::optional<CommunityPage> communityPage() { return std::nullopt; }
 
     // What went wrong when the store was opened (a damaged file moved aside, ...), for the
     // host; each problem is handed out once.

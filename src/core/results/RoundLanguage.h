@@ -1,18 +1,21 @@
 #pragma once
 
-// How a kept round names the language its words were played in, beside its word: nothing for
-// US English (the game as it has always been), the language's own name for any other.
+// How a kept round names the language its words were played in, after its word: nothing for
+// US English (the game as it has always been), " (Deutsch)" for any other.
 
+#include <string>
 #include <string_view>
 
-#include "core/results/RoundRecord.h"
 #include "core/rules/Languages.h"
 
 namespace lexitile {
 
-inline std::string_view RoundLanguageName(const RoundRecord& round) {
-    const Language& language = LanguageOf(round.language);
-    return &language == &UsEnglish() ? std::string_view() : language.name;
+// The note for a language's code, as kept with the round ("de").
+inline std::string LanguageNote(std::string_view code) {
+    const Language& language = LanguageOf(code);
+    if (&language == &UsEnglish())
+        return {};
+    return " (" + std::string(language.name) + ")";
 }
 
 }  // namespace lexitile

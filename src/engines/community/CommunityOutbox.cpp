@@ -12,7 +12,8 @@ namespace lexitile {
 
 namespace {
 
-// Version 1 of the file; PRAGMA user_version says which a file has.
+// The file's newest version; PRAGMA user_version says which a file has.
+constexpr int kOutboxVersion = 2;
 const char* const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS waiting_rounds(
     seq INTEGER PRIMARY KEY,
@@ -25,7 +26,9 @@ CREATE TABLE IF NOT EXISTS waiting_rounds(
     time_limit INTEGER NOT NULL,
     world TEXT NOT NULL,
     scored INTEGER NOT NULL,
-    season_name TEXT);
+    season_name TEXT,
+    language TEXT NOT NULL DEFAULT 'en_US',
+    corrects INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS waiting_players(
     seq INTEGER NOT NULL REFERENCES waiting_rounds(seq) ON DELETE CASCADE,
     ord INTEGER NOT NULL,
@@ -35,8 +38,14 @@ CREATE TABLE IF NOT EXISTS waiting_players(
     raw_left_out INTEGER NOT NULL,
     words TEXT NOT NULL,
     PRIMARY KEY(seq, ord)) WITHOUT ROWID;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )sql";
+// Version 1 to 2: the round's language (the rounds waiting from before were English), and
+// corrections waiting among the rounds.
+const char* const kToVersion2 =
+    "ALTER TABLE waiting_rounds ADD COLUMN language TEXT NOT NULL DEFAULT 'en_US'; "
+    "ALTER TABLE waiting_rounds ADD COLUMN corrects INTEGER NOT NULL DEFAULT 0; "
+    "PRAGMA user_version = 2;";
 
 const char* const kWordsOf =
     "SELECT json_extract(value, '$[0]'), json_extract(value, '$[1]'), "
@@ -92,13 +101,16 @@ std::optional<std::string> CommunityOutbox::open() {
         return why;
     }
     sqlite3_busy_timeout(db_, 5000);
+    std::int64_t fileVersion = 0;
     {
         SqliteStatement version(db_, "PRAGMA user_version");
-        if (version.step() == SQLITE_ROW && version.integer(0) > 1) {
-            sqlite3_close_v2(db_);
-            db_ = nullptr;
-            return std::string("it was written by a newer Lexitile");
-        }
+        if (version.step() == SQLITE_ROW)
+            fileVersion = version.integer(0);
+    }
+    if (fileVersion > kOutboxVersion) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        return std::string("it was written by a newer Lexitile");
     }
     // Like the results file: a committed round survives the program being killed.
     if (auto why = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
@@ -107,7 +119,7 @@ std::optional<std::string> CommunityOutbox::open() {
         db_ = nullptr;
         return why;
     }
-    if (auto why = exec(kSchema)) {
+    if (auto why = exec(fileVersion == 1 ? kToVersion2 : kSchema)) {
         exec("ROLLBACK");
         return why;
     }
@@ -115,19 +127,29 @@ std::optional<std::string> CommunityOutbox::open() {
 }
 
 std::optional<std::string> CommunityOutbox::add(const RoundRecord& round, const std::string& id) {
+    return insert(round, id, false);
+}
+
+std::optional<std::string> CommunityOutbox::addCorrection(const RoundRecord& round) {
+    return insert(round, {}, true);
+}
+
+std::optional<std::string> CommunityOutbox::insert(const RoundRecord& round, const std::string& id,
+                                                   bool correction) {
     if (auto why = open())
         return why;
     if (auto why = exec("BEGIN IMMEDIATE"))
         return why;
     SqliteStatement insert(db_,
                            "INSERT INTO waiting_rounds(round_uuid, number, started_utc, ended_utc, "
-                           "word, grid, time_limit, world, scored) "
-                           "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+                           "word, grid, time_limit, world, scored, language, corrects) "
+                           "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
     const std::string roundId = id.empty() ? NewRoundId() : id;
     insert.bind(1, roundId).bind(2, std::int64_t{round.number}).bind(3, round.startedUtc);
     insert.bind(4, round.endedUtc).bind(5, round.word).bind(6, round.grid);
     insert.bind(7, std::int64_t{round.timeLimitMinutes}).bind(8, round.world);
-    insert.bind(9, std::int64_t{round.scored ? 1 : 0});
+    insert.bind(9, std::int64_t{round.scored ? 1 : 0}).bind(10, round.language);
+    insert.bind(11, std::int64_t{correction ? 1 : 0});
     bool done = insert.step() == SQLITE_DONE;
     const std::int64_t seq = sqlite3_last_insert_rowid(db_);
     SqliteStatement player(db_,
@@ -170,10 +192,12 @@ std::optional<std::string> CommunityOutbox::addSeason(const std::string& name,
 std::optional<WaitingRound> CommunityOutbox::oldest() {
     if (open())
         return std::nullopt;
-    SqliteStatement roundRow(db_,
-                             "SELECT seq, round_uuid, number, started_utc, ended_utc, word, grid, "
-                             "time_limit, world, scored, season_name IS NOT NULL, season_name "
-                             "FROM waiting_rounds ORDER BY seq LIMIT 1");
+    SqliteStatement roundRow(
+        db_,
+        "SELECT seq, round_uuid, number, started_utc, ended_utc, word, grid, "
+        "time_limit, world, scored, season_name IS NOT NULL, season_name, language, "
+        "corrects "
+        "FROM waiting_rounds ORDER BY seq LIMIT 1");
     if (roundRow.step() != SQLITE_ROW)
         return std::nullopt;
     WaitingRound out;
@@ -189,6 +213,8 @@ std::optional<WaitingRound> CommunityOutbox::oldest() {
     out.round.scored = roundRow.integer(9) != 0;
     if (roundRow.integer(10) != 0)
         out.seasonName = roundRow.text(11);
+    out.round.language = roundRow.text(12);
+    out.correction = roundRow.integer(13) != 0;
     SqliteStatement players(db_,
                             "SELECT player, points, raw_text, raw_left_out, words FROM "
                             "waiting_players WHERE seq = ?1 ORDER BY ord");

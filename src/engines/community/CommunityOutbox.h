@@ -16,13 +16,15 @@
 
 namespace lexitile {
 
-// A round waiting, or a season begun here (its name, its start as the round's startedUtc):
-// both go to the server in the order they happened.
+// A round waiting, a season begun here (its name, its start as the round's startedUtc), or a
+// round corrected here (the round as it now is): all go to the server in the order they
+// happened.
 struct WaitingRound {
     std::int64_t seq = 0;  // the order rounds were added in
-    std::string id;        // the round's (or season's) UUID
+    std::string id;        // the round's (or season's, or correction's) UUID
     RoundRecord round;
     std::optional<std::string> seasonName;
+    bool correction = false;
 };
 
 // A new random (version 4) UUID, in its usual text form.
@@ -42,6 +44,8 @@ public:
 
     // Adds a round under a new id (or the one given), whole or not at all.
     std::optional<std::string> add(const RoundRecord& round, const std::string& id = {});
+    // A round kept before, judged again here: the server's copy is corrected in its turn.
+    std::optional<std::string> addCorrection(const RoundRecord& round);
     // A season begun here, for every host.
     std::optional<std::string> addSeason(const std::string& name, const std::string& startedUtc);
     // The round waiting longest, if any.
@@ -51,6 +55,8 @@ public:
 
 private:
     std::optional<std::string> exec(const char* sql);
+    std::optional<std::string> insert(const RoundRecord& round, const std::string& id,
+                                      bool correction);
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

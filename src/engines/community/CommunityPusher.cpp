@@ -87,7 +87,8 @@ void CommunityPusher::run() {
                 const std::optional<std::string> why =
                     next->seasonName
                         ? store.startSeason(*next->seasonName, next->round.startedUtc, next->id)
-                        : store.push(next->id, next->round);
+                    : next->correction ? store.correct(next->round)
+                                       : store.push(next->id, next->round);
                 if (why) {
                     status.problem = *why;
                     store.close();  // a fresh connection for the next try

@@ -1,6 +1,8 @@
 // The results port with a community server: see CommunityResults.h.
 #include "engines/community/CommunityResults.h"
 
+#include "engines/community/CommunityStore.h"
+
 namespace lexitile {
 
 CommunityResults::CommunityResults(ResultsStore& local, std::filesystem::path outboxFile)
@@ -54,6 +56,23 @@ std::optional<std::string> CommunityResults::keepRound(const RoundRecord& round)
     return std::nullopt;
 }
 
+std::optional<std::string> CommunityResults::correctRound(const RoundRecord& round) {
+    if (auto failure = local_.correctRound(round))
+        return failure;
+    if (!pusher_)
+        return std::nullopt;
+    if (auto why = outbox_.addCorrection(round)) {
+        if (listener_)
+            listener_({outbox_.count(),
+                       "This round is corrected on this computer but cannot wait "
+                       "for the community server: " +
+                           *why});
+        return std::nullopt;
+    }
+    pusher_->wake();
+    return std::nullopt;
+}
+
 std::optional<std::string> CommunityResults::startSeason(const std::string& name,
                                                          const std::string& startedUtc) {
     if (auto failure = local_.startSeason(name, startedUtc))
@@ -72,6 +91,13 @@ std::optional<std::string> CommunityResults::startSeason(const std::string& name
     }
     pusher_->wake();
     return std::nullopt;
+}
+
+std::optional<CommunityPage> CommunityResults::communityPage() {
+    if (!settings_.isSet())
+        return std::nullopt;
+    const CommunityPushStatus status = pushStatus();
+    return ReadCommunityPage(settings_, status.waiting, status.problem);
 }
 
 std::vector<std::string> CommunityResults::takeProblems() {

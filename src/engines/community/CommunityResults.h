@@ -4,7 +4,8 @@
 // kept in the local results file first, as always; when a server is set it is then added to
 // the outbox and the pushing thread woken, so the card never waits for the server. Everything
 // else is the local file's. A season started here goes to the server too, through the outbox
-// in its place among the rounds, and is every host's season from then on.
+// in its place among the rounds, and is every host's season from then on; so does a round
+// corrected here.
 
 #include <chrono>
 #include <filesystem>
@@ -52,15 +53,14 @@ public:
     std::vector<Season> seasons() override { return local_.seasons(); }
     std::optional<std::string> startSeason(const std::string& name,
                                            const std::string& startedUtc) override;
-    // Rounds are chosen and corrected in the local file; the community server keeps each round
-    // as it was first sent.
+    // Rounds are chosen in the local file and corrected there first; a correction then waits
+    // for the server like a round, in its place among them.
     std::vector<RoundRecord> latestRounds(std::size_t most) override {
         return local_.latestRounds(most);
     }
     std::optional<RoundRecord> findRound(std::int64_t id) override { return local_.findRound(id); }
-    std::optional<std::string> correctRound(const RoundRecord& round) override {
-        return local_.correctRound(round);
-    }
+    std::optional<std::string> correctRound(const RoundRecord& round) override;
+    std::optional<CommunityPage> communityPage() override;
     std::vector<std::string> takeProblems() override;
 
 private:

@@ -7,6 +7,7 @@
 
 #include "core/results/Leaderboard.h"
 #include "core/text/Utf8.h"
+#include "engines/community/CommunityTexts.h"
 
 namespace lexitile {
 
@@ -64,6 +65,10 @@ CREATE TABLE player_totals(
     best_points integer NOT NULL,
     nines bigint NOT NULL,
     PRIMARY KEY(season_id, world, player));
+)sql",
+    // The language a round's words were played in; every earlier round was English.
+    R"sql(
+ALTER TABLE rounds ADD COLUMN language text NOT NULL DEFAULT 'en_US';
 )sql",
 };
 
@@ -124,6 +129,19 @@ LeaderRow leaderRowOf(const PgResult& rows, int row, int first) {
     out.bestWordPoints = static_cast<int>(rows.integer(row, first + 5));
     out.nines = rows.integer(row, first + 6);
     return out;
+}
+
+// A round's players as one JSON array of [name, points, messages, bytes left out, words].
+std::string playersJson(const RoundRecord& round) {
+    std::string players = "[";
+    for (const PlayerRound& player : round.players) {
+        players += players.size() > 1 ? ",[" : "[";
+        appendJsonString(players, player.name);
+        players += ',' + std::to_string(player.points) + ',';
+        appendJsonString(players, player.rawText);
+        players += ',' + std::to_string(player.rawLeftOut) + ',' + WordsJson(player.words) + ']';
+    }
+    return players + ']';
 }
 
 const char* const kTotalsColumns =
@@ -218,17 +236,30 @@ std::optional<std::string> CommunityStore::migrate() {
     return std::nullopt;
 }
 
-PgResult CommunityStore::seasonForRound(const std::string& startedUtc) {
-    PgResult result = db_.run("SELECT id FROM seasons ORDER BY id DESC LIMIT 1");
-    if (!result.ok() || result.rows() == 1)
-        return result;
+PgResult CommunityStore::putTotals(const std::string& season, const std::string& world,
+                                   const std::map<std::string, LeaderRow>& totals) {
+    std::string rows = "[";
+    for (const auto& [name, row] : totals) {
+        rows += rows.size() > 1 ? ",[" : "[";
+        appendJsonString(rows, name);
+        rows += ',' + std::to_string(row.points) + ',' + std::to_string(row.rounds) + ',' +
+                std::to_string(row.wordsAccepted) + ',';
+        appendJsonString(rows, row.bestWord);
+        rows += ',' + std::to_string(row.bestWordPoints) + ',' + std::to_string(row.nines) + ']';
+    }
+    rows += ']';
     return db_.exec(
-        "INSERT INTO seasons(name, started_at) VALUES($1, $2::timestamptz) RETURNING id",
-        {kFirstSeason, startedUtc});
+        "INSERT INTO player_totals(season_id, world, player, points, rounds, words_accepted, "
+        "best_word, best_points, nines) SELECT $1::bigint, $2, e->>0, (e->>1)::bigint, "
+        "(e->>2)::bigint, (e->>3)::bigint, e->>4, (e->>5)::integer, (e->>6)::bigint "
+        "FROM jsonb_array_elements($3::jsonb) AS e ON CONFLICT (season_id, world, player) "
+        "DO UPDATE SET points = excluded.points, rounds = excluded.rounds, "
+        "words_accepted = excluded.words_accepted, best_word = excluded.best_word, "
+        "best_points = excluded.best_points, nines = excluded.nines",
+        {season, world, rows});
 }
 
-std::optional<std::string> CommunityStore::push(const std::string& roundId,
-                                                const RoundRecord& round) {
+std::optional<std::string> CommunityStore::beginWrite() {
     if (!db_.isOpen())
         return lastError_ = kLost;
     PgResult result = db_.run("BEGIN");
@@ -244,18 +275,34 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
         db_.run("ROLLBACK");
         return lastError_ = newerTables(version);
     }
-    result = seasonForRound(round.startedUtc);
+    return std::nullopt;
+}
+
+PgResult CommunityStore::seasonForRound(const std::string& startedUtc) {
+    PgResult result = db_.run("SELECT id FROM seasons ORDER BY id DESC LIMIT 1");
+    if (!result.ok() || result.rows() == 1)
+        return result;
+    return db_.exec(
+        "INSERT INTO seasons(name, started_at) VALUES($1, $2::timestamptz) RETURNING id",
+        {kFirstSeason, startedUtc});
+}
+
+std::optional<std::string> CommunityStore::push(const std::string& roundId,
+                                                const RoundRecord& round) {
+    if (auto why = beginWrite())
+        return why;
+    PgResult result = seasonForRound(round.startedUtc);
     if (!result.ok())
         return rollback(result);
     const std::string seasonText = result.text(0, 0);
     result = db_.exec(
         "INSERT INTO rounds(round_uuid, season_id, world, number, started_at, ended_at, word, "
-        "grid, time_limit, scored) VALUES($1::uuid, $2::bigint, $3, $4::integer, "
-        "$5::timestamptz, $6::timestamptz, $7, $8, $9::integer, $10::boolean) "
+        "grid, time_limit, scored, language) VALUES($1::uuid, $2::bigint, $3, $4::integer, "
+        "$5::timestamptz, $6::timestamptz, $7, $8, $9::integer, $10::boolean, $11) "
         "ON CONFLICT (round_uuid) DO NOTHING RETURNING id",
         {roundId, seasonText, round.world, std::to_string(round.number), round.startedUtc,
          round.endedUtc, round.word, round.grid, std::to_string(round.timeLimitMinutes),
-         round.scored ? "true" : "false"});
+         round.scored ? "true" : "false", round.language});
     if (!result.ok())
         return rollback(result);
     if (result.rows() == 0) {
@@ -266,21 +313,15 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
     const std::string roundRow = result.text(0, 0);
 
     // The players in one statement, as a JSON array, so a round of 2,000 is one trip.
-    std::string players = "[";
+    const std::string players = playersJson(round);
     std::map<std::string, LeaderRow> totals;
     for (const PlayerRound& player : round.players) {
-        players += players.size() > 1 ? ",[" : "[";
-        appendJsonString(players, player.name);
-        players += ',' + std::to_string(player.points) + ',';
-        appendJsonString(players, player.rawText);
-        players += ',' + std::to_string(player.rawLeftOut) + ',' + WordsJson(player.words) + ']';
         if (round.scored) {
             LeaderRow& row = totals[player.name];
             row.name = player.name;
             row.add(SummaryOf(player));
         }
     }
-    players += ']';
     result = db_.exec(
         "INSERT INTO round_players(round_id, seq, player, points, raw_text, raw_left_out, words) "
         "SELECT $1::bigint, e.seq, e.p->>0, (e.p->>1)::integer, e.p->>2, (e.p->>3)::bigint, "
@@ -314,30 +355,95 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
             held.add(found->second);
             found->second = std::move(held);
         }
-        std::string rows = "[";
-        for (const auto& [name, row] : totals) {
-            rows += rows.size() > 1 ? ",[" : "[";
-            appendJsonString(rows, name);
-            rows += ',' + std::to_string(row.points) + ',' + std::to_string(row.rounds) + ',' +
-                    std::to_string(row.wordsAccepted) + ',';
-            appendJsonString(rows, row.bestWord);
-            rows +=
-                ',' + std::to_string(row.bestWordPoints) + ',' + std::to_string(row.nines) + ']';
-        }
-        rows += ']';
-        result = db_.exec(
-            "INSERT INTO player_totals(season_id, world, player, points, rounds, words_accepted, "
-            "best_word, best_points, nines) SELECT $1::bigint, $2, e->>0, (e->>1)::bigint, "
-            "(e->>2)::bigint, (e->>3)::bigint, e->>4, (e->>5)::integer, (e->>6)::bigint "
-            "FROM jsonb_array_elements($3::jsonb) AS e ON CONFLICT (season_id, world, player) "
-            "DO UPDATE SET points = excluded.points, rounds = excluded.rounds, "
-            "words_accepted = excluded.words_accepted, best_word = excluded.best_word, "
-            "best_points = excluded.best_points, nines = excluded.nines",
-            {seasonText, round.world, rows});
+        result = putTotals(seasonText, round.world, totals);
         if (!result.ok())
             return rollback(result);
     }
     // Every listening card hears of the round when it is committed, not before.
+    result = db_.exec("SELECT pg_notify($1, $2)", {kRoundsChannel, roundId});
+    if (!result.ok())
+        return rollback(result);
+    result = db_.run("COMMIT");
+    return result.ok() ? std::nullopt : failed(result);
+}
+
+std::optional<std::string> CommunityStore::correct(const RoundRecord& round) {
+    if (auto why = beginWrite())
+        return why;
+    PgResult result = db_.exec(
+        "SELECT id, season_id, scored, round_uuid FROM rounds WHERE host = session_user "
+        "AND world = $1 AND started_at = $2::timestamptz AND number = $3::integer",
+        {round.world, round.startedUtc, std::to_string(round.number)});
+    if (!result.ok())
+        return rollback(result);
+    if (result.rows() != 1) {
+        // Kept before a server was set, or under another login: not the server's to correct.
+        result = db_.run("ROLLBACK");
+        return std::nullopt;
+    }
+    const std::string roundRow = result.text(0, 0);
+    const std::string seasonText = result.text(0, 1);
+    const bool scored = result.text(0, 2) == "t";
+    const std::string roundId = result.text(0, 3);
+    // The players are the round's own, in the order it was kept; only their scores change.
+    result = db_.exec(
+        "UPDATE round_players rp SET points = (e.p->>1)::integer, words = e.p->4 "
+        "FROM jsonb_array_elements($2::jsonb) WITH ORDINALITY AS e(p, seq) "
+        "WHERE rp.round_id = $1::bigint AND rp.seq = e.seq AND rp.player = e.p->>0",
+        {roundRow, playersJson(round)});
+    if (!result.ok())
+        return rollback(result);
+    const PgResult held =
+        db_.exec("SELECT count(*) FROM round_players WHERE round_id = $1::bigint", {roundRow});
+    if (!held.ok())
+        return rollback(held);
+    if (result.affected() != static_cast<long long>(round.players.size()) ||
+        held.integer(0, 0) != static_cast<long long>(round.players.size())) {
+        // Not the round as this card kept it: left as it is.
+        db_.run("ROLLBACK");
+        return std::nullopt;
+    }
+    if (scored) {
+        // The season's totals of the round's players, counted again from their scored rounds in
+        // the order the server took them, as keeping them one by one did.
+        result = db_.exec(
+            "SELECT rp.round_id, rp.seq, rp.player, rp.points, w.value->>0, w.value->>1, "
+            "(w.value->>2)::integer FROM round_players rp JOIN rounds r ON r.id = rp.round_id "
+            "LEFT JOIN LATERAL jsonb_array_elements(rp.words) WITH ORDINALITY AS w(value, ord) "
+            "ON true WHERE r.season_id = $1::bigint AND r.world = $2 AND r.scored "
+            "AND rp.player IN (SELECT player FROM round_players WHERE round_id = $3::bigint) "
+            "ORDER BY rp.round_id, rp.seq, w.ord",
+            {seasonText, round.world, roundRow});
+        if (!result.ok())
+            return rollback(result);
+        std::map<std::string, LeaderRow> totals;
+        PlayerRound player;
+        auto fold = [&] {
+            LeaderRow& row = totals[player.name];
+            row.name = player.name;
+            row.add(SummaryOf(player));
+        };
+        for (int i = 0; i < result.rows(); ++i) {
+            const bool next = i == 0 || result.integer(i, 0) != result.integer(i - 1, 0) ||
+                              result.integer(i, 1) != result.integer(i - 1, 1);
+            if (next) {
+                if (i > 0)
+                    fold();
+                player = PlayerRound{};
+                player.name = result.text(i, 2);
+                player.points = static_cast<int>(result.integer(i, 3));
+            }
+            if (!result.isNull(i, 4))
+                player.words.push_back(
+                    {result.text(i, 4), result.text(i, 5), static_cast<int>(result.integer(i, 6))});
+        }
+        if (result.rows() > 0)
+            fold();
+        result = putTotals(seasonText, round.world, totals);
+        if (!result.ok())
+            return rollback(result);
+    }
+    // The other hosts' windows read the views again.
     result = db_.exec("SELECT pg_notify($1, $2)", {kRoundsChannel, roundId});
     if (!result.ok())
         return rollback(result);
@@ -356,7 +462,7 @@ std::optional<std::vector<CommunityRound>> CommunityStore::tonight() {
         "OR started_at - before >= interval '6 hours') "
         "SELECT r.id, r.round_uuid, r.host, r.number, " +
         utcColumn("r.started_at") + ", " + utcColumn("r.ended_at") +
-        ", r.word, r.grid, r.time_limit, r.world, r.scored FROM rounds r, sitting "
+        ", r.word, r.grid, r.time_limit, r.world, r.scored, r.language FROM rounds r, sitting "
         "WHERE r.started_at >= sitting.first ORDER BY r.started_at, r.id");
     if (!rounds.ok()) {
         failed(rounds);
@@ -377,6 +483,7 @@ std::optional<std::vector<CommunityRound>> CommunityStore::tonight() {
         round.round.timeLimitMinutes = static_cast<int>(rounds.integer(i, 8));
         round.round.world = rounds.text(i, 9);
         round.round.scored = rounds.text(i, 10) == "t";
+        round.round.language = rounds.text(i, 11);
         byRow[rounds.integer(i, 0)] = out.size();
         ids += (ids.size() > 1 ? "," : "") + rounds.text(i, 0);
         out.push_back(std::move(round));
@@ -478,6 +585,32 @@ std::vector<Season> CommunityStore::seasons() {
     for (int i = 0; i < result.rows(); ++i)
         out.push_back({result.integer(i, 0), result.text(i, 1), result.text(i, 2)});
     return out;
+}
+
+std::optional<std::string> CommunityStore::readViews(CommunityPage& views) {
+    auto tonightRounds = tonight();
+    auto season = currentSeason();
+    auto leaders = seasonLeaders(std::nullopt);
+    auto allTime = allTimeLeaders();
+    if (!tonightRounds || !leaders || !allTime)
+        return lastError_;
+    views.tonight = std::move(*tonightRounds);
+    views.season = std::move(season);
+    views.seasonLeaders = std::move(*leaders);
+    views.allTime = std::move(*allTime);
+    return std::nullopt;
+}
+
+CommunityPage ReadCommunityPage(const CommunitySettings& settings, std::int64_t waiting,
+                                const std::string& pushProblem) {
+    CommunityPage page;
+    CommunityStore store(settings);
+    std::optional<std::string> why = store.open();
+    if (!why)
+        why = store.readViews(page);
+    page.read = !why;
+    page.notUpToDate = CommunityLag(why.value_or(""), waiting, pushProblem);
+    return page;
 }
 
 std::optional<std::string> CommunityStore::startSeason(const std::string& name,

@@ -7,10 +7,12 @@
 // version number, and one older than the tables refuses to write.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/results/CommunityPage.h"
 #include "core/results/LeaderRow.h"
 #include "core/results/RoundRecord.h"
 #include "core/results/Season.h"
@@ -19,22 +21,9 @@
 
 namespace lexitile {
 
-// A round as the community sees it: which host kept it (the login it was pushed with).
-struct CommunityRound {
-    std::string id;  // the round's UUID
-    std::string host;
-    RoundRecord round;
-};
-
-// A player is a name in a world: an IRC "Ann" and a Discord "Ann" are two players.
-struct CommunityLeader {
-    std::string world;
-    LeaderRow row;
-};
-
 class CommunityStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // Told on every round kept, with the round's id as the payload.
     static constexpr const char* kRoundsChannel = "lexitile_rounds";
 
@@ -49,6 +38,13 @@ public:
     // changes nothing. Totals move only with the round that was inserted, in its transaction.
     std::optional<std::string> push(const std::string& roundId, const RoundRecord& round);
 
+    // A round this host kept, judged again on this card (known by its world, start and number
+    // among this login's rounds): its players' points and words replace the kept ones and the
+    // season's totals of its players are counted again, in one transaction, so a correction
+    // delivered twice ends as once. A round the server does not hold as this card kept it is
+    // left alone.
+    std::optional<std::string> correct(const RoundRecord& round);
+
     // The latest sitting across every host (Sitting.h), oldest first.
     std::optional<std::vector<CommunityRound>> tonight();
     // The current season's totals when none is named.
@@ -56,6 +52,8 @@ public:
     std::optional<std::vector<CommunityLeader>> allTimeLeaders();
     std::optional<Season> currentSeason();
     std::vector<Season> seasons();
+    // Tonight, the current season and its leaders, and all time, into `views`; says why not.
+    std::optional<std::string> readViews(CommunityPage& views);
     // A new season for every host: the rounds pushed from now on count for it. Under an id,
     // a season begun before is not begun again.
     std::optional<std::string> startSeason(const std::string& name, const std::string& startedUtc,
@@ -72,6 +70,11 @@ private:
     std::optional<std::string> migrate();
     // The current season's id, made ("Season 1") when there is none yet.
     PgResult seasonForRound(const std::string& startedUtc);
+    // Writes these players' season totals in a world over what was there.
+    PgResult putTotals(const std::string& season, const std::string& world,
+                       const std::map<std::string, LeaderRow>& totals);
+    // The version check and the write lock that begin every write.
+    std::optional<std::string> beginWrite();
     std::optional<std::string> failed(const PgResult& result);
     std::optional<std::string> rollback(const PgResult& result);
 
@@ -79,6 +82,12 @@ private:
     PgConnection db_;
     std::string lastError_;
 };
+
+// The community's views for the results page: read from the server there and then, saying
+// when they are not up to date (`waiting` rounds of this card on their way, the last push's
+// problem, or the server out of reach).
+CommunityPage ReadCommunityPage(const CommunitySettings& settings, std::int64_t waiting,
+                                const std::string& pushProblem);
 
 // The player's words as the server keeps them: a JSON array of [word, verdict, points].
 std::string WordsJson(const std::vector<JudgedWord>& words);

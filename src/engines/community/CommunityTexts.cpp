@@ -19,4 +19,15 @@ std::string NotUpToDate(const std::string& problem) {
     return "Not up to date: " + problem;
 }
 
+std::string CommunityLag(const std::string& readProblem, std::int64_t waiting,
+                         const std::string& pushProblem) {
+    if (!readProblem.empty())
+        return NotUpToDate(readProblem);
+    if (waiting > 0)
+        return RoundsWaitingNote(waiting) + (pushProblem.empty() ? "" : " " + pushProblem);
+    if (!pushProblem.empty())
+        return NotUpToDate(pushProblem);
+    return {};
+}
+
 }  // namespace lexitile

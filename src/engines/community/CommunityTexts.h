@@ -14,5 +14,9 @@ std::string RoundsWaitingText(std::int64_t waiting);
 std::string RoundsWaitingNote(std::int64_t waiting);
 // The community tab when the server could not be read.
 std::string NotUpToDate(const std::string& problem);
+// Why the community's views are not up to date, or nothing when they are: the server could not
+// be read, or this card's rounds are still on the way (and why the last try failed).
+std::string CommunityLag(const std::string& readProblem, std::int64_t waiting,
+                         const std::string& pushProblem);
 
 }  // namespace lexitile

@@ -24,20 +24,17 @@ CommunityWatcher::~CommunityWatcher() {
 }
 
 bool CommunityWatcher::read(CommunityStore& store) {
+    CommunityPage page;
     CommunityViews views;
-    auto tonight = store.tonight();
-    auto season = store.currentSeason();
-    auto leaders = store.seasonLeaders(std::nullopt);
-    auto allTime = store.allTimeLeaders();
-    if (!tonight || !leaders || !allTime) {
-        views.problem = store.lastError();
+    if (auto why = store.readViews(page)) {
+        views.problem = *why;
         listener_(views);
         return false;
     }
-    views.tonight = std::move(*tonight);
-    views.season = std::move(season);
-    views.seasonLeaders = std::move(*leaders);
-    views.allTime = std::move(*allTime);
+    views.tonight = std::move(page.tonight);
+    views.season = std::move(page.season);
+    views.seasonLeaders = std::move(page.seasonLeaders);
+    views.allTime = std::move(page.allTime);
     listener_(views);
     return true;
 }

@@ -43,6 +43,10 @@ long long PgResult::integer(int row, int column) const {
     return std::strtoll(PQgetvalue(result_.get(), row, column), nullptr, 10);
 }
 
+long long PgResult::affected() const {
+    return result_ ? std::strtoll(PQcmdTuples(result_.get()), nullptr, 10) : 0;
+}
+
 bool PgResult::isNull(int row, int column) const {
     return PQgetisnull(result_.get(), row, column) != 0;
 }

@@ -26,6 +26,8 @@ public:
     std::string text(int row, int column) const;
     long long integer(int row, int column) const;
     bool isNull(int row, int column) const;
+    // The rows an INSERT, UPDATE or DELETE changed.
+    long long affected() const;
     // The five characters of the SQL state, empty when there is none.
     std::string state() const;
     std::string message() const;

@@ -3,6 +3,7 @@
 #include "engines/community/CommunityPusher.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engines/community/CommunityOutbox.h"
 #include "engines/community/CommunityResults.h"
@@ -107,6 +108,91 @@ TEST(CommunityPusherTest, KeptRoundsGoToTheLocalFileAndThenTheServer) {
                     "FROM lexitile.rounds r JOIN lexitile.seasons s ON s.id = r.season_id "
                     "JOIN lexitile.round_players p ON p.round_id = r.id"),
               std::vector<std::string>{"Season 1:Ann,Season 1:Bob,Winter:Bob"});
+}
+
+// A round corrected here while the server is away waits like a round, and corrects the
+// server's copy once it is back; delivered again, it changes nothing more.
+TEST(CommunityPusherTest, ACorrectionWaitsForTheServerAndCountsOnce) {
+    PgCluster cluster;
+    ASSERT_EQ(cluster.error(), "");
+    const std::string database = cluster.newDatabase();
+    TempFolder folder;
+    SqliteResultsStore local(folder / SqliteResultsStore::kFileName, 1765656000);
+    CommunityResults results(local, folder / CommunityOutbox::kFileName);
+    results.configure(cluster.host("host_ann", database), {});
+    ASSERT_EQ(results.keepRound(CommunityRoundAt(0, "practice", {"Ann", "Bob"}, 3)), std::nullopt);
+    ASSERT_TRUE(results.waitUntilSent(kPatience)) << results.pushStatus().problem;
+
+    ASSERT_TRUE(cluster.kill());
+    const std::vector<RoundRecord> latest = local.latestRounds(1);
+    ASSERT_EQ(latest.size(), 1u);
+    std::optional<RoundRecord> round = local.findRound(latest[0].id);
+    ASSERT_TRUE(round);
+    round->players[1].points = 7;
+    round->players[1].words = {{"VINE", "accepted", 3}, {"GRAPE", "accepted", 4}};
+    ASSERT_EQ(results.correctRound(*round), std::nullopt);
+    CommunityOutbox queue(folder / CommunityOutbox::kFileName);
+    EXPECT_EQ(queue.count(), 1);
+
+    ASSERT_TRUE(cluster.start());
+    results.retryNow();
+    ASSERT_TRUE(results.waitUntilSent(kPatience)) << results.pushStatus().problem;
+    const std::vector<std::string> once = {"Ann 3/1/1", "Bob 7/1/2"};
+    const std::string totals =
+        "SELECT player || ' ' || points || '/' || rounds || '/' || words_accepted "
+        "FROM lexitile.player_totals ORDER BY player";
+    EXPECT_EQ(sqlOn(cluster, database, totals), once);
+
+    // The same correction again, as after an answer lost on the way back.
+    ASSERT_EQ(queue.addCorrection(*round), std::nullopt);
+    results.retryNow();
+    ASSERT_TRUE(results.waitUntilSent(kPatience)) << results.pushStatus().problem;
+    EXPECT_EQ(queue.count(), 0);
+    EXPECT_EQ(sqlOn(cluster, database, totals), once);
+}
+
+// A queue file of the version before, with a round waiting: that round was English, and a
+// round's language waits with it from then on.
+TEST(CommunityOutboxTest, AFileOfTheVersionBeforeIsTakenForward) {
+    TempFolder folder;
+    const auto file = folder / CommunityOutbox::kFileName;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE waiting_rounds(seq INTEGER PRIMARY KEY, round_uuid TEXT "
+                           "NOT NULL UNIQUE, number INTEGER NOT NULL, started_utc TEXT NOT NULL, "
+                           "ended_utc TEXT NOT NULL, word TEXT NOT NULL, grid TEXT NOT NULL, "
+                           "time_limit INTEGER NOT NULL, world TEXT NOT NULL, scored INTEGER NOT "
+                           "NULL, season_name TEXT);"
+                           "CREATE TABLE waiting_players(seq INTEGER NOT NULL REFERENCES "
+                           "waiting_rounds(seq) ON DELETE CASCADE, ord INTEGER NOT NULL, player "
+                           "TEXT NOT NULL, points INTEGER NOT NULL, raw_text TEXT NOT NULL, "
+                           "raw_left_out INTEGER NOT NULL, words TEXT NOT NULL, PRIMARY KEY(seq, "
+                           "ord)) WITHOUT ROWID;"
+                           "INSERT INTO waiting_rounds VALUES(1, 'a3c1e1d2-0000-4000-8000-"
+                           "000000000001', 1, '2026-12-13T20:00:00Z', '2026-12-13T20:01:00Z', "
+                           "'GRAPEVINE', 'EGRAPVINE', 1, 'practice', 1, NULL);"
+                           "INSERT INTO waiting_players VALUES(1, 0, 'Ann', 3, 'vine', 0, "
+                           "'[[\"VINE\",\"accepted\",3]]');"
+                           "PRAGMA user_version = 1;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    CommunityOutbox outbox(file);
+    ASSERT_EQ(outbox.open(), std::nullopt);
+    RoundRecord german = CommunityRoundAt(2, "practice", {"Ann"});
+    german.language = "de";
+    ASSERT_EQ(outbox.add(german), std::nullopt);
+    auto waiting = outbox.oldest();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->round.language, "en_US");
+    ASSERT_EQ(waiting->round.players.size(), 1u);
+    EXPECT_EQ(waiting->round.players[0].words.size(), 1u);
+    ASSERT_EQ(outbox.remove(waiting->seq), std::nullopt);
+    waiting = outbox.oldest();
+    ASSERT_TRUE(waiting);
+    EXPECT_EQ(waiting->round.language, "de");
 }
 
 }  // namespace

@@ -150,6 +150,84 @@ TEST_F(CommunityStoreTest, TablesOfANewerCardAreNotWritten) {
     EXPECT_EQ(sql("SELECT count(*) FROM lexitile.rounds"), std::vector<std::string>{"1"});
 }
 
+// Tables of the version before (with rounds) are taken forward: their rounds were English, and
+// a round's language is kept from then on.
+TEST_F(CommunityStoreTest, TheRoundsLanguageIsKeptAndOlderRoundsAreEnglish) {
+    {
+        CommunityStore first(host("host_ann"));
+        ASSERT_EQ(first.open(), std::nullopt);
+        ASSERT_EQ(first.push(NewRoundId(), CommunityRoundAt(0, "practice", {"Ann"})), std::nullopt);
+    }
+    // The round as a card of the version before left it.
+    sql("ALTER TABLE lexitile.rounds DROP COLUMN language");
+    sql("UPDATE lexitile.lexitile_schema SET version = 1");
+
+    CommunityStore store(host("host_bob"));
+    ASSERT_EQ(store.open(), std::nullopt);
+    EXPECT_EQ(sql("SELECT version FROM lexitile.lexitile_schema"), std::vector<std::string>{"2"});
+    RoundRecord german = CommunityRoundAt(1, "practice", {"Ann"});
+    german.language = "de";
+    german.word = "ABENDROT";
+    ASSERT_EQ(store.push(NewRoundId(), german), std::nullopt);
+    const auto tonight = store.tonight();
+    ASSERT_TRUE(tonight);
+    ASSERT_EQ(tonight->size(), 2u);
+    EXPECT_EQ((*tonight)[0].round.language, "en_US");
+    EXPECT_EQ((*tonight)[1].round.language, "de");
+}
+
+// A round this host corrected replaces its players' points and words on the server, and their
+// season's totals are counted again: the same correction twice ends as once, another host's
+// round is left alone, and the other hosts hear of it.
+TEST_F(CommunityStoreTest, ACorrectedRoundIsCountedAgainOnce) {
+    CommunityStore ann(host("host_ann"));
+    CommunityStore bob(host("host_bob"));
+    CommunityStore listening(host("host_cy"));
+    ASSERT_EQ(ann.open(), std::nullopt);
+    ASSERT_EQ(bob.open(), std::nullopt);
+    ASSERT_EQ(listening.open(), std::nullopt);
+    ASSERT_EQ(listening.listen(), std::nullopt);
+    const RoundRecord kept = CommunityRoundAt(0, "irc://net/#g", {"Ann", "Bob"}, 3);
+    const std::string id = NewRoundId();
+    ASSERT_EQ(ann.push(id, kept), std::nullopt);
+    ASSERT_EQ(ann.push(NewRoundId(), CommunityRoundAt(1, "irc://net/#g", {"Ann"}, 4)),
+              std::nullopt);
+    // Bob's card kept a round with the same world, start and number: not Ann's to correct.
+    ASSERT_EQ(bob.push(NewRoundId(), kept), std::nullopt);
+
+    RoundRecord corrected = kept;
+    corrected.players[0].points = 0;
+    corrected.players[0].words = {{"VINE", "misspelled", 0}};
+    corrected.players[1].points = 5;
+    corrected.players[1].words = {{"VINE", "accepted", 3}, {"GRAPE", "accepted", 2}};
+    ASSERT_EQ(ann.correct(corrected), std::nullopt);
+    ASSERT_EQ(ann.correct(corrected), std::nullopt);
+
+    EXPECT_EQ(
+        sql("SELECT string_agg(r.host || ':' || p.player || '=' || p.points, ',' "
+            "ORDER BY r.id, p.seq) FROM lexitile.rounds r JOIN lexitile.round_players p "
+            "ON p.round_id = r.id WHERE r.number = 1"),
+        std::vector<std::string>{"host_ann:Ann=0,host_ann:Bob=5,host_bob:Ann=3,host_bob:Bob=3"});
+    // Ann: 0 + 4 + 3 from Bob's card; Bob: 5 + 3, with two words more than before.
+    EXPECT_EQ(sql("SELECT player || ' ' || points || '/' || rounds || '/' || words_accepted "
+                  "FROM lexitile.player_totals ORDER BY player"),
+              (std::vector<std::string>{"Ann 7/3/2", "Bob 8/2/3"}));
+
+    std::vector<std::string> heard;
+    bool alive = true;
+    for (int tries = 0; tries < 100 && heard.size() < 5 && alive; ++tries) {
+        pollfd socket{listening.connection().socket(), POLLIN, 0};
+        ::poll(&socket, 1, 100);
+        for (std::string& payload :
+             listening.connection().notifications(CommunityStore::kRoundsChannel, alive))
+            heard.push_back(std::move(payload));
+    }
+    // Three rounds kept, then the correction twice.
+    ASSERT_EQ(heard.size(), 5u);
+    EXPECT_EQ(heard[3], id);
+    EXPECT_EQ(heard[4], id);
+}
+
 using lexitile::test::PrintTo;
 struct ConnectionCase {
     const char* name;

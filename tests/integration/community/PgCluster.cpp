@@ -137,7 +137,6 @@ bool PgCluster::runAsServer(std::vector<std::string> argv) {
 }
 
 bool PgCluster::start() {
-    const bool first = !running_ && hosts_.empty() && databases_ == 0;
     running_ = runAsServer({serverProgram("pg_ctl"), "--pgdata=" + data_.string(),
                             "--log=" + (folder_ / "server.log").string(), "--wait", "--timeout=60",
                             "start"});
@@ -147,8 +146,10 @@ bool PgCluster::start() {
     }
     error_.clear();
     // The role every host's login is a member of: it owns the community's tables.
-    if (first)
+    if (!hostsRoleMade_) {
         sql("postgres", "CREATE ROLE lexitile_hosts NOLOGIN", &error_);
+        hostsRoleMade_ = error_.empty();
+    }
     return error_.empty();
 }
 
@@ -156,6 +157,31 @@ bool PgCluster::kill() {
     running_ = false;
     return runAsServer({serverProgram("pg_ctl"), "--pgdata=" + data_.string(), "--mode=immediate",
                         "--wait", "stop"});
+}
+
+bool PgCluster::useTls(const fs::path& certificate, const fs::path& key) {
+    const fs::path ownCertificate = folder_ / "server.crt";
+    const fs::path ownKey = folder_ / "server.key";
+    std::error_code error;
+    fs::copy_file(certificate, ownCertificate, fs::copy_options::overwrite_existing, error);
+    if (!error)
+        fs::copy_file(key, ownKey, fs::copy_options::overwrite_existing, error);
+    if (error)
+        return false;
+    // The server refuses a key others may read.
+    fs::permissions(ownKey, fs::perms::owner_read | fs::perms::owner_write);
+    if (::geteuid() == 0) {
+        const passwd* pg = ::getpwnam("postgres");
+        if (!pg || ::chown(ownCertificate.c_str(), pg->pw_uid, pg->pw_gid) != 0 ||
+            ::chown(ownKey.c_str(), pg->pw_uid, pg->pw_gid) != 0)
+            return false;
+    }
+    {
+        std::ofstream conf(data_ / "postgresql.conf", std::ios::app);
+        conf << "ssl = on\nssl_cert_file = '" << ownCertificate.string() << "'\nssl_key_file = '"
+             << ownKey.string() << "'\n";
+    }
+    return kill() && start();
 }
 
 CommunitySettings PgCluster::admin(const std::string& database) const {

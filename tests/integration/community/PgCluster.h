@@ -29,6 +29,8 @@ public:
     bool start();
     // Stops the server at once, as a crash would (no clean shut-down).
     bool kill();
+    // Serves TLS with this certificate and key from now on (the server is restarted).
+    bool useTls(const std::filesystem::path& certificate, const std::filesystem::path& key);
 
     // The cluster's superuser, on a database.
     CommunitySettings admin(const std::string& database = "postgres") const;
@@ -51,6 +53,7 @@ private:
     std::vector<std::pair<std::string, std::string>> hosts_;
     int databases_ = 0;
     bool running_ = false;
+    bool hostsRoleMade_ = false;
     std::string error_;
 };
 
