@@ -32,7 +32,8 @@ QString roundName(const lexitile::RoundRecord& round) {
     started.replace('T', ' ');
     if (started.endsWith('Z'))
         started = started.left(started.size() - 4) + " UTC";
-    const QString word = QString::fromStdString(round.word + lexitile::LanguageNote(round.language));
+    const QString word =
+        QString::fromStdString(round.word + lexitile::LanguageNote(round.language));
     return QString("Round %1 \u00B7 %2 \u00B7 %3%4")
         .arg(round.number)
         .arg(word, started, QString(round.scored ? "" : kStopped));

@@ -274,7 +274,7 @@ bool IrcSession::say(std::string_view utf8, double now) {
     if (wire.empty())
         return false;
     const bool heard = state_ == State::InChannel;
-    const std::string line = OneLine(utf8);
+    const std::string& line = wire;
     append(IncomingText(nick_) + ": " + line + (heard ? "" : kWaitingMark));
     std::string said = heard ? std::string() : line;
     for (const auto& piece : SplitForWire(wire, pieceBytes())) {

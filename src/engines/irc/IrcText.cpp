@@ -101,7 +101,8 @@ std::string_view WithoutCutMark(std::string_view bytes) {
 }
 
 std::string OutgoingText(std::string_view utf8) {
-    return OneLine(utf8);
+    // Bytes that are not UTF-8 are the code page's: the wire takes UTF-8 only.
+    return OneLine(FromLinkText(utf8, true));
 }
 
 std::vector<std::string> SplitForWire(std::string_view text, std::size_t maxBytes) {

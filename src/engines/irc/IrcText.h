@@ -16,8 +16,8 @@ std::string IncomingText(std::string_view bytes);
 // neither is anything the player sent. Other text is returned as it is.
 std::string_view WithoutCutMark(std::string_view bytes);
 
-// The host's UTF-8 text for the wire; CR and LF become blanks and NUL is dropped, so no text
-// can end a protocol line early.
+// The host's UTF-8 text for the wire (bytes that are not UTF-8 read as Windows-1252); CR and
+// LF become blanks and NUL is dropped, so no text can end a protocol line early.
 std::string OutgoingText(std::string_view utf8);
 
 // Cuts UTF-8 text into pieces of at most maxBytes, never inside a character, before a blank

@@ -96,6 +96,8 @@ TEST(IrcCutMark, NeitherTheMarkNorThePieceItCutBecomesText) {
 
 TEST(IrcOutgoingText, LineEndsAndNulNeverReachTheWire) {
     EXPECT_EQ(OutgoingText(std::string("one\r\ntwo\0three\xC2\xA5", 16)), "one  twothree\xC2\xA5");
+    // Never anything but UTF-8 on the wire.
+    EXPECT_EQ(OutgoingText("caf\xE9"), "caf\xC3\xA9");
 }
 
 TEST(IrcSplit, PiecesFitAndNeverCutACharacter) {
