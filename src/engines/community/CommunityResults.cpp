@@ -37,22 +37,24 @@ void CommunityResults::retryNow() {
         pusher_->wake();
 }
 
+void CommunityResults::queued(const std::optional<std::string>& why, const char* notQueued) {
+    // Kept here; the server's copy follows when it can. What the outbox cannot take is still
+    // kept here, and the host is told through the status.
+    if (why) {
+        if (listener_)
+            listener_({outbox_.count(), notQueued + *why});
+        return;
+    }
+    pusher_->wake();
+}
+
 std::optional<std::string> CommunityResults::keepRound(const RoundRecord& round) {
     if (auto failure = local_.keepRound(round))
         return failure;
     if (!pusher_)
         return std::nullopt;
-    // Kept here; the server's copy follows when it can. A round the outbox cannot take is
-    // still kept here, and the host is told through the status.
-    if (auto why = outbox_.add(round)) {
-        if (listener_)
-            listener_({outbox_.count(),
-                       "This round is kept on this computer but cannot wait "
-                       "for the community server: " +
-                           *why});
-        return std::nullopt;
-    }
-    pusher_->wake();
+    queued(outbox_.add(round),
+           "This round is kept on this computer but cannot wait for the community server: ");
     return std::nullopt;
 }
 
@@ -61,15 +63,8 @@ std::optional<std::string> CommunityResults::correctRound(const RoundRecord& rou
         return failure;
     if (!pusher_)
         return std::nullopt;
-    if (auto why = outbox_.addCorrection(round)) {
-        if (listener_)
-            listener_({outbox_.count(),
-                       "This round is corrected on this computer but cannot wait "
-                       "for the community server: " +
-                           *why});
-        return std::nullopt;
-    }
-    pusher_->wake();
+    queued(outbox_.addCorrection(round),
+           "This round is corrected on this computer but cannot wait for the community server: ");
     return std::nullopt;
 }
 
@@ -81,15 +76,8 @@ std::optional<std::string> CommunityResults::startSeason(const std::string& name
         return std::nullopt;
     // In the queue with the rounds, so the rounds after it count for it on the server too,
     // whenever the server is back.
-    if (auto why = outbox_.addSeason(name, startedUtc)) {
-        if (listener_)
-            listener_({outbox_.count(),
-                       "This season began on this computer but cannot wait "
-                       "for the community server: " +
-                           *why});
-        return std::nullopt;
-    }
-    pusher_->wake();
+    queued(outbox_.addSeason(name, startedUtc),
+           "This season began on this computer but cannot wait for the community server: ");
     return std::nullopt;
 }
 

@@ -64,6 +64,9 @@ public:
     std::vector<std::string> takeProblems() override;
 
 private:
+    // After something was written here and offered to the queue (why: the queue refused it).
+    void queued(const std::optional<std::string>& why, const char* notQueued);
+
     ResultsStore& local_;
     std::filesystem::path outboxFile_;
     CommunityOutbox outbox_;

@@ -172,6 +172,15 @@ std::optional<std::string> CommunityStore::rollback(const PgResult& result) {
     return why;
 }
 
+std::optional<std::string> CommunityStore::notifyAndCommit(const std::string& roundId) {
+    // Every listening card hears of the round when it is committed, not before.
+    const PgResult notified = db_.exec("SELECT pg_notify($1, $2)", {kRoundsChannel, roundId});
+    if (!notified.ok())
+        return rollback(notified);
+    const PgResult committed = db_.run("COMMIT");
+    return committed.ok() ? std::nullopt : failed(committed);
+}
+
 std::optional<std::string> CommunityStore::open() {
     if (auto why = db_.open(settings_)) {
         lastError_ = *why;
@@ -359,12 +368,7 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
         if (!result.ok())
             return rollback(result);
     }
-    // Every listening card hears of the round when it is committed, not before.
-    result = db_.exec("SELECT pg_notify($1, $2)", {kRoundsChannel, roundId});
-    if (!result.ok())
-        return rollback(result);
-    result = db_.run("COMMIT");
-    return result.ok() ? std::nullopt : failed(result);
+    return notifyAndCommit(roundId);
 }
 
 std::optional<std::string> CommunityStore::correct(const RoundRecord& round) {
@@ -444,11 +448,7 @@ std::optional<std::string> CommunityStore::correct(const RoundRecord& round) {
             return rollback(result);
     }
     // The other hosts' windows read the views again.
-    result = db_.exec("SELECT pg_notify($1, $2)", {kRoundsChannel, roundId});
-    if (!result.ok())
-        return rollback(result);
-    result = db_.run("COMMIT");
-    return result.ok() ? std::nullopt : failed(result);
+    return notifyAndCommit(roundId);
 }
 
 std::optional<std::vector<CommunityRound>> CommunityStore::tonight() {

@@ -77,6 +77,8 @@ private:
     std::optional<std::string> beginWrite();
     std::optional<std::string> failed(const PgResult& result);
     std::optional<std::string> rollback(const PgResult& result);
+    // Tells every listening card of the round, and ends the write.
+    std::optional<std::string> notifyAndCommit(const std::string& roundId);
 
     CommunitySettings settings_;
     PgConnection db_;
