@@ -2,7 +2,6 @@
 // for the test (openssl): verify-full takes a server whose certificate the host's authority
 // signed for the name connected to, and refuses any other with a plain sentence.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,21 +19,7 @@ namespace fs = std::filesystem;
 
 bool openssl(std::vector<std::string> args) {
     args.insert(args.begin(), "/usr/bin/openssl");
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::FILE* quiet = std::freopen("/dev/null", "w", stderr);
-        (void)quiet;
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return RunQuietly(std::move(args), STDERR_FILENO);
 }
 
 // An authority of its own: its certificate and key in `folder`, named `name`.crt and .key.

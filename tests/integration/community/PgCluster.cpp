@@ -2,6 +2,7 @@
 #include "integration/community/PgCluster.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -117,6 +118,11 @@ PgCluster::~PgCluster() {
 bool PgCluster::runAsServer(std::vector<std::string> argv) {
     if (::geteuid() == 0)
         argv.insert(argv.begin(), {"/usr/sbin/runuser", "-u", "postgres", "--"});
+    // The server's chatter goes to its log, not the test's output.
+    return RunQuietly(std::move(argv), STDOUT_FILENO);
+}
+
+bool RunQuietly(std::vector<std::string> argv, int silenced) {
     std::vector<char*> args;
     for (std::string& arg : argv)
         args.push_back(arg.data());
@@ -125,9 +131,9 @@ bool PgCluster::runAsServer(std::vector<std::string> argv) {
     std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
-        // The server's chatter goes to its log, not the test's output.
-        std::FILE* quiet = std::freopen("/dev/null", "w", stdout);
-        (void)quiet;
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            ::dup2(null, silenced);
         ::execv(args[0], args.data());
         ::_exit(127);
     }

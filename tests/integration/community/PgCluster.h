@@ -60,4 +60,8 @@ private:
 // A random password (hex), never written to a file the tests keep.
 std::string RandomPassword();
 
+// Runs a program to its end with one of its outputs (STDOUT_FILENO, STDERR_FILENO) silenced;
+// true when it exited with 0.
+bool RunQuietly(std::vector<std::string> argv, int silenced);
+
 }  // namespace lexitile::test
