@@ -145,8 +145,9 @@ void makingThePolishList() {
         made ? made->size() : 0, since(started), peakMegabytes(), longestGap);
 }
 
-// 200 players each sending 30 answers in one text: read as tiles, the rules checked, the
-// distinct words asked of the spell checker, as a round's end does.
+// 200 players each sending 30 answers in one text: read as tiles (and, beside them, the
+// spellings typed), the rules checked, the distinct words asked of the spell checker, as a
+// round's end does.
 double judgeRound(const Language& language, const std::vector<std::string>& typed,
                   const std::string& grid) {
     NuspellEngine dictionary;
@@ -159,6 +160,7 @@ double judgeRound(const Language& language, const std::vector<std::string>& type
                3, RUSAGE_SELF,
                [&] {
                    std::set<std::string> distinct;
+                   SpellEngine::TypedSpellingsOf spellings;
                    for (int player = 0; player < 200; ++player) {
                        std::string text;
                        for (int i = 0; i < 30; ++i)
@@ -168,7 +170,15 @@ double judgeRound(const Language& language, const std::vector<std::string>& type
                            if (!BrokenRule(supply, word))
                                distinct.insert(std::move(word));
                        }
+                       if (language.isEnglish())
+                           continue;
+                       for (TypedWord& word : TypedSpellings(text, language.tiles)) {
+                           std::vector<std::string>& known = spellings[word.tiles];
+                           if (std::find(known.begin(), known.end(), word.typed) == known.end())
+                               known.push_back(std::move(word.typed));
+                       }
                    }
+                   speller.setTypedSpellings(std::move(spellings));
                    int accepted = 0;
                    for (const std::string& word : distinct)
                        accepted += speller.check(word);

@@ -121,9 +121,19 @@ std::vector<TypedWord> TypedSpellings(std::string_view text, const TileAlphabet&
     // A character at a time, folded as TileWords folds the whole text: folding maps each
     // character on its own.
     for (std::size_t i = 0; i < text.size();) {
+        // Most letters are plain: a letter is its own tile and typed in small letters.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            const char small = SmallAsciiLetter(text[i++]);
+            if (small >= 'a' && small <= 'z') {
+                word.tiles += small;
+                word.typed += small;
+            } else {
+                endWord();
+            }
+            continue;
+        }
         char32_t c = 0;
-        std::size_t length =
-            static_cast<unsigned char>(text[i]) < 0x80 ? 1 : DecodeUtf8(text, i, c);
+        const std::size_t length = DecodeUtf8(text, i, c);
         if (length == 0) {  // not UTF-8: no letter, as in TileWords
             endWord();
             ++i;
