@@ -77,7 +77,7 @@ void card(const fs::path& dir) {
     lexitile::SystemClock clock;
     lexitile::StdRandom random;
     QuietDialogs dialogs;
-    Lexitile window(card, clock, random, &dialogs);
+    Lexitile window(card, CardPorts{.clock = clock, .random = random, .dialogs = &dialogs});
     window.load();
     runEventsBriefly(app);
 }
