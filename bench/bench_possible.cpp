@@ -17,6 +17,8 @@
 #include "core/possible/CandidateIndex.h"
 #include "core/possible/ListRating.h"
 #include "core/possible/PossibleWords.h"
+#include "core/rules/Languages.h"
+#include "core/spelling/LanguageSpeller.h"
 #include "data/DefaultWords.h"
 #include "engines/NuspellEngine.h"
 #include "support/Dictionaries.h"
@@ -145,6 +147,37 @@ int main() {
         "checker: %.2f s, %.1f possible words a grid\n",
         DefaultWords().size(), since(solved),
         static_cast<double>(words) / static_cast<double>(DefaultWords().size()));
+
+    // The game's own English (SCOWL's words, and the game's dictionary judging them) beside
+    // the system lists and the dictionary alone, as the card had it before, in the same run.
+    {
+        const std::vector<std::string_view>& scowl = UsEnglish().wordLists;
+        std::vector<double> before;
+        std::vector<double> after;
+        for (int i = 0; i < 5; ++i) {
+            PossibleWords old({{kLists[0], kLists[1]}, {}});
+            auto t0 = Steady::now();
+            old.waitReady();
+            before.push_back(since(t0));
+            PossibleWords game({{scowl.begin(), scowl.end()}, {}});
+            t0 = Steady::now();
+            game.waitReady();
+            after.push_back(since(t0));
+        }
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        std::printf(
+            "index of the candidate words: system lists %.3f s, SCOWL's words %.3f s (median of "
+            "5): %.2f times (goal at most 1.2)\n",
+            before[2], after[2], after[2] / before[2]);
+        const std::size_t heapBefore = heapInUse();
+        LanguageSpeller game(speller);
+        game.setLanguage(UsEnglish());
+        game.load();
+        malloc_trim(0);
+        std::printf("the game's English dictionary: %.1f MB of heap (goal at most 10 MB)\n",
+                    static_cast<double>(heapInUse() - heapBefore) / 1e6);
+    }
 
     // Rate the word list as the menu item does, in slices of 30 ms; the confirmations made
     // above are cached, so it runs on a fresh index and cache.

@@ -18,7 +18,9 @@
 #include "core/game/RoundEnd.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/CheckAnswers.h"
+#include "core/rules/Languages.h"
 #include "core/shell/Tables.h"
+#include "core/spelling/LanguageSpeller.h"
 #include "core/worldlink/Global.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/NuspellEngine.h"
@@ -104,7 +106,12 @@ std::vector<std::string> makeMessages(int players) {
 
 class Setup {
 public:
-    explicit Setup(int players) : folder_(bench::MakeFolder()), messages_(makeMessages(players)) {
+    // engine: the spell port the round asks (the dictionary alone unless given)
+    explicit Setup(int players, SpellEngine* engine = nullptr)
+        : folder_(bench::MakeFolder()),
+          messages_(makeMessages(players)),
+          ports{base_.dialogs, base_.clock, base_.random,
+                base_.pump,    &world_,     engine ? engine : &test::AmericanDictionary()} {
         card.workingDir = folder_;
         BuildTables(card, ports);
         StartWorldLink(card, ports);
@@ -112,7 +119,7 @@ public:
         for (std::size_t i = 0; i < card.letter.size(); ++i) {
             card.letter[i].caption = std::string(1, kWord[i]);
         }
-        engine_.load();  // once per run, as in the program
+        ports.spell->load();  // once per run, as in the program
     }
     ~Setup() { fs::remove_all(folder_); }
 
@@ -135,13 +142,12 @@ public:
 
 private:
     fs::path folder_;
-    NuspellEngine& engine_ = test::AmericanDictionary();
     std::vector<std::string> messages_;
     InstantWorld world_;
     bench::BenchPorts base_;
 
 public:
-    Ports ports{base_.dialogs, base_.clock, base_.random, base_.pump, &world_, &engine_};
+    Ports ports;
 };
 
 void BM_CheckAnswers(benchmark::State& state) {
@@ -214,6 +220,22 @@ void printRatio() {
         "CheckAnswers: 200 players %.2f ms (%d distinct words), 2000 players %.2f ms (%d "
         "distinct words); ratio %.2f for 10 times the players (goal: at most 12)\n",
         a * 1e3, few.card.Allwords.count(), b * 1e3, many.card.Allwords.count(), b / a);
+
+    // The same 200-player round judged through the game's words (SCOWL, as the program asks)
+    // beside the dictionary alone, taking turns.
+    LanguageSpeller speller(test::AmericanDictionary());
+    speller.setLanguage(UsEnglish());
+    Setup game(200, &speller);
+    std::vector<double> plain;
+    std::vector<double> words;
+    for (int i = 0; i < 11; ++i) {
+        plain.push_back(timeRound(few));
+        words.push_back(timeRound(game));
+    }
+    std::printf(
+        "CheckAnswers, 200 players: the dictionary alone %.2f ms, through the game's words "
+        "%.2f ms: %.2f times (goal at most 1.2)\n",
+        median(plain) * 1e3, median(words) * 1e3, median(words) / median(plain));
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ packages=(
     wamerican
     # the candidate words for counting what a grid holds
     wamerican-large wbritish-large
+    # what counts as an English word: SCOWL, by category and size
+    scowl
     # the screen test: the real program on a virtual screen, read over AT-SPI and by OCR
     xvfb dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool imagemagick
     tesseract-ocr tesseract-ocr-eng

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <random>
 
+#include "core/spelling/GameDictionary.h"
 #include "engines/PracticeWorld.h"
 
 namespace {
@@ -38,6 +39,14 @@ PracticePlayersDriver::PracticePlayersDriver(lexitile::PracticeWorld& world, int
     auto words = lexitile::PracticePlayers::LoadWordList(
         wordList, language.tiles, !language.isEnglish(), language.latin1Lists);
     if (!words) {
+        unavailable_ = true;
+        return;
+    }
+    // They play the game's words: no abbreviation or name the round would refuse ("inc").
+    lexitile::GameDictionary dictionary;
+    dictionary.read(language);
+    std::erase_if(*words, [&](const std::string& word) { return dictionary.refusal(word); });
+    if (words->empty()) {
         unavailable_ = true;
         return;
     }

@@ -105,8 +105,9 @@ void ResultsView::savePage() {
     if (chosen.isEmpty())
         return;
     dispatcher_.run([&] {
-        const auto failure = lexitile::SaveResultsPage(*store, chosen.toStdString(), std::nullopt,
-                                                       card_.Banned, store->communityPage());
+        const auto failure =
+            lexitile::SaveResultsPage(*store, chosen.toStdString(), std::nullopt, card_.Banned,
+                                      store->communityPage(), &card_.house.neverSay);
         if (failure)
             dispatcher_.ports().dialogs.information(*failure, kNoResultsTitle);
         else

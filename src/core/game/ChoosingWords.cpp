@@ -63,7 +63,7 @@ void RandomWordClick(Card& card, Ports& ports) {
         return;
     SeedFromClock(ports);
     card.WordList.setSelectedIndex(
-        DrawPlayableEntry(card.WordList, ports.random, card.language->tiles));
+        DrawPlayableEntry(card.WordList, ports.random, card.language->tiles, &card.house.neverSay));
     WordListClick(card, ports);
 }
 

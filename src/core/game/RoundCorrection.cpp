@@ -53,9 +53,12 @@ Verdict verdictAgain(std::string_view word, std::string_view kept, const TileSup
         return Verdict::Accepted;
     if (const std::optional<bool> said = house.of(word))
         return *said ? Verdict::Accepted : Verdict::Refused;
-    // Only the checker gives "misspelled"; what it said of the others was not kept.
+    // Only the checker gives "misspelled" and the game's dictionary "not a word"; what they
+    // said of the others was not kept.
     if (kept == VerdictText(Verdict::Misspelled))
         return Verdict::Misspelled;
+    if (const std::optional<Verdict> notWord = NotAWordVerdict(kept))
+        return *notWord;
     const std::optional<bool> spelled = checker ? checker(word) : std::nullopt;
     if (!spelled) {
         checkerMissing = true;

@@ -113,7 +113,8 @@ bool ChooseFittingRandomWord(Card& card, Ports& ports) {
     ports.random.seed(ports.clock.timeOfDay());
     std::optional<PossibleWords::Solution> solution;
     for (int draw = 0; draw < kMostDraws; ++draw) {
-        card.WordList.setSelectedIndex(DrawPlayableEntry(card.WordList, ports.random));
+        card.WordList.setSelectedIndex(DrawPlayableEntry(
+            card.WordList, ports.random, card.language->tiles, &card.house.neverSay));
         ChooseSelected(card, ports, false);
         solution = ports.possible->solve(GridTiles(card), card.ThisWord, ports.spell);
         if (!solution) {

@@ -20,6 +20,7 @@ namespace {
 const char* const kLongest = "Longest after the nine letter word:";
 const char* const kNobodyFound = "Nobody found these ...";
 const char* const kShareOfPoints = "% of the points";
+const char* const kAndMore = " ... and %d more";
 const char* const kNotDuringRound = "What was possible is told when the round is over";
 const char* const kNoRoundYet = "What was possible is told after a round";
 
@@ -29,12 +30,23 @@ std::string countLine(const PossibleWords::Solution& solution) {
                   " possible, worth " + std::to_string(solution.points) + " points ");
 }
 
-// Upper case, each word after one blank, as the game's word reports write them.
-std::string wordLine(const std::vector<std::string>& words) {
+// Upper case, each word after one blank, as the game's word reports write them; a word the
+// card never says is left out and counted at the end.
+std::string wordLine(const Card& card, const std::vector<std::string>& words) {
     std::string line;
+    int unsaid = 0;
     for (const std::string& word : words) {
+        if (card.house.neverSay.contains(word)) {
+            ++unsaid;
+            continue;
+        }
         line += ' ';
         line += ToCapitals(word);
+    }
+    if (unsaid > 0) {
+        std::string more = kAndMore;
+        more.replace(more.find("%d"), 2, std::to_string(unsaid));
+        line += more;
     }
     return line;
 }
@@ -55,7 +67,7 @@ void queueHeadline(Card& card, const PossibleWords::Solution& solution) {
             longest.push_back(word);
     }
     if (!longest.empty())
-        card.WAOutput.add(kLongest + wordLine(longest));
+        card.WAOutput.add(kLongest + wordLine(card, longest));
 }
 
 void queueRest(Card& card, const PossibleWords::Solution& solution) {
@@ -68,7 +80,7 @@ void queueRest(Card& card, const PossibleWords::Solution& solution) {
     }
     if (!missed.empty()) {
         card.WAOutput.add(kNobodyFound);
-        card.WAOutput.add(wordLine(missed));
+        card.WAOutput.add(wordLine(card, missed));
     }
     if (solution.points <= 0)
         return;

@@ -26,6 +26,7 @@ const char* const kTitle = "Lexitile results";
 const char* const kTonight = "Tonight's rounds";
 const char* const kNoRounds = "No rounds were played.";
 const char* const kStopped = " (stopped, not scored)";
+const char* const kAndMore = " ... and %d more";
 const char* const kChartHeading = "Running totals";
 const char* const kTonightTotals = "Tonight's totals";
 const char* const kNoSeason = "No season has been played yet.";
@@ -93,16 +94,30 @@ std::string fixed1(double value) {
     return text;
 }
 
-std::string acceptedWords(const PlayerRound& player) {
+// A word the card never says is left out, and counted.
+std::string acceptedWords(const PlayerRound& player, const WordSet* neverSay) {
     std::string words;
+    int unsaid = 0;
     for (const JudgedWord& word : player.words) {
         if (!IsAccepted(word.verdict))
             continue;
+        if (neverSay && neverSay->contains(word.word)) {
+            ++unsaid;
+            continue;
+        }
         if (!words.empty())
             words += ' ';
         words += word.word;
     }
+    if (unsaid > 0) {
+        std::string more = kAndMore;
+        words += more.replace(more.find("%d"), 2, std::to_string(unsaid));
+    }
     return words;
+}
+
+std::string sayable(const std::string& word, const WordSet* neverSay) {
+    return neverSay && neverSay->contains(word) ? std::string() : word;
 }
 
 std::string languageNote(const RoundRecord& round) {
@@ -122,7 +137,8 @@ std::string gridHtml(const std::string& grid) {
     return out;
 }
 
-void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds) {
+void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds,
+                const WordSet* neverSay) {
     page += "<h2>" + std::string(kTonight) + "</h2>\n";
     if (rounds.empty()) {
         page += "<p>" + std::string(kNoRounds) + "</p>\n";
@@ -142,8 +158,8 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds) {
                          [](const auto* a, const auto* b) { return a->points > b->points; });
         for (const PlayerRound* player : players)
             page += "<tr><td>" + escaped(player->name) + "</td><td class=\"n\">" +
-                    std::to_string(player->points) + "</td><td>" + escaped(acceptedWords(*player)) +
-                    "</td></tr>\n";
+                    std::to_string(player->points) + "</td><td>" +
+                    escaped(acceptedWords(*player, neverSay)) + "</td></tr>\n";
         if (players.empty())
             page += "<tr><td colspan=\"3\">Nobody answered</td></tr>\n";
         page += "</table></div>\n";
@@ -151,7 +167,8 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds) {
 }
 
 // One line a player, best first, as the results window's boards have them.
-void leaderTableHtml(std::string& page, const std::vector<LeaderRow>& leaders) {
+void leaderTableHtml(std::string& page, const std::vector<LeaderRow>& leaders,
+                     const WordSet* neverSay) {
     page +=
         "<div class=\"scroll\"><table class=\"leaders\">\n<tr><th class=\"n\">#</th>"
         "<th>Player</th><th class=\"n\">Points</th><th class=\"n\">Rounds</th>"
@@ -163,14 +180,14 @@ void leaderTableHtml(std::string& page, const std::vector<LeaderRow>& leaders) {
                 "</td><td class=\"n\">" + std::to_string(row.points) + "</td><td class=\"n\">" +
                 std::to_string(row.rounds) + "</td><td class=\"n\">" + fixed1(row.averagePoints()) +
                 "</td><td class=\"n\">" + std::to_string(row.wordsAccepted) + "</td><td>" +
-                escaped(row.bestWord) + "</td><td class=\"n\">" + std::to_string(row.nines) +
-                "</td></tr>\n";
+                escaped(sayable(row.bestWord, neverSay)) + "</td><td class=\"n\">" +
+                std::to_string(row.nines) + "</td></tr>\n";
     }
     page += "</table></div>\n";
 }
 
 void leadersHtml(std::string& page, const std::optional<Season>& season,
-                 const std::vector<LeaderRow>& leaders) {
+                 const std::vector<LeaderRow>& leaders, const WordSet* neverSay) {
     if (!season) {
         page += "<h2>Season</h2>\n<p>" + std::string(kNoSeason) + "</p>\n";
         return;
@@ -181,7 +198,7 @@ void leadersHtml(std::string& page, const std::optional<Season>& season,
         page += "<p>" + std::string(kNoSeasonScores) + "</p>\n";
         return;
     }
-    leaderTableHtml(page, leaders);
+    leaderTableHtml(page, leaders, neverSay);
 }
 
 // The community's views, as the results window's community tab has them: tonight across every
@@ -193,7 +210,7 @@ const char* const kCommunityAllTime = "Community: all time";
 const char* const kCommunityRoundColumns[] = {"Started", "Host",    "World",
                                               "Word",    "Players", "Top score"};
 
-void communityHtml(std::string& page, const CommunityPage& community) {
+void communityHtml(std::string& page, const CommunityPage& community, const WordSet* neverSay) {
     page += "<h2 id=\"community\">" + std::string(kCommunity) + "</h2>\n";
     if (!community.notUpToDate.empty())
         page += "<p class=\"lag\">" + escaped(community.notUpToDate) + "</p>\n";
@@ -231,13 +248,13 @@ void communityHtml(std::string& page, const CommunityPage& community) {
         if (community.seasonLeaders.empty())
             page += "<p>" + std::string(kNoSeasonScores) + "</p>\n";
         else
-            leaderTableHtml(page, CommunityRanked(community.seasonLeaders));
+            leaderTableHtml(page, CommunityRanked(community.seasonLeaders), neverSay);
     }
     page += "<h2>" + std::string(kCommunityAllTime) + "</h2>\n";
     if (community.allTime.empty())
         page += "<p>" + std::string(kNoRounds) + "</p>\n";
     else
-        leaderTableHtml(page, CommunityRanked(community.allTime));
+        leaderTableHtml(page, CommunityRanked(community.allTime), neverSay);
 }
 
 // Written beside the target and renamed over it, so a half-written page never stands there.
@@ -352,7 +369,8 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
                             const std::optional<Season>& season,
                             const std::vector<LeaderRow>& seasonLeaders,
                             const std::vector<RunningTotal>& totals,
-                            const std::optional<CommunityPage>& community) {
+                            const std::optional<CommunityPage>& community,
+                            const WordSet* neverSay) {
     const std::string title =
         std::string(kTitle) + (season ? ": " + escaped(season->name) : std::string());
     std::string page =
@@ -366,15 +384,15 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
                 "</p>\n";
     if (!tonightLeaders.empty()) {
         page += "<h2>" + std::string(kTonightTotals) + "</h2>\n";
-        leaderTableHtml(page, tonightLeaders);
+        leaderTableHtml(page, tonightLeaders, neverSay);
     }
     if (!totals.empty())
         page += "<h2>" + std::string(kChartHeading) + "</h2>\n<div class=\"scroll\">" +
                 RunningTotalsSvg(totals) + "</div>\n";
-    roundsHtml(page, rounds);
-    leadersHtml(page, season, seasonLeaders);
+    roundsHtml(page, rounds, neverSay);
+    leadersHtml(page, season, seasonLeaders, neverSay);
     if (community)
-        communityHtml(page, *community);
+        communityHtml(page, *community, neverSay);
     page += "</body></html>\n";
     return page;
 }
@@ -385,8 +403,8 @@ std::string RoundsCsv(const std::vector<RoundRecord>& rounds) {
         for (const PlayerRound& player : round.players)
             csv += std::to_string(round.number) + "," + round.startedUtc + "," +
                    csvField(round.word) + "," + csvField(round.grid) + "," + csvField(player.name) +
-                   "," + std::to_string(player.points) + "," + csvField(acceptedWords(player)) +
-                   "\r\n";
+                   "," + std::to_string(player.points) + "," +
+                   csvField(acceptedWords(player, nullptr)) + "\r\n";
     }
     return csv;
 }
@@ -405,7 +423,8 @@ std::vector<LeaderRow> CommunityRanked(const std::vector<CommunityLeader>& leade
 std::optional<std::string> SaveResultsPage(ResultsStore& store, const fs::path& html,
                                            const std::optional<std::string>& seasonName,
                                            const WorkingList& banned,
-                                           const std::optional<CommunityPage>& community) {
+                                           const std::optional<CommunityPage>& community,
+                                           const WordSet* neverSay) {
     std::optional<Season> season =
         seasonName ? store.findSeason(*seasonName) : store.currentSeason();
     if (seasonName && !season)
@@ -413,9 +432,9 @@ std::optional<std::string> SaveResultsPage(ResultsStore& store, const fs::path& 
     const std::vector<LeaderRow> leaders =
         season ? Ranked(store.seasonLeaders(season->id), banned) : std::vector<LeaderRow>();
     const std::vector<RoundRecord> rounds = store.tonight();
-    if (auto failure =
-            replaceWith(html, ResultsPageHtml(rounds, Ranked(LeadersOf(rounds), banned), season,
-                                              leaders, RunningTotalsOf(rounds, banned), community)))
+    if (auto failure = replaceWith(
+            html, ResultsPageHtml(rounds, Ranked(LeadersOf(rounds), banned), season, leaders,
+                                  RunningTotalsOf(rounds, banned), community, neverSay)))
         return failure;
     fs::path csv = html;
     csv.replace_extension(".csv");

@@ -16,6 +16,7 @@
 #include "core/results/RoundRecord.h"
 #include "core/results/RunningTotals.h"
 #include "core/results/Season.h"
+#include "core/rules/HouseVerdicts.h"
 #include "core/shell/WorkingList.h"
 
 namespace lexitile {
@@ -25,7 +26,8 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
                             const std::optional<Season>& season,
                             const std::vector<LeaderRow>& seasonLeaders,
                             const std::vector<RunningTotal>& totals,
-                            const std::optional<CommunityPage>& community = std::nullopt);
+                            const std::optional<CommunityPage>& community = std::nullopt,
+                            const WordSet* neverSay = nullptr);
 
 // One line a player a round: round, started, word, grid, player, points, accepted words.
 std::string RoundsCsv(const std::vector<RoundRecord>& rounds);
@@ -38,11 +40,13 @@ std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals);
 std::vector<LeaderRow> CommunityRanked(const std::vector<CommunityLeader>& leaders);
 
 // Writes FILE.html and FILE.csv (the CSV beside it, named after it) from the store: the
-// given season by name, or the current one; with the community's views when given. Returns
-// what went wrong, or nothing.
+// given season by name, or the current one; with the community's views when given; naming no
+// word of neverSay (those a player found are counted instead). Returns what went wrong, or
+// nothing.
 std::optional<std::string> SaveResultsPage(
     ResultsStore& store, const std::filesystem::path& html,
     const std::optional<std::string>& seasonName, const WorkingList& banned,
-    const std::optional<CommunityPage>& community = std::nullopt);
+    const std::optional<CommunityPage>& community = std::nullopt,
+    const WordSet* neverSay = nullptr);
 
 }  // namespace lexitile

@@ -130,7 +130,12 @@ void endRound(Card& card) {
     card.ShowWord.caption = kShowWordCaption;
     card.ShowWord.enabled = true;
     card.statusText = kSelectNext;
-    card.MisSpells.assign(card.BadSpells.items());
+    std::vector<std::string> misspelled;
+    std::vector<std::string> notWords;
+    for (const std::string& word : card.BadSpells.items())
+        (card.notWords.contains(word) ? notWords : misspelled).push_back(word);
+    card.MisSpells.assign(std::move(misspelled));
+    card.NotWords.assign(std::move(notWords));
 }
 }  // namespace
 
@@ -256,8 +261,10 @@ void JudgeAnswers(Card& card) {
                 word.verdict = Verdict::Accepted;
                 word.points = WordPoints(word.word, card.ThisWord);
             } else {
-                const Verdict spelling =
-                    card.house.of(word.word) == false ? Verdict::Refused : Verdict::Misspelled;
+                const auto notWord = card.notWords.find(word.word);
+                const Verdict spelling = card.house.of(word.word) == false ? Verdict::Refused
+                                         : notWord != card.notWords.end()  ? notWord->second
+                                                                           : Verdict::Misspelled;
                 word.verdict = BrokenRule(tiles, word.word).value_or(spelling);
                 word.points = 0;
             }

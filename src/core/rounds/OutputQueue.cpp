@@ -14,6 +14,7 @@ namespace {
 const char* const kRulesHeading =
     "The following words were rejected because they did not meet the rules ...";
 const char* const kSpellingHeading = "The following words were rejected by the spell checker ...";
+const char* const kNotWordsHeading = "Not words of the game (abbreviations, names) ...";
 const char* const kAcceptedHeading = "The following words were accepted ...";
 
 constexpr std::size_t kLongest = kLongText - 1;
@@ -81,6 +82,7 @@ void FlushWAOutput(Card& card, Ports& ports) {
 void ShowrejClick(Card& card, Ports& ports) {
     queueWithHeading(card, kRulesHeading, card.RejectWords);
     queueWithHeading(card, kSpellingHeading, card.MisSpells);
+    queueWithHeading(card, kNotWordsHeading, card.NotWords);
     FlushWAOutput(card, ports);
 }
 

@@ -162,9 +162,10 @@ void ShowWordClick(Card& card, Ports& ports) {
         return;
     for (WorkingList* list :
          {&card.GoodAnswers, &card.GoodWords, &card.Allwords, &card.AvyList, &card.RoundScore,
-          &card.RejectWords, &card.MisSpells, &card.BadSpells}) {
+          &card.RejectWords, &card.MisSpells, &card.BadSpells, &card.NotWords}) {
         list->clear();
     }
+    card.notWords.clear();
     card.outcome = {};
     if (card.RoundInProgress == -1) {
         ports.dialogs.information(kSameWord, kSameWordTitle);

@@ -48,6 +48,17 @@ void VerifySpelling(Card& card, Ports& ports) {
         card.BadSpells.assign(std::move(bad));
     }
     card.statusText = kMisspelledCount + std::to_string(card.BadSpells.count());
+    // Why the game's dictionary refused a word the checker may know, for the host and the
+    // players' report; a house-refused word stays "refused".
+    card.notWords.clear();
+    if (ports.spell) {
+        for (const std::string& word : card.BadSpells.items()) {
+            if (card.house.of(word) != false) {
+                if (const std::optional<Verdict> why = ports.spell->whyNotAWord(word))
+                    card.notWords.try_emplace(word, *why);
+            }
+        }
+    }
 
     // Each reported word takes one equal entry out of GoodWords, the first still there;
     // counting them lets one pass do it.

@@ -78,14 +78,29 @@ std::string GridTiles(const Card& card) {
     return tiles;
 }
 
-int DrawPlayableEntry(const WorkingList& list, Random& random, const TileAlphabet& tiles) {
+int DrawPlayableEntry(const WorkingList& list, Random& random, const TileAlphabet& tiles,
+                      const WordSet* neverSay) {
+    int unsaid = 0;
+    if (neverSay && !neverSay->empty()) {
+        for (const std::string& entry : list.items()) {
+            if (IsPlayableWord(entry, tiles) && neverSay->contains(LowerCase(entry)))
+                ++unsaid;
+        }
+    }
     const int playable = list.count() - UnplayableCount(list, tiles);
-    if (playable == 0)
+    // A list of nothing but such words still gives a round.
+    const bool skipUnsaid = unsaid > 0 && unsaid < playable;
+    const int drawable = skipUnsaid ? playable - unsaid : playable;
+    if (drawable == 0)
         return -1;
     // The k-th playable entry: on a list where all are playable, the entry the card always drew.
-    int k = drawBelow(random, playable);
+    int k = drawBelow(random, drawable);
     for (int i = 0; i < list.count(); ++i) {
-        if (IsPlayableWord(list.at(i), tiles) && k-- == 0)
+        if (!IsPlayableWord(list.at(i), tiles))
+            continue;
+        if (skipUnsaid && neverSay->contains(LowerCase(list.at(i))))
+            continue;
+        if (k-- == 0)
             return i;
     }
     return -1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rules/HouseVerdicts.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
 
@@ -16,9 +17,9 @@ namespace lexitile {
 void ChooseSelected(Card& card, Ports& ports, bool seed);
 
 // The index of an entry drawn at random among the playable ones (-1 when none is), as Random
-// Word draws it.
+// Word draws it; never one the card never says while another can be drawn.
 int DrawPlayableEntry(const WorkingList& list, Random& random,
-                      const TileAlphabet& tiles = PlainTiles());
+                      const TileAlphabet& tiles = PlainTiles(), const WordSet* neverSay = nullptr);
 
 // The grid's nine tiles as one text, a '?' for a tile that holds no single letter.
 std::string GridTiles(const Card& card);

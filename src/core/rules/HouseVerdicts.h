@@ -26,6 +26,8 @@ using WordSet = std::unordered_set<std::string, WordHash, std::equal_to<>>;
 struct HouseVerdicts {
     WordSet accepted;
     WordSet refused;
+    // Words that still count but that the card never says aloud (crude ones): no verdict.
+    WordSet neverSay;
 
     // False for a refused word, true for an accepted one (a word on both lists is refused),
     // nothing when the host has said nothing of it. The word is in lower case.

@@ -1,31 +1,28 @@
 // The languages the game's words can be played in: see Languages.h.
 #include "core/rules/Languages.h"
 
+#include <string>
+
 namespace lexitile {
 
 namespace {
+// English's candidate words are SCOWL's words of its region: the same lists that decide what
+// counts, so a word is possible exactly when a round would accept it. Kept for the run, as
+// the table holds views of them.
+std::vector<std::string_view> scowlWords(std::string_view region) {
+    static std::vector<std::vector<std::string>> kept;
+    std::vector<std::string>& files = kept.emplace_back(ScowlFiles(region, "words"));
+    return {files.begin(), files.end()};
+}
+
 // The tiles follow the letter sets of word games with tiles: a language's own letters are
 // tiles of their own, every other accent folds onto its plain letter.
 const std::vector<Language>& table() {
     static const std::vector<Language> languages = {
-        {"en_US",
-         "English (US)",
-         "",
-         "en_US",
-         {"/usr/share/dict/american-english-large", "/usr/share/dict/british-english-large"},
-         false,
-         "hunspell-en-us wamerican-large",
-         TileAlphabet(),
-         false},
-        {"en_GB",
-         "English (GB)",
-         "",
-         "en_GB",
-         {"/usr/share/dict/british-english-large", "/usr/share/dict/british-english"},
-         false,
-         "hunspell-en-gb wbritish-large",
-         TileAlphabet(),
-         false},
+        {"en_US", "English (US)", "", "en_US", scowlWords("american"), false,
+         "hunspell-en-us scowl", TileAlphabet(), false, "american"},
+        {"en_GB", "English (GB)", "", "en_GB", scowlWords("british"), false, "hunspell-en-gb scowl",
+         TileAlphabet(), false, "british"},
         {"de",
          "Deutsch",
          "-de",
@@ -34,7 +31,8 @@ const std::vector<Language>& table() {
          false,
          "hunspell-de-de wngerman",
          TileAlphabet(U"\u00E4\u00F6\u00FC"),
-         true},
+         true,
+         {}},
         {"fr",
          "Fran\u00E7ais",
          "-fr",
@@ -43,7 +41,8 @@ const std::vector<Language>& table() {
          false,
          "hunspell-fr-classical wfrench",
          TileAlphabet(),
-         false},
+         false,
+         {}},
         {"es",
          "Espa\u00F1ol",
          "-es",
@@ -52,7 +51,8 @@ const std::vector<Language>& table() {
          false,
          "hunspell-es wspanish",
          TileAlphabet(U"\u00F1"),
-         false},
+         false,
+         {}},
         {"it",
          "Italiano",
          "-it",
@@ -61,7 +61,8 @@ const std::vector<Language>& table() {
          false,
          "hunspell-it witalian",
          TileAlphabet(),
-         false},
+         false,
+         {}},
         {"nl",
          "Nederlands",
          "-nl",
@@ -70,7 +71,8 @@ const std::vector<Language>& table() {
          false,
          "hunspell-nl wdutch",
          TileAlphabet(),
-         false},
+         false,
+         {}},
         {"pt",
          "Portugu\u00EAs",
          "-pt",
@@ -79,7 +81,8 @@ const std::vector<Language>& table() {
          false,
          "hunspell-pt-pt wportuguese",
          TileAlphabet(U"\u00E7"),
-         false},
+         false,
+         {}},
         {"sv",
          "Svenska",
          "-sv",
@@ -88,7 +91,8 @@ const std::vector<Language>& table() {
          true,
          "hunspell-sv wswedish",
          TileAlphabet(U"\u00E5\u00E4\u00F6"),
-         false},
+         false,
+         {}},
         {"pl",
          "Polski",
          "-pl",
@@ -97,12 +101,34 @@ const std::vector<Language>& table() {
          false,
          "hunspell-pl wpolish",
          TileAlphabet(U"\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C"),
-         false},
+         false,
+         {}},
     };
     return languages;
 }
 
 }  // namespace
+
+std::vector<int> ScowlSizes(int largest) {
+    std::vector<int> sizes;
+    for (const int size : {10, 20, 35, 40, 50, 55, 60, 70, 80, 95}) {
+        if (size <= largest)
+            sizes.push_back(size);
+    }
+    return sizes;
+}
+
+std::vector<std::string> ScowlFiles(std::string_view region, std::string_view category,
+                                    int largest) {
+    std::vector<std::string> files;
+    for (const std::string_view who : {std::string_view("english"), region}) {
+        for (const int size : ScowlSizes(largest)) {
+            files.push_back(std::string(kScowlFolder) + "/" + std::string(who) + "-" +
+                            std::string(category) + "." + std::to_string(size));
+        }
+    }
+    return files;
+}
 
 std::span<const Language> Languages() {
     return table();

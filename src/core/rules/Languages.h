@@ -5,6 +5,7 @@
 // bring them. US English is the game as it has always been, and the default.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,28 @@ struct Language {
     // The dictionary is asked about each word in capitals as well: German nouns are written
     // with a capital, and a player typing "tisch" means "Tisch".
     bool capitalsChecked = false;
+    // English: SCOWL's region ("american", "british") whose words, with SCOWL's English ones,
+    // are what counts as a word; empty for a language that SCOWL does not cover.
+    std::string_view scowlRegion;
 
     bool isEnglish() const { return suffix.empty(); }
 };
 
 inline constexpr std::size_t kLanguageCount = 10;
+
+// SCOWL's lists (Debian's scowl package): one file per category and size, each size holding
+// the words it adds to the smaller ones.
+inline constexpr std::string_view kScowlFolder = "/usr/share/dict/scowl";
+// The largest size whose words count. The en_US and en_GB dictionaries are made from size 60;
+// 70 adds the words they also know that SCOWL places a little further out (agues, keypad ...),
+// while 80 and 95 hold rare and archaic words that no dictionary of ours accepts anyway.
+inline constexpr int kScowlLargestSize = 70;
+// SCOWL's sizes up to the largest given.
+std::vector<int> ScowlSizes(int largest = kScowlLargestSize);
+// The files of one SCOWL category ("words", "abbreviations", "proper-names", "upper",
+// "contractions") for a region, the English ones first, up to the largest size.
+std::vector<std::string> ScowlFiles(std::string_view region, std::string_view category,
+                                    int largest = kScowlLargestSize);
 
 // Every language, US English first.
 std::span<const Language> Languages();

@@ -23,6 +23,12 @@ std::string_view VerdictText(Verdict verdict) {
             return "misspelled";
         case Verdict::Refused:
             return "refused";
+        case Verdict::Abbreviation:
+            return "not a word: abbreviation";
+        case Verdict::ProperName:
+            return "not a word: name";
+        case Verdict::NotAWord:
+            return "not a word";
         case Verdict::Length:
             return "length";
         case Verdict::MiddleLetter:
@@ -37,6 +43,19 @@ std::string_view VerdictText(Verdict verdict) {
 
 bool IsAccepted(std::string_view verdictText) {
     return verdictText == VerdictText(Verdict::Accepted);
+}
+
+bool IsNotAWord(Verdict verdict) {
+    return verdict == Verdict::Abbreviation || verdict == Verdict::ProperName ||
+           verdict == Verdict::NotAWord;
+}
+
+std::optional<Verdict> NotAWordVerdict(std::string_view verdictText) {
+    for (const Verdict verdict : {Verdict::Abbreviation, Verdict::ProperName, Verdict::NotAWord}) {
+        if (verdictText == VerdictText(verdict))
+            return verdict;
+    }
+    return std::nullopt;
 }
 
 }  // namespace lexitile

@@ -42,6 +42,10 @@ struct RoundState {
     WorkingList RejectWords{Order::Sorted};
     WorkingList BadSpells{Order::Sorted};
     WorkingList MisSpells{Order::Sorted};
+    // The refused words that are no words of the game (abbreviations, names), with why: told
+    // apart from the misspelled ones in the outcome and the rejected-words report.
+    std::unordered_map<std::string, Verdict> notWords;
+    WorkingList NotWords{Order::Sorted};
     WorkingList GoodAnswers{Order::Unsorted};
     WorkingList RoundScore{Order::Unsorted};
     WorkingList TotalScore{Order::Sorted};

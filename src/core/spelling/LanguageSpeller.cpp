@@ -14,6 +14,8 @@ void LanguageSpeller::setLanguage(const Language& language) {
     language_ = &language;
     spellings_.clear();
     spellingsRead_ = language.isEnglish();
+    dictionaryRead_ = false;
+    dictionary_.clear();
 }
 
 bool LanguageSpeller::load() {
@@ -41,6 +43,10 @@ bool LanguageSpeller::load() {
             }
         }
     }
+    if (!dictionaryRead_) {
+        dictionaryRead_ = true;
+        dictionary_.read(*language_);
+    }
     return engine_.load();
 }
 
@@ -50,6 +56,23 @@ const std::vector<std::string>* LanguageSpeller::spellingsOf(std::string_view ti
 }
 
 bool LanguageSpeller::check(std::string_view word) {
+    if (!load() || dictionary_.refusal(word))
+        return false;
+    return spelledCorrectly(word);
+}
+
+std::optional<Verdict> LanguageSpeller::whyNotAWord(std::string_view word) {
+    if (!load())
+        return std::nullopt;
+    const std::optional<Verdict> refusal = dictionary_.refusal(word);
+    // A word the lists lack altogether is "not a word" only when the dictionary knows it:
+    // gibberish stays misspelled.
+    if (refusal == Verdict::NotAWord && !spelledCorrectly(word))
+        return std::nullopt;
+    return refusal;
+}
+
+bool LanguageSpeller::spelledCorrectly(std::string_view word) {
     if (!load())
         return false;
     const auto accepts = [&](std::string_view spelling) {

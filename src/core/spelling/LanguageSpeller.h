@@ -5,7 +5,8 @@
 // accepted when the dictionary accepts it, or any spelling of the language's word list that
 // folds to the same tiles, or (German) any of these in capitals, as nouns are written with a
 // capital there; and the spellings the players typed for it this round. English asks the
-// dictionary about the word alone, as it always has.
+// dictionary about the word alone, as it always has. In every language a word the game's
+// dictionary refuses (an abbreviation, a name: GameDictionary) is refused first.
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "core/rules/Languages.h"
+#include "core/spelling/GameDictionary.h"
 #include "core/spelling/SpellEngine.h"
 
 namespace lexitile {
@@ -26,7 +28,10 @@ public:
 
     bool load() override;
     bool check(std::string_view word) override;
+    // What the dictionary alone says, without the game's word lists.
+    bool spelledCorrectly(std::string_view word);
     void setTypedSpellings(TypedSpellingsOf spellings) override { typed_ = std::move(spellings); }
+    std::optional<Verdict> whyNotAWord(std::string_view word) override;
 
     // The spellings of the word list that fold to these tiles, beyond the tiles themselves.
     const std::vector<std::string>* spellingsOf(std::string_view tiles) const;
@@ -35,6 +40,8 @@ private:
     SpellEngine& engine_;
     const Language* language_ = &UsEnglish();
     bool spellingsRead_ = true;  // English needs none
+    bool dictionaryRead_ = false;
+    GameDictionary dictionary_;
     std::unordered_map<std::string, std::vector<std::string>> spellings_;
     TypedSpellingsOf typed_;  // this round's, by tile word
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "core/rules/Verdict.h"
 
 namespace lexitile {
 
@@ -29,6 +32,11 @@ public:
     // engine that judges words as they come ignores them.
     using TypedSpellingsOf = std::unordered_map<std::string, std::vector<std::string>>;
     virtual void setTypedSpellings(TypedSpellingsOf /*spellings*/) {}
+
+    // For a word check() refused: why, when the game's dictionary can tell that it is no word
+    // of the game (an abbreviation, a name) rather than misspelled. Nothing otherwise, and
+    // from an engine that knows no more than spelling.
+    virtual std::optional<Verdict> whyNotAWord(std::string_view /*word*/) { return std::nullopt; }
 };
 
 }  // namespace lexitile

@@ -7,8 +7,10 @@
 #include <system_error>
 #include <vector>
 
+#include "core/rules/Languages.h"
 #include "core/shell/TextFile.h"
 #include "core/text/Lines.h"
+#include "data/NeverSayDefaults.h"
 
 namespace lexitile {
 
@@ -35,10 +37,26 @@ std::string seen(const std::filesystem::path& file) {
 
 // The files' names too: another language reads other files.
 std::string seenNow(const Card& card) {
-    const auto accepted = fileOf(card, HouseListKind::Accepted);
-    const auto refused = fileOf(card, HouseListKind::Refused);
-    return accepted.filename().string() + " " + seen(accepted) + " " + refused.filename().string() +
-           " " + seen(refused);
+    std::string now;
+    for (const HouseListKind kind :
+         {HouseListKind::Accepted, HouseListKind::Refused, HouseListKind::NeverSay}) {
+        const auto file = fileOf(card, kind);
+        now += file.filename().string() + " " + seen(file) + " ";
+    }
+    return now;
+}
+
+// A language's never-say list starts as the default one; a host who empties it keeps it empty.
+void writeNeverSayWhenMissing(const Card& card) {
+    if (card.workingDir.empty())
+        return;
+    const auto file = fileOf(card, HouseListKind::NeverSay);
+    std::error_code error;
+    if (std::filesystem::exists(file, error) || error)
+        return;
+    const std::string_view text = DefaultNeverSay(card.language->code.substr(0, 2));
+    if (!text.empty())
+        ReplaceFile(file, std::string(text), TextEncoding::Utf8);
 }
 
 // One list into words; what could not be used is added to problems.
@@ -80,13 +98,16 @@ std::string editList(const std::filesystem::path& file, std::string_view word, b
 }  // namespace
 
 std::string HouseListFileName(HouseListKind kind, std::string_view languageSuffix) {
-    std::string name = kind == HouseListKind::Accepted ? "acceptedwords" : "refusedwords";
+    std::string name = kind == HouseListKind::Accepted  ? "acceptedwords"
+                       : kind == HouseListKind::Refused ? "refusedwords"
+                                                        : "neversay";
     name += languageSuffix;
     return name + ".txt";
 }
 
 bool ReadHouseLists(Card& card, std::string& problems) {
     problems.clear();
+    writeNeverSayWhenMissing(card);
     const std::string now = seenNow(card);
     if (now == card.houseFilesSeen)
         return false;
@@ -94,6 +115,7 @@ bool ReadHouseLists(Card& card, std::string& problems) {
     const TileAlphabet& tiles = card.language->tiles;
     card.house.accepted = readList(fileOf(card, HouseListKind::Accepted), problems, tiles);
     card.house.refused = readList(fileOf(card, HouseListKind::Refused), problems, tiles);
+    card.house.neverSay = readList(fileOf(card, HouseListKind::NeverSay), problems, tiles);
     if (!problems.empty())
         problems.pop_back();
     return true;
@@ -105,6 +127,19 @@ bool ReadHouseLists(Card& card, Ports& ports) {
     if (!problems.empty())
         ports.dialogs.information(problems, kTitle);
     return read;
+}
+
+WordSet ReadNeverSayLists(const std::filesystem::path& folder) {
+    WordSet words;
+    for (const Language& language : Languages()) {
+        const FileRead read =
+            ReadListFile(folder / HouseListFileName(HouseListKind::NeverSay, language.suffix));
+        const std::string_view text = read.status == FileRead::Status::Missing
+                                          ? DefaultNeverSay(language.code.substr(0, 2))
+                                          : std::string_view(read.text);
+        words.merge(ParseHouseList(text, language.tiles).words);
+    }
+    return words;
 }
 
 std::string EditedHouseList(std::string_view text, std::string_view word, bool add,

@@ -5,6 +5,7 @@
 
 #include "core/results/ResultsPage.h"
 #include "core/shell/BanListFile.h"
+#include "core/wordlists/HouseLists.h"
 #include "engines/community/CommunityOutbox.h"
 #include "engines/community/CommunityStore.h"
 #include "engines/results/SqliteResultsStore.h"
@@ -33,8 +34,10 @@ int WriteResultsPageCommand(const CommandLine& request, const std::filesystem::p
         if (!communityPage->read)
             errors << "lexitile: " << communityPage->notUpToDate << '\n';
     }
-    if (const auto failure =
-            SaveResultsPage(store, request.pageFile, request.season, banned, communityPage)) {
+    // The page mixes languages: it names no word any of the folder's never-say lists holds.
+    const WordSet neverSay = ReadNeverSayLists(folder);
+    if (const auto failure = SaveResultsPage(store, request.pageFile, request.season, banned,
+                                             communityPage, &neverSay)) {
         errors << "lexitile: " << *failure << '\n';
         return 1;
     }

@@ -18,6 +18,8 @@
 #include "core/shell/ExtrasSettings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/Tables.h"
+#include "core/spelling/LanguageSpeller.h"
+#include "core/wordlists/HouseLists.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "support/ChooseInOrder.h"
@@ -163,6 +165,63 @@ TEST(Richness, NoWordListsSaySoAndTheGamePlaysAsBefore) {
     WhatWasPossibleClick(card, ports);
     EXPECT_EQ(world.client.sent, kScores);
     EXPECT_EQ(card.richnessText, "No word lists to count from");
+}
+
+// The program's own English: SCOWL's words as candidates, judged by the same chain as a round
+// (LanguageSpeller), and the default never-say list. A grid that spells STD, ATTN and TITS:
+// the first two are abbreviations and never possible; TITS is a word (birds) that the card
+// counts but never names; what it says agrees with what a round accepts.
+TEST(GameWords, WhatWasPossibleNamesNoAbbreviationAndNoCrudeWord) {
+    test::TempFolder folder;
+    test::FakeWorld world;
+    Card card;
+    card.workingDir = folder.path();
+    card.settingsDir = folder.path().string() + "/";
+    LanguageSpeller speller(test::AmericanDictionary());
+    speller.setLanguage(UsEnglish());
+    const std::vector<std::string_view>& lists = UsEnglish().wordLists;
+    PossibleWords possible({{lists.begin(), lists.end()}, folder / "learnedwords.txt"});
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    Ports ports{world.dialogs, world.clock, world.random, world.pump,
+                &world.client, &speller,    &possible};
+    BuildTables(card, world.ports);
+    StartWorldLink(card, ports);
+    std::string problems;
+    ReadHouseLists(card, problems);
+    ASSERT_TRUE(card.house.neverSay.contains("tits"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "neversay.txt"));
+
+    card.ThisWord = "DISTANTLY";
+    const std::string grid = "DISATNTLY";  // T in the middle
+    for (std::size_t i = 0; i < card.letter.size(); ++i)
+        card.letter[i].caption = grid.substr(i, 1);
+    card.RoundNumber = 1;
+    card.RoundInProgress = 1;
+    card.ESPList.add("Ann: std attn tits stand");
+    CheckAnswers(card, ports);
+    card.RoundInProgress = -1;
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 9"));
+
+    const auto solution = possible.solve(GridTiles(card), card.ThisWord, &speller);
+    ASSERT_TRUE(solution);
+    EXPECT_THAT(solution->words, testing::Contains("tits"));
+    EXPECT_THAT(solution->words, testing::Not(testing::Contains("std")));
+    EXPECT_THAT(solution->words, testing::Not(testing::Contains("attn")));
+    // Every possible word is one a round accepts: each is judged again as an answer.
+    for (const std::string& word : solution->words)
+        EXPECT_TRUE(word == "distantly" || speller.check(word)) << word;
+
+    world.client.sent.clear();
+    WhatWasPossibleClick(card, ports);
+    ASSERT_GE(world.client.sent.size(), 4u);
+    EXPECT_EQ(world.client.sent[0], "\xA5\xA5\xA5 " + std::to_string(solution->words.size()) +
+                                        " words were possible, worth " +
+                                        std::to_string(solution->points) + " points \xA5\xA5\xA5");
+    for (const std::string& line : world.client.sent) {
+        for (const char* unsaid : {" STD", " ATTN", " TITS"})
+            EXPECT_EQ((line + " ").find(std::string(unsaid) + " "), std::string::npos) << line;
+    }
+    EXPECT_THAT(world.client.sent, testing::Contains(testing::EndsWith(" ... and 1 more")));
 }
 
 // Random Word on words of the default list, with the real lists and checker.

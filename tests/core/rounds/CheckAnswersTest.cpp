@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rounds/OutputQueue.h"
 #include "core/rounds/VerifySpelling.h"
 #include "core/shell/Tables.h"
 #include "core/spelling/LanguageSpeller.h"
@@ -505,3 +506,79 @@ TEST_F(CheckAnswersTest, AHouseListsJunkIsToldAfterTheScores) {
 }
 
 }  // namespace
+
+// The game's words: what the English dictionary knows that SCOWL holds only as an abbreviation
+// or a name is no word of the game, and says why; the house lists still decide last. Judged
+// through the program's own chain (LanguageSpeller over the real dictionary) on a grid of
+// CONSTRICT with C in the middle.
+class GameWordsRound : public Round {
+protected:
+    void SetUp() override {
+        Round::SetUp();
+        speller.setLanguage(UsEnglish());
+        ports.spell = &speller;
+        card.ThisWord = "CONSTRICT";
+        const std::string grid = "TONSCRICT";
+        for (std::size_t i = 0; i < card.letter.size(); ++i)
+            card.letter[i].caption = grid.substr(i, 1);
+    }
+    LanguageSpeller speller{test::AmericanDictionary()};
+};
+
+struct WordKindCase {
+    const char* name;
+    const char* word;
+    House house;
+    Verdict verdict;
+};
+
+class GameWordsVerdicts : public GameWordsRound,
+                          public testing::WithParamInterface<WordKindCase> {};
+
+TEST_P(GameWordsVerdicts, JudgeTheWord) {
+    const WordKindCase& c = GetParam();
+    if (c.house == House::Accepted)
+        card.house.accepted.insert(c.word);
+    if (c.house == House::Refused)
+        card.house.refused.insert(c.word);
+    receive({std::string("Ann: ") + c.word});
+    ASSERT_TRUE(ScoreAnswers(card, ports));
+    const WordOutcome& judged = card.outcome.players.at(0).words.at(0);
+    EXPECT_EQ(judged.verdict, c.verdict) << VerdictText(judged.verdict);
+    EXPECT_EQ(judged.points, c.verdict == Verdict::Accepted ? TileCount(c.word) : 0);
+    EXPECT_EQ(speller.check(c.word), c.house == House::Neither && c.verdict == Verdict::Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GameWordsVerdicts,
+    testing::Values(
+        WordKindCase{"Word", "tonic", House::Neither, Verdict::Accepted},
+        WordKindCase{"Abbreviation", "ctn", House::Neither, Verdict::Abbreviation},
+        WordKindCase{"AbbreviationAtSize70", "constr", House::Neither, Verdict::Abbreviation},
+        WordKindCase{"Name", "scott", House::Neither, Verdict::ProperName},
+        WordKindCase{"Misspelled", "cnot", House::Neither, Verdict::Misspelled},
+        WordKindCase{"HouseAcceptedAbbreviation", "ctn", House::Accepted, Verdict::Accepted},
+        WordKindCase{"HouseRefusedWord", "tonic", House::Refused, Verdict::Refused},
+        WordKindCase{"HouseRefusedAbbreviation", "ctn", House::Refused, Verdict::Refused}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A word the card never says aloud ("stoic" here) still scores for the player who found it.
+TEST_F(GameWordsRound, AbbreviationsScoreNothingAndAreToldApart) {
+    card.house.neverSay.insert("stoic");
+    receive({"Ann: ctn conc contr incr constr inc tonic stoic", "Bob: cnot tonic"});
+    CheckAnswers(card, ports);
+    EXPECT_THAT(card.RoundScore.items(), ElementsAre("Ann: 10", "Bob: 5"));
+    EXPECT_THAT(card.NotWords.items(),
+                ElementsAre("conc", "constr", "contr", "ctn", "inc", "incr"));
+    EXPECT_THAT(card.MisSpells.items(), ElementsAre("cnot"));
+    for (const WordOutcome& word : card.outcome.players.at(0).words) {
+        if (word.word != "tonic" && word.word != "stoic")
+            EXPECT_EQ(word.verdict, Verdict::Abbreviation) << word.word;
+    }
+    world.client.sent.clear();
+    ShowrejClick(card, ports);
+    EXPECT_THAT(world.client.sent,
+                ElementsAre("The following words were rejected by the spell checker ...", " CNOT",
+                            "Not words of the game (abbreviations, names) ...",
+                            " CONC CONSTR CONTR CTN INC INCR"));
+}

@@ -10,6 +10,7 @@
 #include "core/shell/StdRandom.h"
 #include "core/text/LetterCase.h"
 #include "support/FakePorts.h"
+#include "support/TempFolder.h"
 
 using namespace lexitile;
 using testing::ElementsAre;
@@ -214,6 +215,24 @@ TEST_F(WordChoice, RandomWordNeverPicksAnEntryThatCannotBePlayed) {
         EXPECT_EQ(card.WordList.at(card.ChosenIndex), ToSmallLetters(word)) << x;
     }
     EXPECT_TRUE(world.dialogs.boxes.empty());
+}
+
+// A word the card never says is never drawn while another can be; a list of nothing else
+// still gives a round.
+TEST_F(WordChoice, RandomWordNeverDrawsAWordTheCardNeverSays) {
+    test::TempFolder folder;
+    card.workingDir = folder.path();
+    folder.write("neversay.txt", "cabaletta\r\n");
+    card.WordList.assign({"abandoner", "cabaletta", "dachshund"});
+    for (const double x : {0.0, 0.4, 0.6, 0.999999}) {
+        world.random.values = {x};
+        RandomWordClick(card, world.ports);
+        EXPECT_NE(card.ThisWord, "CABALETTA") << x;
+    }
+    card.WordList.assign({"cabaletta"});
+    world.random.values = {0.5};
+    RandomWordClick(card, world.ports);
+    EXPECT_EQ(card.ThisWord, "CABALETTA");
 }
 
 TEST_F(WordChoice, RandomWordOnAListWithNothingPlayableSaysSoAndChoosesNothing) {
