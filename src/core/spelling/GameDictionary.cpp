@@ -38,8 +38,25 @@ void forEachLine(const std::vector<std::string>& files, bool latin1, Line line) 
     }
 }
 
+// Asked of every line of lists with millions: a character at a time, with no copy.
 bool hasCapital(std::string_view entry) {
-    return ToSmallLetters(entry) != entry;
+    for (std::size_t i = 0; i < entry.size();) {
+        const unsigned char byte = static_cast<unsigned char>(entry[i]);
+        if (byte < 0x80) {
+            if (byte >= 'A' && byte <= 'Z')
+                return true;
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(entry, i, c);
+        if (length == 0)
+            return false;
+        if (SmallLetterOf(c) != c)
+            return true;
+        i += length;
+    }
+    return false;
 }
 
 bool allCapitals(std::string_view entry) {
@@ -54,6 +71,7 @@ void GameDictionary::clear() {
 
 void GameDictionary::read(const Language& language) {
     clear();
+    language_ = &language;
     if (!language.scowlRegion.empty())
         readScowl(language);
     else
@@ -150,6 +168,23 @@ void GameDictionary::readSystemLists(const Language& language) {
 }
 
 std::optional<Verdict> GameDictionary::refusal(std::string_view word) const {
+    if (words_.empty() && others_.empty())
+        return std::nullopt;
+    // The lists hold tile words of 3 to 9 tiles: a word in capitals or with accents (the host's
+    // spell tools ask such words) is looked up as its tiles, and another word is not theirs to
+    // judge.
+    std::string tiles;
+    const bool plain =
+        std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!plain) {
+        const std::optional<std::string> folded = tileWordOf(word, *language_);
+        if (!folded)
+            return std::nullopt;
+        tiles = *folded;
+        word = tiles;
+    } else if (word.size() < kShortestWord || word.size() > kLongestWord) {
+        return std::nullopt;
+    }
     const auto it =
         std::lower_bound(others_.begin(), others_.end(), word,
                          [](const auto& other, std::string_view w) { return other.first < w; });

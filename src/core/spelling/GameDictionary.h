@@ -28,8 +28,9 @@ public:
     // Forgets everything: every word counts.
     void clear();
 
-    // Nothing when the tile word (small letters, 3 to 9 tiles) may count, the spell checker
-    // still to be asked; else the verdict that refuses it.
+    // Nothing when the word may count, the spell checker still to be asked; else the verdict
+    // that refuses it. A word is looked up as its tiles; one that is no word of 3 to 9 tiles
+    // is left to the spell checker.
     std::optional<Verdict> refusal(std::string_view word) const;
     // Whether the lists were found, so that a word they lack is no word of the game.
     bool listsWords() const { return !words_.empty(); }
@@ -38,6 +39,7 @@ private:
     void readScowl(const Language& language);
     void readSystemLists(const Language& language);
 
+    const Language* language_ = &UsEnglish();
     std::vector<std::string> words_;  // sorted; English only
     // Tile words the lists know only as abbreviations or names, sorted (a language's lists may
     // hold hundreds of thousands of names: a vector keeps them small).

@@ -513,16 +513,25 @@ TEST_F(CheckAnswersTest, AHouseListsJunkIsToldAfterTheScores) {
 // CONSTRICT with C in the middle.
 class GameWordsRound : public Round {
 protected:
+    // Read once for every case, as the program reads it once a run.
+    static LanguageSpeller& English() {
+        static LanguageSpeller speller = [] {
+            LanguageSpeller english(test::AmericanDictionary());
+            english.setLanguage(UsEnglish());
+            return english;
+        }();
+        return speller;
+    }
+
     void SetUp() override {
         Round::SetUp();
-        speller.setLanguage(UsEnglish());
         ports.spell = &speller;
         card.ThisWord = "CONSTRICT";
         const std::string grid = "TONSCRICT";
         for (std::size_t i = 0; i < card.letter.size(); ++i)
             card.letter[i].caption = grid.substr(i, 1);
     }
-    LanguageSpeller speller{test::AmericanDictionary()};
+    LanguageSpeller& speller = English();
 };
 
 struct WordKindCase {
@@ -530,6 +539,7 @@ struct WordKindCase {
     const char* word;
     House house;
     Verdict verdict;
+    bool aWord;  // what the game's words say, whatever the house lists do
 };
 
 class GameWordsVerdicts : public GameWordsRound,
@@ -546,20 +556,21 @@ TEST_P(GameWordsVerdicts, JudgeTheWord) {
     const WordOutcome& judged = card.outcome.players.at(0).words.at(0);
     EXPECT_EQ(judged.verdict, c.verdict) << VerdictText(judged.verdict);
     EXPECT_EQ(judged.points, c.verdict == Verdict::Accepted ? TileCount(c.word) : 0);
-    EXPECT_EQ(speller.check(c.word), c.house == House::Neither && c.verdict == Verdict::Accepted);
+    EXPECT_EQ(speller.check(c.word), c.aWord);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , GameWordsVerdicts,
     testing::Values(
-        WordKindCase{"Word", "tonic", House::Neither, Verdict::Accepted},
-        WordKindCase{"Abbreviation", "ctn", House::Neither, Verdict::Abbreviation},
-        WordKindCase{"AbbreviationAtSize70", "constr", House::Neither, Verdict::Abbreviation},
-        WordKindCase{"Name", "scott", House::Neither, Verdict::ProperName},
-        WordKindCase{"Misspelled", "cnot", House::Neither, Verdict::Misspelled},
-        WordKindCase{"HouseAcceptedAbbreviation", "ctn", House::Accepted, Verdict::Accepted},
-        WordKindCase{"HouseRefusedWord", "tonic", House::Refused, Verdict::Refused},
-        WordKindCase{"HouseRefusedAbbreviation", "ctn", House::Refused, Verdict::Refused}),
+        WordKindCase{"Word", "tonic", House::Neither, Verdict::Accepted, true},
+        WordKindCase{"Abbreviation", "ctn", House::Neither, Verdict::Abbreviation, false},
+        WordKindCase{"AbbreviationAtSize70", "constr", House::Neither, Verdict::Abbreviation,
+                     false},
+        WordKindCase{"Name", "scott", House::Neither, Verdict::ProperName, false},
+        WordKindCase{"Misspelled", "cnot", House::Neither, Verdict::Misspelled, false},
+        WordKindCase{"HouseAcceptedAbbreviation", "ctn", House::Accepted, Verdict::Accepted, false},
+        WordKindCase{"HouseRefusedWord", "tonic", House::Refused, Verdict::Refused, true},
+        WordKindCase{"HouseRefusedAbbreviation", "ctn", House::Refused, Verdict::Refused, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A word the card never says aloud ("stoic" here) still scores for the player who found it.
@@ -572,8 +583,9 @@ TEST_F(GameWordsRound, AbbreviationsScoreNothingAndAreToldApart) {
                 ElementsAre("conc", "constr", "contr", "ctn", "inc", "incr"));
     EXPECT_THAT(card.MisSpells.items(), ElementsAre("cnot"));
     for (const WordOutcome& word : card.outcome.players.at(0).words) {
-        if (word.word != "tonic" && word.word != "stoic")
+        if (word.word != "tonic" && word.word != "stoic") {
             EXPECT_EQ(word.verdict, Verdict::Abbreviation) << word.word;
+        }
     }
     world.client.sent.clear();
     ShowrejClick(card, ports);

@@ -130,11 +130,12 @@ TEST_F(HouseLists, ASaveThatFailsLeavesTheListsAsTheyWere) {
     EXPECT_THAT(card.house.accepted, UnorderedElementsAre("gov"));
     EXPECT_THAT(SaveHouseVerdict(card, "not a word", HouseChoice::Accept),
                 HasSubstr("is not a word of 3 to 9 letters"));
-    // Nothing left half-written beside the list.
+    // Nothing left half-written beside the lists (the never-say list is written on first read).
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(work.path()))
         ++files;
-    EXPECT_EQ(files, 2u);
+    EXPECT_EQ(files, 3u);
+    EXPECT_TRUE(std::filesystem::exists(work.path() / kNeverSayFile));
 }
 
 }  // namespace
