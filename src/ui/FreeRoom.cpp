@@ -42,6 +42,10 @@ QRect FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<Ope
             xs.push_back(control.left() - kGap - width);
             ys.push_back(control.bottom() + 1 + kGap);
             ys.push_back(control.top() - kGap - height);
+            if (!smallest.isEmpty()) {
+                xs.push_back(control.left() - kGap - smallest.width());
+                ys.push_back(control.top() - kGap - smallest.height());
+            }
         }
     }
     const QPoint nearCard(card.right() + 1 + kGap, card.top());
@@ -82,6 +86,13 @@ QRect FindFreeRoom(const QRect& screen, const QRect& card, const std::vector<Ope
             // Whole, pushed back onto the screen...
             consider(QRect(std::clamp(x, screen.left(), right - width),
                            std::clamp(y, screen.top(), bottom - height), width, height));
+            // ...or as small as it may be, to lie between other windows' controls...
+            if (!smallest.isEmpty() && (smallest.width() < width || smallest.height() < height)) {
+                const int w = std::min(smallest.width(), width);
+                const int h = std::min(smallest.height(), height);
+                consider(QRect(std::clamp(x, screen.left(), right - w),
+                               std::clamp(y, screen.top(), bottom - h), w, h));
+            }
             // ...or where it is, made smaller to end at the screen's edge.
             if (x < screen.left() || y < screen.top())
                 continue;

@@ -201,6 +201,10 @@ void Lexitile::requestClose(CloseCause cause) {
         // other opens, so the handler waiting on them finishes and the close follows it.
         dispatcher_.endSession();
         DismissOpenBoxes();
+        // Inside the host's own close (its question was open) Qt takes no second close: the
+        // gate carries it out once that handler is done.
+        if (dispatcher_.holdClose())
+            return;
     }
     close();
 }

@@ -21,7 +21,8 @@ using lexitile::test::TempFolder;
 namespace {
 
 constexpr double kStartSeconds = 60;
-constexpr double kEndSeconds = 5;
+// Generous for a loaded machine and a sanitizer build: a box left open never lets it end.
+constexpr double kEndSeconds = 30;
 
 std::string read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -260,8 +260,9 @@ TEST_F(RoundStartTest, EachChatNetworkSaysHowToAnswerThere) {
         ASSERT_GE(rules.size(), 4u);
         EXPECT_THAT(rules[3], testing::StartsWith("You may ESP the words"));
         EXPECT_EQ(rules.size(), line ? 6u : 5u);
-        if (line)
+        if (line) {
             EXPECT_EQ(rules[4], line);
+        }
 
         choose(0);
         ShowWordClick(card, world.ports);
