@@ -81,6 +81,10 @@ std::string SwitchableWorld::WorldName() const {
     return current_->WorldName();
 }
 
+WorldClient::AnswerWay SwitchableWorld::HowPlayersAnswer() const {
+    return current_->HowPlayersAnswer();
+}
+
 void SwitchableWorld::RoundOpened(int number) {
     openRound_ = number;
     current_->RoundOpened(number);

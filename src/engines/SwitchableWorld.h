@@ -26,6 +26,7 @@ public:
     std::size_t LinesWaiting() const override;
     bool Connected() const override;
     std::string WorldName() const override;
+    AnswerWay HowPlayersAnswer() const override;
     bool CarryUtf8(bool on) override;
     void RoundOpened(int number) override;
     void RoundClosed() override;

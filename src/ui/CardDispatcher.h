@@ -57,6 +57,8 @@ public:
     Reaction speaks(void (*handler)(lexitile::Card&, lexitile::Ports&));
     // Forgets the held clicks: the card is closing.
     void dropHeld() { held_.clear(); }
+    // The session is ending (a signal): no box of the core opens from now on.
+    void endSession() { dialogs_.endSession(); }
 
     // While the widgets catch up with the card, what they report is no event of the host's.
     template <class Update>

@@ -5,6 +5,8 @@
 #include "ui/CardLabelAccessible.h"
 
 CardLabel::CardLabel(QWidget* parent) : QLabel(parent) {
+    // Captions can hold players' names: never markup.
+    setTextFormat(Qt::PlainText);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&CardLabelAccessible::create);
         return true;

@@ -28,6 +28,7 @@ CommunityPanel::CommunityPanel(const lexitile::CommunitySettings& settings, QWid
     : QWidget(parent) {
     setObjectName("CommunityPanel");
     note_ = new QLabel(kReading);
+    note_->setTextFormat(Qt::PlainText);
     note_->setObjectName("CommunityNote");
     note_->setWordWrap(true);
     tabs_ = new QTabWidget;

@@ -6,7 +6,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
+
 #include <algorithm>
+#include "ui/PlainTip.h"
 
 FittingDelegate::FittingDelegate(QListView* view, Qt::TextElideMode cut)
     : QStyledItemDelegate(view), view_(view) {
@@ -50,7 +52,7 @@ bool FittingDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         QStyleOptionViewItem drawn = shown(option);
         initStyleOption(&drawn, index);
         if (cut(drawn, drawn.text)) {
-            QToolTip::showText(event->globalPos(), drawn.text, view, drawn.rect);
+            QToolTip::showText(event->globalPos(), PlainTip(drawn.text), view, drawn.rect);
             return true;
         }
     }

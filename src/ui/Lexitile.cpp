@@ -11,8 +11,10 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <iostream>
 
+#include "core/game/CarryOn.h"
 #include "core/game/RoundStop.h"
 #include "core/game/ShutDown.h"
 #include "core/game/StartUp.h"
@@ -26,6 +28,7 @@
 #include "ui/CardLook.h"
 #include "ui/LThelp.h"
 #include "ui/LanguageMenu.h"
+#include "ui/OpenBoxes.h"
 #include "ui/PlayersView.h"
 #include "ui/PossibleView.h"
 #include "ui/QtDialogs.h"
@@ -116,6 +119,7 @@ void Lexitile::buildStatusBar() {
     bar->setObjectName("StatusBar1");
     bar->setSizeGripEnabled(false);
     statusPanel_ = new QLabel(bar);
+    statusPanel_->setTextFormat(Qt::PlainText);
     statusPanel_->setObjectName("Panel1");
     cardlook::useFont(statusPanel_, cardlook::kSmall);
     // The status text gives way to the richness beside it, which must show whole.
@@ -187,11 +191,21 @@ void Lexitile::load() {
     sync();
     // Over the card, now that it shows.
     run([this] { lexitile::ReportResultsProblems(ports()); });
+    run([this] { lexitile::OfferToCarryOn(card_, ports()); });
 }
 
 void Lexitile::requestClose(CloseCause cause) {
-    if (cause == CloseCause::Signal)
+    if (cause == CloseCause::Signal) {
         closeCause_ = cause;
+        // Nobody may be there to answer: the boxes open now take their safe answers, and no
+        // other opens, so the handler waiting on them finishes and the close follows it.
+        dispatcher_.endSession();
+        DismissOpenBoxes();
+        // Inside the host's own close (its question was open) Qt takes no second close: the
+        // gate carries it out once that handler is done.
+        if (dispatcher_.holdClose())
+            return;
+    }
     close();
 }
 
@@ -329,10 +343,17 @@ void Lexitile::syncCardSize() {
     if (shownSize_ == card_.cardSize)
         return;
     shownSize_ = card_.cardSize;
+    // Larger fonts need relatively less room than the classic ones: a size is that many times
+    // the classic card, never less, so the classic card's fit is measured once first.
+    if (classicFit_ <= 0) {
+        cardlook::setScale(this, {1.0, 1.0});
+        cardlook::relayout(this);
+        classicFit_ = FitFactor(MeasureCaptions(this));
+    }
     const double size = lexitile::CardSizeFactor(card_.cardSize);
     cardlook::setScale(this, {size, size});
     cardlook::relayout(this);
-    const double fit = FitFactor(MeasureCaptions(this));
+    const double fit = std::max(FitFactor(MeasureCaptions(this)), classicFit_);
     double layout = size * fit;
     double font = size;
     const QScreen* screen = QGuiApplication::screenAt(frameGeometry().center());

@@ -126,5 +126,6 @@ private:
     bool busyShown_ = false;
     std::optional<std::uint64_t> shownGeometry_;
     std::optional<lexitile::CardSize> shownSize_;
+    double classicFit_ = 0;  // the classic card's fit factor, measured once
     QMargins frame_;
 };

@@ -17,6 +17,7 @@
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
+#include "ui/PlainTip.h"
 #include "ui/WindowPlaces.h"
 
 namespace {
@@ -37,6 +38,7 @@ void PossibleView::addStatusField(QStatusBar* bar, QLabel* status) {
     bar_ = bar;
     status_ = status;
     field_ = new QLabel(bar);
+    field_->setTextFormat(Qt::PlainText);
     field_->setObjectName("Panel2");
     field_->setAccessibleName("Words possible");
     cardlook::useFont(field_, cardlook::kSmall);
@@ -69,14 +71,12 @@ void PossibleView::addRateItem(QMenu* spell) {
 }
 
 void PossibleView::sync() {
-    // On the classic card the status text comes first: the richness gets the room left beside
-    // it and shows the longest of its forms that fits ("43 words, 212 points", "43 words").
-    // On a larger card the richness comes first and shows whole where the bar can hold it. Its
-    // shortest form always shows whole, the status text giving way to it; only a bar too
-    // narrow even for that cuts it. The whole text is in its tooltip and for screen readers.
+    // The status text comes first, at every size: the richness gets the room left beside it
+    // and shows the longest of its forms that fits ("43 words, 212 points", "43 words"), the
+    // shortest cut where even that does not fit. The whole text is in its tooltip and for
+    // screen readers.
     const QString text = QString::fromStdString(card_.richnessText);
     const QString status = QString::fromStdString(card_.statusText);
-    const bool richnessFirst = card_.cardSize != lexitile::CardSize::Classic;
     // The room the two share: what the bar's layout gives them once it has laid them out,
     // else the bar less the spacing and margins it keeps.
     if (bar_->layout())
@@ -91,7 +91,7 @@ void PossibleView::sync() {
     };
     const auto width = [&](const QString& of) { return widthIn(field_, of); };
     const int statusWidth = widthIn(status_, status);
-    const int beside = richnessFirst ? bar : std::max(0, bar - statusWidth);
+    const int beside = std::max(0, bar - statusWidth);
     const QFontMetrics metrics = field_->fontMetrics();
     QString shown = text;
     for (const std::string& shorter : card_.richnessShorter) {
@@ -99,8 +99,7 @@ void PossibleView::sync() {
             break;
         shown = QString::fromStdString(shorter);
     }
-    const int wanted = width(shown);
-    const int room = std::min(bar, richnessFirst ? wanted : std::max(beside, wanted));
+    const int room = std::min(bar, beside);
     shown = metrics.elidedText(shown, Qt::ElideRight, room);
     showStatus(status, statusWidth <= bar - room
                            ? status
@@ -124,7 +123,7 @@ void PossibleView::sync() {
 void PossibleView::showStatus(const QString& whole, const QString& shown) {
     if (status_->text() != shown)
         status_->setText(shown);
-    const QString tip = shown == whole ? QString() : whole;
+    const QString tip = shown == whole ? QString() : PlainTip(whole);
     if (status_->toolTip() != tip)
         status_->setToolTip(tip);
     if (status_->accessibleName() != whole)

@@ -1,20 +1,34 @@
 #include "ui/QtDialogs.h"
 
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 void QtDialogs::information(const std::string& text, const std::string& title) {
     QMessageBox box(QMessageBox::Information, QString::fromStdString(title), displayText(text),
                     QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);  // the text may name a player
     box.exec();
 }
 
-bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, parent_);
-    box.setDefaultButton(QMessageBox::No);
+namespace {
+bool ask(QWidget* parent, const std::string& text, const std::string& title,
+         QMessageBox::StandardButton first) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
+                    QtDialogs::displayText(text), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);  // the text may name a player
+    box.setDefaultButton(first);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+}  // namespace
+
+bool QtDialogs::askYesNo(const std::string& text, const std::string& title) {
+    return ask(parent_, text, title, QMessageBox::No);
+}
+
+bool QtDialogs::askYesNoDefaultYes(const std::string& text, const std::string& title) {
+    return ask(parent_, text, title, QMessageBox::Yes);
 }
 
 std::optional<std::string> QtDialogs::askText(const std::string& text, const std::string& title,
@@ -22,6 +36,8 @@ std::optional<std::string> QtDialogs::askText(const std::string& text, const std
     QInputDialog box(parent_);
     box.setWindowTitle(QString::fromStdString(title));
     box.setLabelText(displayText(text));
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     box.setTextValue(QString::fromStdString(suggested));
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;

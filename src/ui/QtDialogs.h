@@ -14,6 +14,7 @@ public:
 
     void information(const std::string& text, const std::string& title) override;
     bool askYesNo(const std::string& text, const std::string& title) override;
+    bool askYesNoDefaultYes(const std::string& text, const std::string& title) override;
     std::optional<std::string> askText(const std::string& text, const std::string& title,
                                        const std::string& suggested) override;
 

@@ -60,6 +60,7 @@ void ResultsView::openWindow() {
         results_->addRoundWords(new RoundWordsTab(*store, card_.house, roundWordsActions()));
         WindowPlaces::place(results_, card_window_, QString::fromStdString(card_.settingsDir));
         shownRounds_ = card_.roundsKept;
+        shownBanned_ = card_.Banned.revision();
         if (windowMade_)
             windowMade_(results_);
     } else {
@@ -86,8 +87,10 @@ RoundWordsTab::Actions ResultsView::roundWordsActions() {
 }
 
 void ResultsView::sync() {
-    if (results_ && shownRounds_ != card_.roundsKept) {
+    // A ban leaves the player out of every board at once, as a new round shows at once.
+    if (results_ && (shownRounds_ != card_.roundsKept || shownBanned_ != card_.Banned.revision())) {
         shownRounds_ = card_.roundsKept;
+        shownBanned_ = card_.Banned.revision();
         results_->refresh();
     }
 }

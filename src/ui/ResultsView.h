@@ -46,5 +46,6 @@ private:
     QWidget* card_window_;
     QPointer<ResultsWindow> results_;
     std::uint64_t shownRounds_ = 0;
+    std::uint64_t shownBanned_ = 0;  // the ban list's revision the window shows
     std::function<void(ResultsWindow*)> windowMade_;
 };

@@ -75,6 +75,7 @@ ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::Work
     noRounds_->setObjectName("NoRoundsYet");
     noRounds_->setAlignment(Qt::AlignCenter);
     others_ = new QLabel;
+    others_->setTextFormat(Qt::PlainText);  // players' names
     others_->setObjectName("ChartOthers");
     chartLayout->addWidget(chart_, 1);
     chartLayout->addWidget(noRounds_, 1);
@@ -154,7 +155,9 @@ void ResultsWindow::refreshChart() {
     for (std::size_t i = drawn.lines.size(); i-- > 0;) {
         const lexitile::RunningTotal& line = drawn.lines[i];
         auto* one = new QLineSeries;
-        one->setName(QString::fromStdString(line.name) + " " + QString::number(line.totals.back()));
+        // The legend draws its labels as markup: a name is shown as written.
+        one->setName(QString::fromStdString(line.name).toHtmlEscaped() + " " +
+                     QString::number(line.totals.back()));
         // From nothing before the first round, so that one round already draws a line.
         one->append(0, 0);
         for (std::size_t r = 0; r < line.totals.size(); ++r)

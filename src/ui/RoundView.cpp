@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -69,6 +70,15 @@ void RoundView::buildLetterPanel(QWidget* client) {
         setColour(cell, QPalette::WindowText, i == 4 ? kDarkRed : QColor(Qt::black));
         CardControls::setModelName(cell, QStringLiteral("letter(%1)").arg(i + 1));
     }
+    // The tiles share their borders and each is drawn over the one before it, so the middle
+    // tile's right and bottom sides lie under its neighbours: its red frame is drawn again
+    // over them (after the tiles, so they still read row by row).
+    auto* middle = new QFrame(picture);
+    middle->setObjectName("middleFrame");
+    middle->setFrameStyle(QFrame::Box | QFrame::Plain);
+    middle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setColour(middle, QPalette::WindowText, kDarkRed);
+    place(middle, {columns[1], rows[1], 375, 375});
 }
 
 void RoundView::buildWordPanel(QWidget* client) {

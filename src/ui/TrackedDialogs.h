@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "core/shell/Dialogs.h"
@@ -15,20 +16,37 @@ public:
     std::function<void()> beforeOpen;
 
     void information(const std::string& text, const std::string& title) override {
+        if (ending_) {
+            // Nobody may be there to read it; it is not lost.
+            std::cerr << "lexitile: " << text << '\n';
+            return;
+        }
         if (beforeOpen)
             beforeOpen();
         const Open open(open_);
         boxes_.information(text, title);
     }
     bool askYesNo(const std::string& text, const std::string& title) override {
+        if (ending_)
+            return false;
         if (beforeOpen)
             beforeOpen();
         const Open open(open_);
         return boxes_.askYesNo(text, title);
     }
+    bool askYesNoDefaultYes(const std::string& text, const std::string& title) override {
+        if (ending_)
+            return false;
+        if (beforeOpen)
+            beforeOpen();
+        const Open open(open_);
+        return boxes_.askYesNoDefaultYes(text, title);
+    }
 
     std::optional<std::string> askText(const std::string& text, const std::string& title,
                                        const std::string& suggested) override {
+        if (ending_)
+            return std::nullopt;
         if (beforeOpen)
             beforeOpen();
         const Open open(open_);
@@ -36,6 +54,8 @@ public:
     }
 
     bool anyOpen() const { return open_ > 0; }
+    // The session is ending: from now on every question takes its safe answer unasked.
+    void endSession() { ending_ = true; }
 
 private:
     struct Open {
@@ -48,4 +68,5 @@ private:
 
     lexitile::Dialogs& boxes_;
     int open_ = 0;
+    bool ending_ = false;
 };

@@ -1,10 +1,16 @@
 // Where the card's windows open, and remembering it: see WindowPlaces.h.
 #include "ui/WindowPlaces.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
+#include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -15,6 +21,22 @@ namespace {
 const char* const kKeepClear = "lexitile.keepClear";
 const char* const kGeometryKey = "geometry";
 constexpr double kSmallestShare = 0.6;
+
+// The parts of a window a click is meant for: its buttons, boxes and labels, not the
+// transcript or tables a window may lie over for a while.
+std::vector<QRect> controlsOf(const QWidget* window) {
+    std::vector<QRect> controls;
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        if (!child->isVisible())
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(child);
+        if (qobject_cast<const QAbstractButton*>(child) || qobject_cast<const QLineEdit*>(child) ||
+            qobject_cast<const QComboBox*>(child) || qobject_cast<const QAbstractSpinBox*>(child) ||
+            qobject_cast<const QTabBar*>(child) || (label && !label->text().isEmpty()))
+            controls.emplace_back(child->mapToGlobal(QPoint(0, 0)), child->size());
+    }
+    return controls;
+}
 
 const QScreen* screenFor(const QRect& frame) {
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
@@ -71,7 +93,8 @@ void WindowPlaces::findFreeRoom(const QWidget* card) {
         if (other == window || other == card || !other->isVisible() ||
             other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
             continue;
-        open.push_back({other->frameGeometry(), other->property(kKeepClear).toBool()});
+        open.push_back(
+            {other->frameGeometry(), other->property(kKeepClear).toBool(), controlsOf(other)});
     }
     // Before the window first shows its frame is not known: its size stands in for it.
     const QSize margins = window->frameGeometry().size() - window->size();

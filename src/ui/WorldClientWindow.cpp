@@ -91,10 +91,12 @@ void WorldClientWindow::build() {
     if (network_ && network_->discord)
         buildDiscordPanel();
     problem_ = new QLabel(this);
+    problem_->setTextFormat(Qt::PlainText);
     problem_->setObjectName("Problem");
     problem_->setWordWrap(true);
     layout()->addWidget(problem_);
     state_ = new QLabel(this);
+    state_->setTextFormat(Qt::PlainText);  // servers', channels' and nicks' names
     state_->setObjectName("State");
     state_->setAccessibleName("Connection state");
     state_->setWordWrap(true);
@@ -271,6 +273,7 @@ void WorldClientWindow::buildNetworkPanel() {
     static_cast<QLabel*>(form->labelForField(serverRow))->setBuddy(server_);
     nick_ = new QLineEdit(fromUtf8(s.nick), networkPanel_);
     nickInUse_ = new QLabel(networkPanel_);
+    nickInUse_->setTextFormat(Qt::PlainText);
     auto* nickRow = new QHBoxLayout;
     nickRow->addWidget(named(nick_, "Nick", "Nick"), 1);
     nickRow->addWidget(named(nickInUse_, "NickInUse", "Nick in use"));
@@ -517,6 +520,7 @@ void WorldClientWindow::showNick() {
     auto* box = new QMessageBox(QMessageBox::Information, kNickTakenTitle,
                                 QString(kNickTaken).arg(asked, inUse), QMessageBox::Ok, this);
     box->setObjectName("NickTakenBox");
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Not modal: the round goes on while the box waits to be read.
     box->setModal(false);

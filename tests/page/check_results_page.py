@@ -157,10 +157,10 @@ def main():
 
         dom = chromium("--dump-dom", "file://" + page).stdout
         expected = [
-            "<caption>Round 1: STARTLING</caption>",
+            "<caption>Round 1 (20:00:00 UTC): STARTLING</caption>",
             "<td>Ann</td><td class=\"n\">29</td><td>startling start tart</td>",
             "<td>Bob &lt;b&gt;</td><td class=\"n\">4</td><td>rant</td>",
-            "<caption>Round 2: PACEMAKER</caption>",
+            "<caption>Round 2 (20:05:00 UTC): PACEMAKER</caption>",
             "Spring (since 2024-03-01)",
             # Ann's season line: 38 points, 2 rounds, 19.0 a round, 4 words, best startling, two
             # nine-letter words.

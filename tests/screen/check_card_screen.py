@@ -2,8 +2,8 @@
 """The card on a real (virtual) screen: the real program under Xvfb, read through its
 accessibility tree and, for what a person can actually read, by OCR of a screenshot.
 
-For each card size (Classic, Large, Larger): every caption reads whole, the richness shows its
-number whole (and whole at Large and above), and the windows the card opens (the practice
+For each card size (Classic, Large, Larger): every caption reads whole, the status text reads
+whole with the richness's number whole beside it, and the windows the card opens (the practice
 world, Help, the results window) lie beside the card and beside each other, on the screen.
 
     check_card_screen.py LEXITILE [FOLDER_FOR_SCREENSHOTS]
@@ -83,7 +83,8 @@ def one_size(lexitile, size, shots):
                        line=True)
             if letters(caption) not in letters(read):
                 failures.append("%s: %r reads %r on the card" % (size, caption, read.strip()))
-        # The richness: its number whole, never an ellipsis after it; whole at Large and up.
+        # The status text whole, at every size; the richness's number whole beside it, never an
+        # ellipsis after it.
         number = whole.split(" ")[0]
         bar = (card[0], card[1] + card[3] - max(24, card[3] // 20), card[2],
                max(24, card[3] // 20))
@@ -93,8 +94,9 @@ def one_size(lexitile, size, shots):
                             (size, number, status))
         if re.search(r"%s\s*(\.\.\.|…)" % number, status):
             failures.append("%s: an ellipsis after the number: %r" % (size, status))
-        if size != "classic" and "possible" not in status:
-            failures.append("%s: the richness is not whole (%r): %r" % (size, whole, status))
+        said = s.find("Select a word*", role="label").name
+        if letters(said) not in letters(status):
+            failures.append("%s: the status text %r is cut: %r" % (size, said, status))
 
         # The windows lie in free room: none over another, all on the screen.
         names = list(windows)

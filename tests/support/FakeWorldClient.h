@@ -50,6 +50,8 @@ public:
     }
     void RoundClosed() override { calls.push_back("RoundClosed"); }
     std::size_t LinesWaiting() const override { return waiting; }
+    std::string OwnAvatarName() const override { return ownName; }
+    AnswerWay HowPlayersAnswer() const override { return answerWay; }
     bool Connected() const override { return connected; }
     bool CarryUtf8(bool on) override {
         if (on && !carriesUtf8)
@@ -78,6 +80,8 @@ public:
     bool connected = true;      // what the host says reaches the players
     bool carriesUtf8 = false;   // agrees to carry UTF-8 when asked
     bool utf8 = false;          // carries UTF-8 now
+    std::string ownName;        // the host's name as the world tells it; empty: cannot tell
+    AnswerWay answerWay = AnswerWay::AsTheGameSays;
     ResultCallback result;
     NoticeCallback notice;
     TextCallback text;

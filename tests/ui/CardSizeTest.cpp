@@ -42,10 +42,11 @@ private slots:
     void fitFactorIsWhatTheTightestCaptionNeeds();
     void everyCaptionFitsAtEverySize();
     void scoreBoardsNeverScrollSideways();
-    void richnessShowsItsNumberWhole_data();
-    void richnessShowsItsNumberWhole();
+    void theStatusTextComesFirstAndTheRichnessTakesTheRest_data();
+    void theStatusTextComesFirstAndTheRichnessTakesTheRest();
     void windowsOpenInFreeRoom_data();
     void windowsOpenInFreeRoom();
+    void aWindowWithoutFreeRoomCoversNoControls();
     void aWindowComesBackWhereItWasWhileThatIsOnAScreen();
 };
 
@@ -154,21 +155,19 @@ void CardSizeTest::scoreBoardsNeverScrollSideways() {
     QToolTip::hideText();
 }
 
-void CardSizeTest::richnessShowsItsNumberWhole_data() {
+void CardSizeTest::theStatusTextComesFirstAndTheRichnessTakesTheRest_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("allowed");  // what the field may show
     const QStringList all{"114 words, 535 points possible", "114 words, 535 points", "114 words"};
-    for (const char* status : {"Select a word for this round", "Counting Down ..."}) {
-        QTest::addRow("classic, %s", status) << "sizeclassic" << status << all;
-        QTest::addRow("large, %s", status)
-            << "sizelarge" << status << QStringList{"114 words, 535 points possible"};
-        QTest::addRow("larger, %s", status)
-            << "sizelarger" << status << QStringList{"114 words, 535 points possible"};
+    for (const char* status : {"Select a word for this round", "Counting Down ...",
+                               "Nick Host is in use: playing as Host_"}) {
+        for (const char* size : {"sizeclassic", "sizelarge", "sizelarger"})
+            QTest::addRow("%s, %s", size, status) << size << status << all;
     }
 }
 
-void CardSizeTest::richnessShowsItsNumberWhole() {
+void CardSizeTest::theStatusTextComesFirstAndTheRichnessTakesTheRest() {
     QFETCH(QString, item);
     QFETCH(QString, status);
     QFETCH(QStringList, allowed);
@@ -180,12 +179,16 @@ void CardSizeTest::richnessShowsItsNumberWhole() {
     loaded.window->sync();
     loaded.window->sync();  // the bar has its width by now
     auto* field = loaded.find<QLabel>("Panel2");
-    QVERIFY2(allowed.contains(field->text()), qPrintable(field->text()));
+    // The richness takes what the status text leaves: one of its forms, or the shortest cut.
+    const QString shown = field->text();
+    QVERIFY2(allowed.contains(shown) || shown.isEmpty() ||
+                 (shown.endsWith(QChar(0x2026)) && allowed.last().startsWith(shown.chopped(1))),
+             qPrintable(shown));
     QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) <= field->contentsRect().width());
     auto* panel = loaded.find<QLabel>("Panel1");
     QCOMPARE(panel->accessibleName(), status);
-    // The status text shows whole, or ends in an ellipsis with the whole in its tooltip.
-    QVERIFY(panel->text() == status || panel->toolTip() == status);
+    // The status text has first claim on the room: it shows whole.
+    QCOMPARE(panel->text(), status);
 }
 
 void CardSizeTest::windowsOpenInFreeRoom_data() {
@@ -222,6 +225,34 @@ void CardSizeTest::windowsOpenInFreeRoom() {
     }
     // The chat sits right beside the card, at its top.
     QCOMPARE(open.front().frame.topLeft(), QPoint(card.right() + 1 + 8, card.top()));
+}
+
+// 1366x768 with the card Large: the results window finds no free room. It covers the least it
+// can, never the card, never a control of the chat (its words box and Send, its connection
+// buttons) nor of another window; the chat's transcript may lie under it.
+void CardSizeTest::aWindowWithoutFreeRoomCoversNoControls() {
+    const QRect screen(0, 0, 1366, 740);
+    const QRect card(0, 0, 420, 730);
+    const QRect chat(428, 0, 560, 480);
+    const std::vector<QRect> chatControls = {
+        {436, 8, 300, 28},     // the world's choice and the connection buttons
+        {436, 440, 420, 28},   // the words box
+        {864, 440, 110, 28}};  // Send
+    const QRect help(996, 0, 370, 300);
+    const std::vector<QRect> helpControls = {{1004, 260, 120, 28}};
+    const std::vector<OpenWindow> open = {{chat, true, chatControls}, {help, false, helpControls}};
+    const QRect at = FindFreeRoom(screen, card, open, QSize(720, 480), QSize(432, 288));
+    QVERIFY(screen.contains(at));
+    QVERIFY(!at.intersects(card));
+    for (const OpenWindow& window : open)
+        for (const QRect& control : window.controls)
+            QVERIFY2(!at.intersects(control), qPrintable(QString("%1,%2 %3x%4 over %5,%6")
+                                                             .arg(at.x())
+                                                             .arg(at.y())
+                                                             .arg(at.width())
+                                                             .arg(at.height())
+                                                             .arg(control.x())
+                                                             .arg(control.y())));
 }
 
 // Where the host put a window is kept in the settings folder (and nothing when the host moved

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -15,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +34,7 @@
 #include "ui/LanguageMenu.h"
 #include "ui/Lexitile.h"
 #include "ui/QtEventPump.h"
+#include "ui/SignalCloser.h"
 #include "ui/Twips.h"
 
 int registerUiTest(QObject* (*make)());
@@ -93,6 +96,8 @@ private slots:
     void closeBoxWaitsForTheRunningHandler();
     void questionBoxDefaultsToNo_data();
     void questionBoxDefaultsToNo();
+    void aSignalAnswersTheOpenBoxAndTheCardCloses_data();
+    void aSignalAnswersTheOpenBoxAndTheCardCloses();
     void syncShowsTheModel();
     void eventPumpLetsEventsRun();
     void programSelectionRunsNoHandler();
@@ -102,6 +107,7 @@ private slots:
     void accessibleNames_data();
     void accessibleNames();
     void labelsStayReadableAndLettersReadRowByRow();
+    void theMiddleTileIsFramedRedOnEverySide();
     void hostHelpOpensOneWindowThatFollowsItsSize();
     void helpWindowClosesWithTheCard();
 };
@@ -504,6 +510,46 @@ void LexitileTest::closeBoxWaitsForTheRunningHandler() {
     QVERIFY(loaded.settingsSaved());
 }
 
+void LexitileTest::aSignalAnswersTheOpenBoxAndTheCardCloses_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Oops") << "Oops";
+    QTest::newRow("a question mid-round") << "question";
+    QTest::newRow("a line to type") << "text";
+}
+
+// A session that ends while a box is open: the box takes its safe answer, no other opens, and
+// the card saves and closes, as it does for a signal with no box.
+void LexitileTest::aSignalAnswersTheOpenBoxAndTheCardCloses() {
+    QFETCH(QString, box);
+    LoadedCard loaded(Boxes::Qt);
+    SignalCloser closer([&loaded] { loaded.window->requestClose(Lexitile::CloseCause::Signal); });
+    int signalled = 0;
+    std::function<void()> signalWhenOpen;
+    signalWhenOpen = [&] {
+        QTimer::singleShot(10, [&] {
+            if (qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++signalled;
+                ::raise(SIGTERM);
+            } else {
+                signalWhenOpen();
+            }
+        });
+    };
+    signalWhenOpen();
+    loaded.card.RoundInProgress = box == "text" ? 0 : 1;
+    loaded.card.timerEnabled = true;
+    if (box == "Oops")
+        loaded.trigger("ExitProgram");  // refused during a round
+    else if (box == "question")
+        loaded.window->close();  // "A round is running. Close anyway?"
+    else
+        loaded.trigger("addresses");
+    QCOMPARE(signalled, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.window->isVisible(), 5000);
+    QVERIFY(loaded.settingsSaved());
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
 void LexitileTest::questionBoxDefaultsToNo_data() {
     QTest::addColumn<bool>("clickYes");  // else the Return key answers
     QTest::addColumn<int>("words");
@@ -750,6 +796,27 @@ void LexitileTest::labelsStayReadableAndLettersReadRowByRow() {
         const int at = grid->indexOfChild(QAccessible::queryAccessibleInterface(letter));
         QVERIFY2(at > previous, qPrintable(letter->objectName()));
         previous = at;
+    }
+}
+
+void LexitileTest::theMiddleTileIsFramedRedOnEverySide() {
+    LoadedCard loaded;
+    loaded.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(loaded.window.get()));
+    QWidget* grid = loaded.find("Picture1");
+    const QRect tile = loaded.find("letter5")->geometry();
+    const QImage drawn = grid->grab().toImage();
+    const QPoint middle = tile.center();
+    const QPoint sides[] = {{tile.left(), middle.y()},
+                            {tile.right(), middle.y()},
+                            {middle.x(), tile.top()},
+                            {middle.x(), tile.bottom()}};
+    for (const QPoint& at : sides) {
+        QVERIFY2(QColor(drawn.pixel(at)) == QColor(192, 0, 0),
+                 qPrintable(QString("(%1,%2) is %3")
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(QColor(drawn.pixel(at)).name())));
     }
 }
 

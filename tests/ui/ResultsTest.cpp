@@ -1,14 +1,18 @@
 // The results window on the card: it opens beside the card, and a round kept while it is open
 // shows in its tables and its chart without the host asking.
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -20,14 +24,17 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "LoadedCard.h"
+#include "core/players/BanList.h"
 #include "core/results/LeaderScope.h"
 #include "core/results/ResultsPage.h"
 #include "engines/PracticeWorld.h"
 #include "engines/results/SqliteResultsStore.h"
 #include "support/Dictionaries.h"
 #include "support/StoredRounds.h"
+#include "ui/QtDialogs.h"
 #include "ui/ResultsWindow.h"
 #include "ui/RoundWordsTab.h"
 
@@ -80,6 +87,7 @@ private slots:
     void theWindowOpensBesideTheCardAndFollowsTheRounds();
     void theWindowAndThePageAgreeOnTonightAfterARestart();
     void theChartSaysSoBeforeTheFirstRoundAndNamesEveryLine();
+    void namesAreShownAsWritten();
     void unusableResultsHaveNothingToShow();
     void aWordAcceptedFromTheRoundsWordsCorrectsTheRound();
     void theWindowNamesARoundsLanguageAndFiltersByIt();
@@ -106,6 +114,15 @@ void ResultsTest::theWindowOpensBesideTheCardAndFollowsTheRounds() {
     loaded.playRound();
     QCOMPARE(tonight->data(tonight->index(0, 2)).toInt(), 40);
     QCOMPARE(tonight->data(tonight->index(0, 3)).toInt(), 2);
+
+    // The host bans Ann: the open window leaves her out at once.
+    loaded.card.MasterAvyList.setSelectedIndex(0);
+    loaded.dialogs.answers = {true};
+    lexitile::test::FakeEventPump pump{loaded.clock};
+    lexitile::Ports ports{loaded.dialogs, loaded.clock, loaded.random, pump};
+    loaded.window->run([&] { lexitile::MasterAvyListClick(loaded.card, ports); });
+    QVERIFY(loaded.card.Banned.items() == std::vector<std::string>{"Ann"});
+    QCOMPARE(tonight->rowCount(), 0);
 }
 
 // The window opened again after the program restarts shows the same tonight as before, and
@@ -139,8 +156,8 @@ void ResultsTest::theWindowAndThePageAgreeOnTonightAfterARestart() {
     QVERIFY(!lexitile::SaveResultsPage(restarted.store, page, std::nullopt, restarted.card.Banned));
     std::ifstream in(page);
     const std::string html{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    QVERIFY(html.find("<caption>Round 1: ") != std::string::npos);
-    QVERIFY(html.find("<caption>Round 2: ") != std::string::npos);
+    QVERIFY(html.find("<caption>Round 1 (") != std::string::npos);
+    QVERIFY(html.find("<caption>Round 2 (") != std::string::npos);
     QVERIFY(html.find("<td>Ann</td><td class=\"n\">40</td><td class=\"n\">2</td>") !=
             std::string::npos);
 }
@@ -180,6 +197,41 @@ void ResultsTest::theChartSaysSoBeforeTheFirstRoundAndNamesEveryLine() {
     QVERIFY(points);
     QCOMPARE(points->max(), 120.0);
     QCOMPARE(points->tickCount(), 7);  // 0, 20, ... 120
+}
+
+// A name that looks like markup is shown as written: in the chart's legend and in a box.
+void ResultsTest::namesAreShownAsWritten() {
+    lexitile::test::StoredRounds stored;
+    lexitile::WorkingList banned;
+    ResultsWindow window(stored, banned);
+    window.tabs()->setCurrentIndex(3);
+    lexitile::RoundRecord round;
+    round.players = {{"<b>Bob</b>", 9, "", 0, {}}, {"Ann & Co", 5, "", 0, {}}};
+    stored.rounds = {round};
+    window.refresh();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList drawn;
+    for (QGraphicsItem* item : window.chart()->scene()->items()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            drawn << text->toPlainText();
+    }
+    QVERIFY2(drawn.contains("<b>Bob</b> 9"), qPrintable(drawn.join(" | ")));
+    QVERIFY2(drawn.contains("Ann & Co 5"), qPrintable(drawn.join(" | ")));
+
+    QtDialogs boxes;
+    Qt::TextFormat format = Qt::AutoText;
+    std::function<void()> answer = [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            format = box->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        } else {
+            QTimer::singleShot(10, answer);
+        }
+    };
+    QTimer::singleShot(10, answer);
+    boxes.information("Ban <b>Bob</b>?", "Lexitile");
+    QCOMPARE(format, Qt::PlainText);
 }
 
 // Results found unusable at start (a read-only folder): the window is not opened empty, the

@@ -2,6 +2,7 @@
 #include "core/game/HouseVerdictsKept.h"
 
 #include "core/possible/PossibleWords.h"
+#include "core/possible/Richness.h"
 
 namespace lexitile {
 
@@ -21,8 +22,12 @@ void KeepHouseVerdicts(Card& card, Ports& ports, std::string& problems) {
 
 bool ChangeHouseVerdict(Card& card, Ports& ports, std::string_view word, HouseChoice choice) {
     const std::string error = SaveHouseVerdict(card, word, choice);
-    if (ports.possible)
+    if (ports.possible) {
         ports.possible->setHouse(card.house);
+        // The grid shown holds more or fewer words now; a running round's stays hidden.
+        if (card.RoundInProgress != 1)
+            ShowRichness(card, ports);
+    }
     if (!error.empty()) {
         ports.dialogs.information(error, kTitle);
         return false;

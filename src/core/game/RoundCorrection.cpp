@@ -171,6 +171,15 @@ void CorrectRoundClick(Card& card, Ports& ports) {
             board.push_back(player.name + ": " + std::to_string(player.points));
         }
         card.RoundScore.assign(std::move(board));
+        // What was possible counts as found what the round accepts now.
+        std::vector<std::string> found;
+        for (const PlayerRound& player : corrected->players)
+            for (const JudgedWord& word : player.words)
+                if (IsAccepted(word.verdict))
+                    found.push_back(word.word);
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        card.GoodWords.assign(std::move(found));
     }
     if (asked.sayInChat && !lines.empty()) {
         for (std::string& line : lines)

@@ -1,6 +1,7 @@
 #include "core/game/ShutDown.h"
 
 #include "core/game/RoundStop.h"
+#include "core/rounds/AnswerCapture.h"
 #include "core/shell/BanListFile.h"
 #include "core/shell/Numbers.h"
 #include "core/shell/Settings.h"
@@ -36,6 +37,10 @@ std::vector<std::string> ShutDown(Card& card, Ports& ports) {
 
     card.timerEnabled = false;
     TwoSecondWait(ports);
+    // The last capture's scratch copy holds the whole chat, private answers too: nothing of
+    // it is needed once the card closes.
+    std::error_code ignored;
+    std::filesystem::remove(card.workingDir / kScratchFile, ignored);
 
     if (!card.keepWordListFile) {
         const std::string text = FieldLines(card.WordList.items());

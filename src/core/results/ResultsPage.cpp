@@ -27,6 +27,9 @@ const char* const kTonight = "Tonight's rounds";
 const char* const kNoRounds = "No rounds were played.";
 const char* const kStopped = " (stopped, not scored)";
 const char* const kAndMore = " ... and %d more";
+// The CSV's last column: a stopped round's players scored nothing, which is not 0 points.
+const char* const kCsvScored = "scored";
+const char* const kCsvStopped = "stopped, not scored";
 const char* const kChartHeading = "Running totals";
 const char* const kTonightTotals = "Tonight's totals";
 const char* const kNoSeason = "No season has been played yet.";
@@ -137,6 +140,17 @@ std::string gridHtml(const std::string& grid) {
     return out;
 }
 
+// A round's number alone can come twice in a night (a new game after a restart): its start
+// time tells them apart.
+std::string roundName(const RoundRecord& round) {
+    const std::string& started = round.startedUtc;
+    const std::string time = started.size() == 20 && started[10] == 'T' && started[19] == 'Z'
+                                 ? started.substr(11, 8) + " UTC"
+                                 : started;
+    const std::string number = "Round " + std::to_string(round.number);
+    return time.empty() ? number : number + " (" + escaped(time) + ")";
+}
+
 void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds,
                 const WordSet* neverSay) {
     page += "<h2>" + std::string(kTonight) + "</h2>\n";
@@ -145,9 +159,9 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds,
         return;
     }
     for (const RoundRecord& round : rounds) {
-        page += "<div class=\"scroll\"><table class=\"round\"><caption>Round " +
-                std::to_string(round.number) + ": " + escaped(round.word) + languageNote(round) +
-                (round.scored ? "" : kStopped) + "</caption>\n<tr><td class=\"grid\" rowspan=\"" +
+        page += "<div class=\"scroll\"><table class=\"round\"><caption>" + roundName(round) + ": " +
+                escaped(round.word) + languageNote(round) + (round.scored ? "" : kStopped) +
+                "</caption>\n<tr><td class=\"grid\" rowspan=\"" +
                 std::to_string(std::max<std::size_t>(1, round.players.size()) + 1) + "\">" +
                 gridHtml(round.grid) +
                 "</td><th>Player</th><th class=\"n\">Points</th><th>Accepted words</th></tr>\n";
@@ -335,7 +349,8 @@ std::string RunningTotalsSvg(const std::vector<RunningTotal>& totals) {
     std::sort(labels.begin(), labels.end());
     for (std::size_t i = 1; i < labels.size(); ++i)
         labels[i].first = std::max(labels[i].first, labels[i - 1].first + kChartLabelSpacing);
-    const double lowest = kChartHeight - 4;
+    // No lower than a total of 0 would sit: below it a name hangs under the x axis.
+    const double lowest = y(0) + kChartFont / 3.0;
     for (std::size_t i = labels.size(); i-- > 0;)
         labels[i].first =
             std::min(labels[i].first,
@@ -398,13 +413,15 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
 }
 
 std::string RoundsCsv(const std::vector<RoundRecord>& rounds) {
-    std::string csv = "round,started_utc,word,grid,player,points,accepted_words\r\n";
+    std::string csv = "round,started_utc,word,grid,player,points,accepted_words,round_status\r\n";
     for (const RoundRecord& round : rounds) {
+        // A stopped round's points are left empty: nobody scored 0, nobody was scored.
         for (const PlayerRound& player : round.players)
             csv += std::to_string(round.number) + "," + round.startedUtc + "," +
                    csvField(round.word) + "," + csvField(round.grid) + "," + csvField(player.name) +
-                   "," + std::to_string(player.points) + "," +
-                   csvField(acceptedWords(player, nullptr)) + "\r\n";
+                   "," + (round.scored ? std::to_string(player.points) : std::string()) + "," +
+                   csvField(acceptedWords(player, nullptr)) + "," +
+                   csvField(round.scored ? kCsvScored : kCsvStopped) + "\r\n";
     }
     return csv;
 }

@@ -14,6 +14,7 @@
 #include "core/text/Utf8.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "core/worldlink/Global.h"
+#include "core/worldlink/WorldClient.h"
 
 namespace lexitile {
 
@@ -43,12 +44,40 @@ const char* const kRules[] = {
     "The spell checker is regional, so if your host is using the US English version then words "
     "like 'colour' will be rejected. Similiarly if your host is using the UK English version, "
     "then 'color' will be rejected. If in doubt, ask your host."};
+// The game's own lines say "ESP"; a chat network's players are told its way, with the name
+// they send to.
+const char* const kAnswerPrivately = "Send your words privately: /msg %s your words";
+const char* const kAnswerByCommand =
+    "Send your words with /answer words: your words, or in a direct message to %s";
 const char* const kRulesChecker =
     "All words submitted are verified by the Microsoft Word spell checker, so if you word is "
     "rejected, don't blame me but rather email ";
 
 void say(Card& card, Ports& ports, std::string text) {
     SayInWorld(card, ports, text);
+}
+
+void sayHowToAnswer(Card& card, Ports& ports) {
+    if (!ports.world)
+        return;
+    const char* text = nullptr;
+    switch (ports.world->HowPlayersAnswer()) {
+        case WorldClient::AnswerWay::AsTheGameSays:
+            return;
+        case WorldClient::AnswerWay::PrivateMessage:
+            text = kAnswerPrivately;
+            break;
+        case WorldClient::AnswerWay::SlashCommand:
+            text = kAnswerByCommand;
+            break;
+    }
+    // The name in use now: the host may have been given another than the one asked for.
+    std::string host = OwnAvatarName(card, ports);
+    if (host.empty())
+        host = card.Host;
+    std::string line = text;
+    line.replace(line.find("%s"), 2, host);
+    say(card, ports, line);
 }
 
 int timeLimit(const Card& card) {
@@ -112,6 +141,7 @@ void startRound(Card& card, Ports& ports) {
     }
     card.RoundMarker = card.Banner;
     say(card, ports, Framed(" Hosted by " + card.Host + " "));
+    sayHowToAnswer(card, ports);
     const int limit = timeLimit(card);
     say(card, ports,
         Framed(" You have " + ToSmallLetters(numberWord(card, limit)) +
@@ -216,6 +246,9 @@ void ShowrulesClick(Card& card, Ports& ports) {
             say(card, ports, line);
         else if (!card.complaintsAddress.empty())
             say(card, ports, kRulesChecker + card.complaintsAddress);
+        // Right after the lines that say "ESP".
+        if (line == kRules[2])
+            sayHowToAnswer(card, ports);
     }
 }
 

@@ -127,6 +127,10 @@ void ScoreRound(Card& card) {
     setTotals(card, std::move(totals));
 }
 
+void SetRunningTotals(Card& card, std::vector<PlayerTotal> totals) {
+    setTotals(card, std::move(totals));
+}
+
 void CorrectTotals(Card& card, const std::vector<PlayerTotal>& changes) {
     std::vector<PlayerTotal> totals = card.totals;
     for (const PlayerTotal& change : changes) {

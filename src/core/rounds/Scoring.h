@@ -24,6 +24,9 @@ void ScoreRound(Card& card);
 // below 0) moves that player's running total, never below 0, and TotalScore follows.
 void CorrectTotals(Card& card, const std::vector<PlayerTotal>& changes);
 
+// The running totals set as given (a game carried on after a restart), TotalScore following.
+void SetRunningTotals(Card& card, std::vector<PlayerTotal> totals);
+
 // The Show buttons of the two boards: the round's scores, or the running totals, lowest
 // first, players with equal scores on one line. Nothing is said for an empty board.
 void ShowRoundScoreClick(Card& card, Ports& ports);

@@ -46,6 +46,10 @@ public:
     virtual bool CarryUtf8(bool on) { return !on; }
     // Where the game is played, for the results kept: "practice", "irc://server/#channel".
     virtual std::string WorldName() const { return {}; }
+    // How players of this world send the host their words, for the line that tells them. A
+    // world whose players answer as the game's own words say (ESP) needs no line.
+    enum class AnswerWay { AsTheGameSays, PrivateMessage, SlashCommand };
+    virtual AnswerWay HowPlayersAnswer() const { return AnswerWay::AsTheGameSays; }
 
     // What a client may want to know of the round, to answer players itself (Discord
     // acknowledges each answer at once). Opened when the round starts, closed once its last

@@ -34,6 +34,8 @@ const char* const kRefused = "Discord refused the connection (close code %1).";
 const char* const kAskedAgain = "Discord asked for a new connection";
 const char* const kDeadLink = "no answer to the heartbeat";
 const char* const kClosed = "closed by Discord, code %1";
+// A socket cut without a close frame gives no reason of its own.
+const char* const kCut = "the connection was cut";
 
 double jitter() {
     return 0.5 + QRandomGenerator::global()->generateDouble();
@@ -259,7 +261,9 @@ void DiscordGateway::lost(int code, const QString& why, bool atOnce) {
     if (!atOnce)
         retry_ = std::min(retry_ * 2, kLastRetry);
     const bool byDiscord = code >= 4000 && code < 5000 && code != kKeepSession;
-    setState(State::Waiting, byDiscord ? QString(kClosed).arg(code) : why);
+    setState(State::Waiting, byDiscord       ? QString(kClosed).arg(code)
+                             : why.isEmpty() ? QString(kCut)
+                                             : why);
     retryLater(pause);
 }
 

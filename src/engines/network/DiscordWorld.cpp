@@ -560,6 +560,10 @@ void DiscordWorld::RoundClosed() {
     openRound_ = 0;
 }
 
+WorldClient::AnswerWay DiscordWorld::HowPlayersAnswer() const {
+    return AnswerWay::SlashCommand;
+}
+
 std::string DiscordWorld::WorldName() const {
     auto guild = guilds_.find(guildId_);
     if (guild == guilds_.end())

@@ -210,6 +210,10 @@ bool IrcWorld::Connected() const {
     return session_.state() == IrcSession::State::InChannel;
 }
 
+WorldClient::AnswerWay IrcWorld::HowPlayersAnswer() const {
+    return AnswerWay::PrivateMessage;
+}
+
 std::string IrcWorld::WorldName() const {
     const IrcConfig& config = session_.config();
     return "irc://" + config.server + ":" + std::to_string(config.port) + "/" + config.channel;

@@ -37,6 +37,7 @@ public:
     // In the channel: what the host says reaches the players.
     bool Connected() const override;
     std::string WorldName() const override;
+    AnswerWay HowPlayersAnswer() const override;
     bool CarryUtf8(bool on) override;
 
     // Connects (again) with these settings; the password is used for this connection only.

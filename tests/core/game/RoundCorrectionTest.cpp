@@ -134,6 +134,20 @@ TEST(RoundCorrection, ChangesTheRoundAndTheSeasonOnceAndIsSaidInTheChat) {
     EXPECT_EQ(game.saidByHost().size(), 1u);
 }
 
+// The round the card still shows, corrected after the host accepted a word: what was possible
+// counts that word as found.
+TEST(RoundCorrection, TheRoundShownCountsAWordAcceptedSinceAsFound) {
+    Game game;
+    game.play("dangerous", {{"Ann", "danger sauer"}});
+    EXPECT_THAT(game.card.GoodWords.items(), Not(Contains("sauer")));
+    ASSERT_TRUE(ChangeHouseVerdict(game.card, game.world.ports, "sauer", HouseChoice::Accept));
+    const RoundRecord latest = game.store.latestRounds(1).at(0);
+    game.card.correction = {latest.id, latest.startedUtc, latest.number, false};
+    CorrectRoundClick(game.card, game.world.ports);
+    EXPECT_THAT(game.card.GoodWords.items(), Contains("sauer"));
+    EXPECT_THAT(game.card.GoodWords.items(), Contains("danger"));
+}
+
 TEST(RoundCorrection, TwiceEndsAsOnceWithTheFinalLists) {
     Game twice;
     ChangeHouseVerdict(twice.card, twice.world.ports, "tart", HouseChoice::Refuse);

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/game/ShutDown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
@@ -65,6 +67,8 @@ TEST_F(RoundStopTest, TheHostIsAskedOnlyWhileARoundRuns) {
 
 TEST_F(RoundStopTest, ShutDownDuringARoundTellsThePlayersAndKeepsTheirAnswersUnscored) {
     EXPECT_TRUE(ShutDown(card, world.ports).empty());
+    // The last capture's scratch copy (the whole chat, private answers too) is gone.
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "temp.tmp"));
     EXPECT_THAT(world.client.sent,
                 Contains(Utf8ToCp1252(Framed(" Round One stopped: no scores this time "))));
     // Said before the world link stopped.

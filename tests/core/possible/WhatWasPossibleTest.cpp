@@ -1,6 +1,7 @@
 // What was possible on the card: the richness of a chosen word, Random Word's rich and lean
 // choice, the report after a round, and the card without word lists.
 #include "core/game/ChoosingWords.h"
+#include "core/game/HouseVerdictsKept.h"
 #include "core/game/RoundEnd.h"
 #include "core/possible/WhatWasPossible.h"
 
@@ -138,6 +139,20 @@ TEST_F(AfterTheRound, RichnessOfAChosenWord) {
     card.letter[8].caption = "T";
     ShowRichness(card, ports);
     EXPECT_EQ(card.richnessText, "2 words, 28 points possible");
+}
+
+// The host's verdict changes what the grid holds: the status bar follows at once, and the
+// report after the round says the same.
+TEST_F(AfterTheRound, TheRichnessFollowsTheHousesVerdicts) {
+    card.WordList.assign({"startling"});
+    card.WordList.setSelectedIndex(0);
+    test::LettersInOrder(world.random);
+    WordListClick(card, ports);
+    ASSERT_EQ(card.richnessText, "7 words, 50 points possible");
+    ASSERT_TRUE(ChangeHouseVerdict(card, ports, "trast", HouseChoice::Accept));
+    EXPECT_EQ(card.richnessText, "8 words, 55 points possible");
+    ASSERT_TRUE(ChangeHouseVerdict(card, ports, "tart", HouseChoice::Refuse));
+    EXPECT_EQ(card.richnessText, "7 words, 51 points possible");
 }
 
 TEST(Richness, NoWordListsSaySoAndTheGamePlaysAsBefore) {

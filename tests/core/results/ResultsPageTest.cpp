@@ -71,7 +71,7 @@ TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {
     const std::string page =
         ResultsPageHtml(rounds, leaders, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders,
                         RunningTotalsOf(rounds, WorkingList()));
-    EXPECT_THAT(page, HasSubstr("<caption>Round 1: STARTLING</caption>"));
+    EXPECT_THAT(page, HasSubstr("<caption>Round 1 (20:00:00 UTC): STARTLING</caption>"));
     EXPECT_THAT(page, HasSubstr("TSA<br>RTL<br>GNI"));
     EXPECT_THAT(page, HasSubstr("<td>Ann</td><td class=\"n\">24</td><td>startling tart</td>"));
     EXPECT_THAT(page, HasSubstr("Season 1 (since 2024-04-01)"));
@@ -141,13 +141,50 @@ TEST(ResultsPage, TheLeadersNamesNeverOverlap) {
     EXPECT_GE(ys[2] - ys[1], 13);
 }
 
+// Low scorers close together are moved up, never down under the x axis.
+TEST(ResultsPage, NoNameHangsBelowTheXAxis) {
+    const std::vector<RunningTotal> totals = {{"Ann", {60, 120}, true},
+                                              {"Bob", {6, 12}, true},
+                                              {"Cy", {5, 10}, true},
+                                              {"Host", {4, 9}, false}};
+    const std::string svg = RunningTotalsSvg(totals);
+    std::smatch axis;
+    ASSERT_TRUE(std::regex_search(
+        svg, axis,
+        std::regex("stroke=\"#444\"[^>]*><line[^>]*/><line x1=\"[0-9.]+\" y1=\"([0-9.]+)\"")));
+    const double xAxis = std::stod(axis[1]);
+    const std::regex label("<text x=\"[0-9.]+\" y=\"([0-9.]+)\"[^>]*>(Ann|Bob|Cy|Host) ");
+    int seen = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), label);
+         it != std::sregex_iterator(); ++it, ++seen)
+        EXPECT_LE(std::stod((*it)[1]), xAxis + 18 / 3.0 + 0.1) << (*it)[2];
+    EXPECT_EQ(seen, 4);
+}
+
 TEST(ResultsPage, TheCsvHasALineAPlayerARoundQuotedWhereNeeded) {
     EXPECT_EQ(RoundsCsv(night()),
-              "round,started_utc,word,grid,player,points,accepted_words\r\n"
+              "round,started_utc,word,grid,player,points,accepted_words,round_status\r\n"
               "1,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,"
-              "\"<script>alert(1)</script>, \"\"x\"\"\",3,sta\r\n"
-              "1,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Ann,24,startling tart\r\n"
-              "2,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Bob,9,pacemaker\r\n");
+              "\"<script>alert(1)</script>, \"\"x\"\"\",3,sta,scored\r\n"
+              "1,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Ann,24,startling tart,scored\r\n"
+              "2,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Bob,9,pacemaker,scored\r\n");
+}
+
+// Two games in one night (a restart that began anew) both have a round 1: the page names each
+// by its start too, and the CSV says which round was stopped rather than giving it 0 points.
+TEST(ResultsPage, RoundsOfTheSameNumberAreToldApartAndAStoppedOneSaysSo) {
+    std::vector<RoundRecord> rounds = night();
+    rounds[1].startedUtc = "2024-05-01T21:30:05Z";
+    rounds[1].number = 1;
+    rounds[1].scored = false;
+    const std::string page =
+        ResultsPageHtml(rounds, {}, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, {}, {});
+    EXPECT_THAT(page, HasSubstr("<caption>Round 1 (20:00:00 UTC): STARTLING</caption>"));
+    EXPECT_THAT(page, HasSubstr("<caption>Round 1 (21:30:05 UTC): STARTLING (stopped, not "
+                                "scored)</caption>"));
+    EXPECT_THAT(RoundsCsv(rounds),
+                HasSubstr("1,2024-05-01T21:30:05Z,STARTLING,TSARTLGNI,Bob,,pacemaker,"
+                          "\"stopped, not scored\"\r\n"));
 }
 
 }  // namespace
@@ -166,7 +203,9 @@ TEST(ResultsPage, AStoppedRoundIsShownAndCountsForNobody) {
                              [](const RunningTotal& line) { return line.name == "Bob"; }));
     const std::string page = ResultsPageHtml(
         rounds, leaders, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders, totals);
-    EXPECT_THAT(page, HasSubstr("<caption>Round 2: STARTLING (stopped, not scored)</caption>"));
+    EXPECT_THAT(
+        page,
+        HasSubstr("<caption>Round 2 (20:00:00 UTC): STARTLING (stopped, not scored)</caption>"));
 }
 
 }  // namespace

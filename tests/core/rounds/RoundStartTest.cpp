@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -240,6 +241,43 @@ TEST_F(RoundStartTest, WithoutAddressesTheirLinesAreLeftOut) {
     EXPECT_EQ(start[0], Framed(" Corvane Lexitile Version 1.0 "));
     EXPECT_EQ(start[1], "");
     EXPECT_EQ(start[2], card.Banner);
+}
+
+// Each world tells its players once how to answer there, right after the host is named and
+// after the rules' "ESP" lines, with the name in use now; the game's own lines stay.
+TEST_F(RoundStartTest, EachChatNetworkSaysHowToAnswerThere) {
+    using Way = WorldClient::AnswerWay;
+    const std::pair<Way, const char*> cases[] = {
+        {Way::AsTheGameSays, nullptr},
+        {Way::PrivateMessage, "Send your words privately: /msg Host_ your words"},
+        {Way::SlashCommand,
+         "Send your words with /answer words: your words, or in a direct message to Host_"}};
+    for (const auto& [way, line] : cases) {
+        world.client.answerWay = way;
+        world.client.ownName = "Host_";
+        ShowrulesClick(card, world.ports);
+        auto rules = said();
+        ASSERT_GE(rules.size(), 4u);
+        EXPECT_THAT(rules[3], testing::StartsWith("You may ESP the words"));
+        EXPECT_EQ(rules.size(), line ? 6u : 5u);
+        if (line) {
+            EXPECT_EQ(rules[4], line);
+        }
+
+        choose(0);
+        ShowWordClick(card, world.ports);
+        const auto start = said();
+        const auto hosted = std::find(start.begin(), start.end(), Framed(" Hosted by Host_ "));
+        ASSERT_NE(hosted, start.end());
+        if (line) {
+            EXPECT_EQ(*(hosted + 1), line);
+            EXPECT_EQ(std::count(start.begin(), start.end(), line), 1);
+        } else {
+            EXPECT_EQ(*(hosted + 1), Framed(" You have three minutes "));
+        }
+        card.RoundInProgress = 0;
+        card.ShowWord.caption = "Show Word";
+    }
 }
 
 TEST_F(RoundStartTest, TheTimeLimitTakesOnlyItsChoicesAndNoneDuringARound) {

@@ -295,7 +295,13 @@ TEST_F(DiscordRound, TheGatewayDroppedMidRoundResumesWithNoAnswerLostOrCountedTw
     ASSERT_TRUE(WaitUntil([&] { return hasLine(world, "ESP from Ann: start"); }));
     discord.replayAgain(3);
     discord.dropGateway();
-    ASSERT_TRUE(WaitUntil([&] { return world.state() == State::Waiting; }));
+    std::string whileWaiting;
+    ASSERT_TRUE(WaitUntil([&] {
+        whileWaiting = world.statusText();
+        return world.state() == State::Waiting;
+    }));
+    // Cut with no close frame: no reason of Discord's, so the host is told what happened.
+    EXPECT_EQ(whileWaiting, "Connection lost (the connection was cut); trying again soon");
     discord.slashAnswer(bob, "rant at startling");
     discord.directMessage(ann, "tart tint");
     runCountdown([&](int second) {
