@@ -23,10 +23,10 @@ const char* const kShareOfPoints = "% of the points";
 const char* const kNotDuringRound = "What was possible is told when the round is over";
 const char* const kNoRoundYet = "What was possible is told after a round";
 
-std::string countLine(const PossibleWords::Solution& solution) {
-    const std::size_t count = solution.words.size();
+std::string countLine(const PossibleReport& report) {
+    const std::size_t count = report.words;
     return Framed(" " + std::to_string(count) + (count == 1 ? " word was" : " words were") +
-                  " possible, worth " + std::to_string(solution.points) + " points ");
+                  " possible, worth " + std::to_string(report.points) + " points ");
 }
 
 // Upper case, each word after one blank, as the game's word reports write them.
@@ -39,45 +39,48 @@ std::string wordLine(const std::vector<std::string>& words) {
     return line;
 }
 
-void queueHeadline(Card& card, const PossibleWords::Solution& solution) {
-    card.WAOutput.add(countLine(solution));
+void queueHeadline(Card& card, const PossibleReport& report) {
+    card.WAOutput.add(countLine(report));
+    if (!report.longest.empty())
+        card.WAOutput.add(kLongest + wordLine(report.longest));
+}
+
+void queueRest(Card& card, const PossibleReport& report) {
+    if (!report.missed.empty()) {
+        card.WAOutput.add(kNobodyFound);
+        card.WAOutput.add(wordLine(report.missed));
+    }
+    if (report.points <= 0)
+        return;
+    for (const PlayerOutcome& player : card.outcome.players) {
+        const long share = std::lround(100.0 * player.points / report.points);
+        card.WAOutput.add(player.name + " found " + std::to_string(share) + kShareOfPoints);
+    }
+}
+}  // namespace
+
+PossibleReport PossibleReportOf(const Card& card, const PossibleWords::Solution& solution) {
+    PossibleReport report{solution.words.size(), solution.points, {}, {}};
     const std::string nine = LowerCase(card.ThisWord);
-    std::vector<std::string> longest;
     std::size_t length = 0;
     for (const std::string& word : solution.words) {
         if (word == nine)
             continue;
         if (word.size() > length) {
-            longest.clear();
+            report.longest.clear();
             length = word.size();
         }
         if (word.size() == length)
-            longest.push_back(word);
+            report.longest.push_back(word);
     }
-    if (!longest.empty())
-        card.WAOutput.add(kLongest + wordLine(longest));
-}
-
-void queueRest(Card& card, const PossibleWords::Solution& solution) {
     const std::unordered_set<std::string> found(card.GoodWords.items().begin(),
                                                 card.GoodWords.items().end());
-    std::vector<std::string> missed;
     for (const std::string& word : solution.words) {
         if (!found.contains(word))
-            missed.push_back(word);
+            report.missed.push_back(word);
     }
-    if (!missed.empty()) {
-        card.WAOutput.add(kNobodyFound);
-        card.WAOutput.add(wordLine(missed));
-    }
-    if (solution.points <= 0)
-        return;
-    for (const PlayerOutcome& player : card.outcome.players) {
-        const long share = std::lround(100.0 * player.points / solution.points);
-        card.WAOutput.add(player.name + " found " + std::to_string(share) + kShareOfPoints);
-    }
+    return report;
 }
-}  // namespace
 
 void WhatWasPossibleClick(Card& card, Ports& ports) {
     // Only the grid of a round that is over: during one it would give the answers away, and
@@ -89,8 +92,9 @@ void WhatWasPossibleClick(Card& card, Ports& ports) {
     const auto solution = SolveGrid(card, ports);
     if (!solution)
         return;
-    queueHeadline(card, *solution);
-    queueRest(card, *solution);
+    const PossibleReport report = PossibleReportOf(card, *solution);
+    queueHeadline(card, report);
+    queueRest(card, report);
     FlushWAOutput(card, ports);
 }
 
@@ -111,7 +115,7 @@ void AfterScores(Card& card, Ports& ports) {
     const auto solution = SolveGrid(card, ports);
     if (!solution)
         return;
-    queueHeadline(card, *solution);
+    queueHeadline(card, PossibleReportOf(card, *solution));
     FlushWAOutput(card, ports);
 }
 
