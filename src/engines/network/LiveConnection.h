@@ -53,7 +53,7 @@ private:
     std::function<void(LiveConnection*)> closed_;
     QByteArray request_;
     QElapsedTimer heard_;
-    QTimer deadline_;
+    QTimer deadline_{this};
     bool streaming_ = false;
     bool answered_ = false;
     bool ended_ = false;

@@ -49,7 +49,7 @@ private:
     QTcpServer* server_ = nullptr;
     LiveFiles files_;
     std::list<LiveConnection*> connections_;
-    QTimer keepAlive_;
+    QTimer keepAlive_{this};  // a child, so it moves to the server's thread with it
 };
 
 }  // namespace lexitile
