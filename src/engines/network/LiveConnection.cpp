@@ -136,10 +136,13 @@ void LiveConnection::startStream(bool headOnly) {
 void LiveConnection::send(const QByteArray& event) {
     if (!streaming_ || ended_)
         return;
-    socket_->write(event);
-    // A reader that fell this far behind is not reading: it is let go, and only it.
-    if (socket_->bytesToWrite() > limits_.backlogBytes)
+    // A reader still this far behind with what came before is not reading: it is let go,
+    // and only it.
+    if (socket_->bytesToWrite() > limits_.backlogBytes) {
         drop();
+        return;
+    }
+    socket_->write(event);
 }
 
 void LiveConnection::drop() {
