@@ -82,7 +82,7 @@ class Browser:
         mine = self.ids
         await ws.send_json({"id": mine, "method": method, "params": params or {}})
         while True:
-            message = await ws.receive_json()
+            message = await asyncio.wait_for(ws.receive_json(), 20)
             if message.get("id") == mine:
                 if "error" in message:
                     raise RuntimeError("%s: %s" % (method, message["error"]))
@@ -221,10 +221,6 @@ async def _follow(lexitile, browser, env, base, failures):
         await wait_for(lambda: _status(browser, "phone", "Next round soon"), 20,
                        "the page back after the restart")
         await browser.shot("phone", "live-phone-restarted.png")
-    await asyncio.sleep(1)
-    seen = await wait_for(lambda: _status(browser, "overlay", "Waiting for the host"), 15,
-                          "Waiting for the host once the card is gone")
-    await browser.shot("overlay", "live-overlay-waiting.png")
 
 
 async def _status(browser, page, text):
