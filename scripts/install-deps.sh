@@ -27,6 +27,8 @@ packages=(
     chromium python3
     # the community's shared season: libpq, and a real server for its tests
     libpq-dev postgresql-15
+    # the live page's QR code for phones
+    libqrencode-dev
     # the practice players' words
     wamerican
     # the candidate words for counting what a grid holds
