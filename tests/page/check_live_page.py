@@ -46,7 +46,9 @@ class Browser:
         self.process = subprocess.Popen(
             ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
              "--no-first-run", "--disable-background-networking", "--disable-component-update",
-             "--disable-sync", "--user-data-dir=" + self.profile,
+             "--disable-sync", "--disable-renderer-backgrounding",
+             "--disable-background-timer-throttling", "--disable-backgrounding-occluded-windows",
+             "--user-data-dir=" + self.profile,
              "--remote-debugging-port=%d" % self.port, "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.session = None
@@ -111,6 +113,7 @@ class Browser:
         })()""")
 
     async def shot(self, name, file):
+        await self.call(name, "Page.bringToFront")
         result = await self.call(name, "Page.captureScreenshot", {"format": "png"})
         path = os.path.join(self.shots, file)
         with open(path, "wb") as out:
