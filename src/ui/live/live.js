@@ -66,8 +66,10 @@ function svg(name, attributes, text) {
 }
 
 // Tonight's running totals: one line a player, named at its end; the leaders bolder.
+// Drawn at the box's own width, so its labels keep their size on a phone.
 function drawChart(box, chart) {
-  const width = 640, height = 300, left = 48, right = 150, top = 12, bottom = 30;
+  const width = Math.max(320, box.clientWidth || 640), height = 300;
+  const left = 40, right = Math.min(150, width * 0.35), top = 12, bottom = 30;
   const plotW = width - left - right, plotH = height - top - bottom;
   const x = (round) => left + (chart.rounds.top ? round / chart.rounds.top : 0) * plotW;
   const y = (points) => top + plotH - (chart.points.top ? points / chart.points.top : 0) * plotH;
