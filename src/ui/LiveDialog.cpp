@@ -44,6 +44,8 @@ QImage QrImage(const QString& text, int module) {
 LiveDialog::LiveDialog(LiveView& view, QWidget* parent) : QDialog(parent), view_(view) {
     setObjectName("LivePageDialog");
     setWindowTitle(tr("Live page"));
+    // The addresses show whole.
+    setMinimumWidth(fontMetrics().horizontalAdvance(QString(56, QChar('m'))) / 2);
     auto* layout = new QVBoxLayout(this);
 
     on_ = new QCheckBox(tr("Serve the live page"), this);
