@@ -128,6 +128,7 @@ int main(int argc, char* argv[]) {
         return static_cast<double>(clock.nsecsElapsed()) / 1e6;
     };
 
+    roundEnd(false, nullptr);  // the dictionary's first looks, not the round's own cost
     std::vector<double> without;
     for (int i = 0; i < kRoundEnds; ++i)
         without.push_back(roundEnd(false, nullptr));
