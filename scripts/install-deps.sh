@@ -27,6 +27,10 @@ packages=(
     chromium python3
     # the community's shared season: libpq, and a real server for its tests
     libpq-dev postgresql-15
+    # the live page's QR code for phones
+    libqrencode-dev
+    # ... and a real reader to read it back in its test
+    zbar-tools
     # the practice players' words
     wamerican
     # the candidate words for counting what a grid holds

@@ -25,6 +25,7 @@
 #include "engines/results/SqliteResultsStore.h"
 #include "ui/CommunityView.h"
 #include "ui/Lexitile.h"
+#include "ui/LiveView.h"
 #include "ui/PracticePlayersDriver.h"
 #include "ui/ResultsView.h"
 #include "ui/SignalCloser.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[]) {
                            .results = &community,
                            .languages = &languages});
     CommunityView communityView(window, community);
+    LiveView live(window);
     window.results()->onWindowMade(
         [&communityView](ResultsWindow* made) { communityView.addTabTo(made); });
     std::unique_ptr<PracticePlayersDriver> players;
@@ -137,6 +139,7 @@ int main(int argc, char* argv[]) {
     window.load();
     possible.start();
     communityView.start();
+    live.start();
     worldWindow.placeBeside(&window);
     worldWindow.show();
     if (worldSettings.client == lexitile::WorldClientSettings::Client::Irc &&

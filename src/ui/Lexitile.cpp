@@ -276,6 +276,8 @@ void Lexitile::sync() {
             languages_->sync();
         dispatcher_.syncTimer();
     });
+    if (afterSync_)
+        afterSync_();
 }
 
 LThelp* Lexitile::helpWindow() const {

@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ public:
     void load();
     // Brings the widgets up to the card model. Runs no handler.
     void sync();
+    // Called at the end of every sync (after each handler, each tick and each repaint a
+    // handler asks for), for a view beside the window that follows the card (the live page).
+    void afterSync(std::function<void()> observer) { afterSync_ = std::move(observer); }
+    // The ports the handlers get, for such a view's own reading between handlers.
+    lexitile::Ports& ports() { return dispatcher_.ports(); }
     // Closes the card (shut-down runs once) as soon as no handler is running.
     void requestClose(CloseCause cause);
     // False once shut-down could not save a file: the program must not end as a success.
@@ -101,7 +107,6 @@ private:
     void applyStayOnTop();
     void updateFrameMargins();
     void reportShutDownFailures(const std::vector<std::string>& failures) const;
-    lexitile::Ports& ports() { return dispatcher_.ports(); }
 
     lexitile::Card& card_;
     std::unique_ptr<QtDialogs> ownDialogs_;
@@ -128,4 +133,5 @@ private:
     std::optional<lexitile::CardSize> shownSize_;
     double classicFit_ = 0;  // the classic card's fit factor, measured once
     QMargins frame_;
+    std::function<void()> afterSync_;
 };

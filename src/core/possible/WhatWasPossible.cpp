@@ -24,72 +24,76 @@ const char* const kAndMore = " ... and %d more";
 const char* const kNotDuringRound = "What was possible is told when the round is over";
 const char* const kNoRoundYet = "What was possible is told after a round";
 
-std::string countLine(const PossibleWords::Solution& solution) {
-    const std::size_t count = solution.words.size();
+std::string countLine(const PossibleReport& report) {
+    const std::size_t count = report.words;
     return Framed(" " + std::to_string(count) + (count == 1 ? " word was" : " words were") +
-                  " possible, worth " + std::to_string(solution.points) + " points ");
+                  " possible, worth " + std::to_string(report.points) + " points ");
 }
 
-// Upper case, each word after one blank, as the game's word reports write them; a word the
-// card never says is left out and counted at the end.
-std::string wordLine(const Card& card, const std::vector<std::string>& words) {
+// Upper case, each word after one blank, as the game's word reports write them; the words
+// the card never says counted at the end.
+std::string wordLine(const std::vector<std::string>& words, std::size_t unsaid) {
     std::string line;
-    int unsaid = 0;
     for (const std::string& word : words) {
-        if (card.house.neverSay.contains(word)) {
-            ++unsaid;
-            continue;
-        }
         line += ' ';
         line += ToCapitals(word);
     }
     if (unsaid > 0) {
         std::string more = kAndMore;
-        more.replace(more.find("%d"), 2, std::to_string(unsaid));
-        line += more;
+        line += more.replace(more.find("%d"), 2, std::to_string(unsaid));
     }
     return line;
 }
 
-void queueHeadline(Card& card, const PossibleWords::Solution& solution) {
-    card.WAOutput.add(countLine(solution));
+void queueHeadline(Card& card, const PossibleReport& report) {
+    card.WAOutput.add(countLine(report));
+    if (!report.longest.empty() || report.longestUnsaid > 0)
+        card.WAOutput.add(kLongest + wordLine(report.longest, report.longestUnsaid));
+}
+
+void queueRest(Card& card, const PossibleReport& report) {
+    if (!report.missed.empty() || report.missedUnsaid > 0) {
+        card.WAOutput.add(kNobodyFound);
+        card.WAOutput.add(wordLine(report.missed, report.missedUnsaid));
+    }
+    if (report.points <= 0)
+        return;
+    for (const PlayerOutcome& player : card.outcome.players) {
+        const long share = std::lround(100.0 * player.points / report.points);
+        card.WAOutput.add(player.name + " found " + std::to_string(share) + kShareOfPoints);
+    }
+}
+}  // namespace
+
+PossibleReport PossibleReportOf(const Card& card, const PossibleWords::Solution& solution) {
+    PossibleReport report{solution.words.size(), solution.points, {}, {}, 0, 0};
     const std::string nine = LowerCase(card.ThisWord);
-    std::vector<std::string> longest;
     std::size_t length = 0;
     for (const std::string& word : solution.words) {
         if (word == nine)
             continue;
         if (word.size() > length) {
-            longest.clear();
+            report.longest.clear();
             length = word.size();
         }
         if (word.size() == length)
-            longest.push_back(word);
+            report.longest.push_back(word);
     }
-    if (!longest.empty())
-        card.WAOutput.add(kLongest + wordLine(card, longest));
-}
-
-void queueRest(Card& card, const PossibleWords::Solution& solution) {
     const std::unordered_set<std::string> found(card.GoodWords.items().begin(),
                                                 card.GoodWords.items().end());
-    std::vector<std::string> missed;
     for (const std::string& word : solution.words) {
         if (!found.contains(word))
-            missed.push_back(word);
+            report.missed.push_back(word);
     }
-    if (!missed.empty()) {
-        card.WAOutput.add(kNobodyFound);
-        card.WAOutput.add(wordLine(card, missed));
-    }
-    if (solution.points <= 0)
-        return;
-    for (const PlayerOutcome& player : card.outcome.players) {
-        const long share = std::lround(100.0 * player.points / solution.points);
-        card.WAOutput.add(player.name + " found " + std::to_string(share) + kShareOfPoints);
-    }
+    // A word the card never says still counts; where it would be named, it is counted.
+    const auto unsaid = [&](std::vector<std::string>& words) {
+        return static_cast<std::size_t>(std::erase_if(
+            words, [&](const std::string& w) { return card.house.neverSay.contains(w); }));
+    };
+    report.longestUnsaid = unsaid(report.longest);
+    report.missedUnsaid = unsaid(report.missed);
+    return report;
 }
-}  // namespace
 
 void WhatWasPossibleClick(Card& card, Ports& ports) {
     // Only the grid of a round that is over: during one it would give the answers away, and
@@ -101,8 +105,9 @@ void WhatWasPossibleClick(Card& card, Ports& ports) {
     const auto solution = SolveGrid(card, ports);
     if (!solution)
         return;
-    queueHeadline(card, *solution);
-    queueRest(card, *solution);
+    const PossibleReport report = PossibleReportOf(card, *solution);
+    queueHeadline(card, report);
+    queueRest(card, report);
     FlushWAOutput(card, ports);
 }
 
@@ -123,7 +128,7 @@ void AfterScores(Card& card, Ports& ports) {
     const auto solution = SolveGrid(card, ports);
     if (!solution)
         return;
-    queueHeadline(card, *solution);
+    queueHeadline(card, PossibleReportOf(card, *solution));
     FlushWAOutput(card, ports);
 }
 
