@@ -11,22 +11,27 @@
 #include "core/possible/Richness.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Announcement.h"
+#include "core/shell/Speech.h"
+#include "core/shell/Texts.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kLongest = "Longest after the nine letter word:";
-const char* const kNobodyFound = "Nobody found these ...";
-const char* const kShareOfPoints = "% of the points";
+const char* const kLongest = SAY_TEXT("Channel", "Longest after the nine letter word:");
+const char* const kNobodyFound = SAY_TEXT("Channel", "Nobody found these ...");
+const char* const kShareOfPoints = SAY_TEXT("Channel", "%1 found %2% of the points");
 const char* const kNotDuringRound = "What was possible is told when the round is over";
 const char* const kNoRoundYet = "What was possible is told after a round";
 
-std::string countLine(const PossibleWords::Solution& solution) {
+std::string countLine(const Speech& speech, const PossibleWords::Solution& solution) {
     const std::size_t count = solution.words.size();
-    return Framed(" " + std::to_string(count) + (count == 1 ? " word was" : " words were") +
-                  " possible, worth " + std::to_string(solution.points) + " points ");
+    return Framed(
+        Said(speech,
+             count == 1 ? SAY_TEXT("Channel", " %1 word was possible, worth %2 points ")
+                        : SAY_TEXT_N("Channel", " %1 words were possible, worth %2 points "),
+             {std::to_string(count), std::to_string(solution.points)}, static_cast<int>(count)));
 }
 
 // Upper case, each word after one blank, as the game's word reports write them.
@@ -39,8 +44,8 @@ std::string wordLine(const std::vector<std::string>& words) {
     return line;
 }
 
-void queueHeadline(Card& card, const PossibleWords::Solution& solution) {
-    card.WAOutput.add(countLine(solution));
+void queueHeadline(Card& card, const Speech& speech, const PossibleWords::Solution& solution) {
+    card.WAOutput.add(countLine(speech, solution));
     const std::string nine = LowerCase(card.ThisWord);
     std::vector<std::string> longest;
     std::size_t length = 0;
@@ -55,10 +60,10 @@ void queueHeadline(Card& card, const PossibleWords::Solution& solution) {
             longest.push_back(word);
     }
     if (!longest.empty())
-        card.WAOutput.add(kLongest + wordLine(longest));
+        card.WAOutput.add(Said(speech, kLongest) + wordLine(longest));
 }
 
-void queueRest(Card& card, const PossibleWords::Solution& solution) {
+void queueRest(Card& card, const Speech& speech, const PossibleWords::Solution& solution) {
     const std::unordered_set<std::string> found(card.GoodWords.items().begin(),
                                                 card.GoodWords.items().end());
     std::vector<std::string> missed;
@@ -67,14 +72,14 @@ void queueRest(Card& card, const PossibleWords::Solution& solution) {
             missed.push_back(word);
     }
     if (!missed.empty()) {
-        card.WAOutput.add(kNobodyFound);
+        card.WAOutput.add(Said(speech, kNobodyFound));
         card.WAOutput.add(wordLine(missed));
     }
     if (solution.points <= 0)
         return;
     for (const PlayerOutcome& player : card.outcome.players) {
         const long share = std::lround(100.0 * player.points / solution.points);
-        card.WAOutput.add(player.name + " found " + std::to_string(share) + kShareOfPoints);
+        card.WAOutput.add(Said(speech, kShareOfPoints, {player.name, std::to_string(share)}));
     }
 }
 }  // namespace
@@ -89,8 +94,8 @@ void WhatWasPossibleClick(Card& card, Ports& ports) {
     const auto solution = SolveGrid(card, ports);
     if (!solution)
         return;
-    queueHeadline(card, *solution);
-    queueRest(card, *solution);
+    queueHeadline(card, SpeechOf(card, ports), *solution);
+    queueRest(card, SpeechOf(card, ports), *solution);
     FlushWAOutput(card, ports);
 }
 
@@ -111,7 +116,7 @@ void AfterScores(Card& card, Ports& ports) {
     const auto solution = SolveGrid(card, ports);
     if (!solution)
         return;
-    queueHeadline(card, *solution);
+    queueHeadline(card, SpeechOf(card, ports), *solution);
     FlushWAOutput(card, ports);
 }
 
