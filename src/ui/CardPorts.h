@@ -15,7 +15,7 @@ class SpellEngine;
 class PossibleWords;
 class ResultsStore;
 class LanguageEngines;
-class Texts;
+class TextsPort;
 }  // namespace lexitile
 
 struct CardPorts {
@@ -27,5 +27,5 @@ struct CardPorts {
     lexitile::PossibleWords* possible = nullptr;
     lexitile::ResultsStore* results = nullptr;
     lexitile::LanguageEngines* languages = nullptr;
-    const lexitile::Texts* texts = nullptr;  // what is said, translated; none: English
+    const lexitile::TextsPort* texts = nullptr;  // what is said, translated; none: English
 };

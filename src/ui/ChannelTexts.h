@@ -1,6 +1,6 @@
 #pragma once
 
-// What the card says to the players, translated: the core's Texts port over Qt Linguist's
+// What the card says to the players, translated: the core's TextsPort port over Qt Linguist's
 // compiled files (lexitile_<language>.qm), one translator per language, so the channel speaks
 // the game's language whatever language the card itself shows. A language whose file is
 // missing or cannot be read speaks English.
@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 
-class ChannelTexts : public lexitile::Texts {
+class ChannelTexts : public lexitile::TextsPort {
 public:
     // Where the program keeps its compiled translations (built in).
     static const QString kBuiltIn;

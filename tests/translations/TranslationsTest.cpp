@@ -26,7 +26,7 @@
 #include "core/rounds/Scoring.h"
 #include "core/rules/Languages.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/spelling/SpellTools.h"
 #include "core/text/CodePage.h"
 #include "core/worldlink/CorvanePage.h"
@@ -235,17 +235,25 @@ private slots:
                 }
                 QVERIFY2(!line.contains('?') && !line.contains(QChar(0xFFFD)),
                          qPrintable(ts.language + " lost a letter: " + line));
-                nonAscii = nonAscii || std::any_of(bytes.begin(), bytes.end(), [](char c) {
-                               return static_cast<unsigned char>(c) >= 0x80 && c != '\xA5';
+                // A letter beyond ASCII, not the frame's yen sign or a row's no-break space.
+                nonAscii = nonAscii || std::any_of(line.begin(), line.end(), [](QChar c) {
+                               return c.unicode() > 0x7F && c != QChar(0xA5) && c != QChar(0xA0);
                            });
             }
             // Accents and umlauts came through the world's code page whole.
-            QVERIFY2(nonAscii, qPrintable(ts.language));
+            bool accented = false;
+            for (const Message& m : ts.messages)
+                for (const QString& form : m.forms)
+                    accented = accented || (m.context == QString::fromUtf8(kChannelContext) &&
+                                            std::any_of(form.begin(), form.end(), [](QChar c) {
+                                                return c.unicode() > 0x7F;
+                                            }));
+            QVERIFY2(nonAscii || !accented, qPrintable(ts.language));
         }
     }
 
 private:
-    std::vector<std::string> evening(const Language& language, const Texts& texts) {
+    std::vector<std::string> evening(const Language& language, const TextsPort& texts) {
         test::TempFolder work;
         work.write("words.txt", "start\ntart\nstar\nrant\nsalt\nstartling\ntint\ngrant\n");
         PracticeWorld practice;

@@ -12,7 +12,7 @@
 #include "core/rules/Points.h"
 #include "core/rules/Tiles.h"
 #include "core/rules/Verdict.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
 

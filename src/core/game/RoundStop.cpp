@@ -7,7 +7,7 @@
 #include "core/rounds/RoundStart.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {

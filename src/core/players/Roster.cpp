@@ -2,7 +2,7 @@
 
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/shell/Announcement.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {

@@ -12,7 +12,7 @@
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
 

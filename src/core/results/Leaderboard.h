@@ -10,7 +10,7 @@
 #include "core/results/PlayerRound.h"
 #include "core/results/ResultsStore.h"
 #include "core/results/RoundRecord.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/shell/WorkingList.h"
 
 namespace lexitile {

@@ -8,7 +8,7 @@
 #include "core/results/UtcText.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Announcement.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 

@@ -14,7 +14,7 @@
 #include "core/rules/Tiles.h"
 #include "core/rules/Verdict.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"

@@ -8,7 +8,7 @@
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/shell/Waits.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"

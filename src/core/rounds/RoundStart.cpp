@@ -1,5 +1,6 @@
 #include "core/rounds/RoundStart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "core/shell/Numbers.h"
 #include "core/shell/Speech.h"
 #include "core/shell/TextFile.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/shell/Waits.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
@@ -217,12 +218,13 @@ void FindHost(Card& card, Ports& ports) {
 }
 
 void MinsAllowedClick(Card& card, Ports& ports) {
-    const auto minutes = static_cast<int>(NumberOf(Trim(card.TimeLimitText)));
+    const double minutes = NumberOf(Trim(card.TimeLimitText));
     say(card, ports,
         Said(card, ports,
              minutes == 1 ? SAY_TEXT("Channel", "The time limit is %1 minute")
                           : SAY_TEXT_N("Channel", "The time limit is %1 minutes"),
-             {Trim(card.TimeLimitText)}, minutes));
+             {Trim(card.TimeLimitText)},
+             PluralCount(static_cast<long long>(std::clamp(minutes, 0.0, 1e6)))));
 }
 
 void ShowrulesClick(Card& card, Ports& ports) {

@@ -10,7 +10,7 @@
 #include "core/rules/RoundOutcome.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {

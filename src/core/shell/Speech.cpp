@@ -4,7 +4,7 @@
 #include "core/rules/Languages.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 
 namespace lexitile {
 

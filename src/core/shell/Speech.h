@@ -3,7 +3,7 @@
 // What the card says to the players, in the game's language: a source text of the core's (in
 // English) with its "%1".."%9" filled and "%n" by a count. English is the source itself, so
 // an English game says exactly what it always said; another language takes the translation
-// from the Texts port, and a missing translation, or one that lost a placeholder of the
+// from the TextsPort, and a missing translation, or one that lost a placeholder of the
 // source, is said in English rather than wrong.
 
 #include <initializer_list>
@@ -12,12 +12,12 @@
 
 namespace lexitile {
 
-class Texts;
+class TextsPort;
 struct Card;
 struct Ports;
 
 struct Speech {
-    const Texts* texts = nullptr;      // none: English
+    const TextsPort* texts = nullptr;  // none: English
     std::string_view language = "en";  // a code of Languages.h
 };
 

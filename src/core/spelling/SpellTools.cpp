@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/spelling/SpellCheckText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Lines.h"

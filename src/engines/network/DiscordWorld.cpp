@@ -362,7 +362,7 @@ std::vector<DiscordWorld::Channel> DiscordWorld::channels() const {
     return out;
 }
 
-void DiscordWorld::speakIn(const Texts* texts, std::string_view language) {
+void DiscordWorld::speakIn(const TextsPort* texts, std::string_view language) {
     texts_ = texts;
     language_ = language;
 }

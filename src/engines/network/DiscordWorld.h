@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/network/DiscordGateway.h"
 #include "engines/network/DiscordRest.h"
@@ -72,7 +72,7 @@ public:
     // What players are told, translated (none: English), and the game's language (a code of
     // Languages.h), which an acknowledgement follows when Discord does not tell the player's
     // own locale, or tells one the game has no translation for.
-    void speakIn(const Texts* texts, std::string_view language);
+    void speakIn(const TextsPort* texts, std::string_view language);
     void disconnectFromServer();
     // Forgets the host's lines not yet sent.
     void clearQueue();
@@ -153,7 +153,7 @@ private:
     std::map<QString, std::string> nameOfUser_;  // user id -> the name the card sees
     std::map<std::string, QString> userOfName_;
     std::map<QString, std::string> memberNames_;  // user id -> display name in the server
-    const Texts* texts_ = nullptr;
+    const TextsPort* texts_ = nullptr;
     std::string language_ = "en_US";
     QTimer flushTimer_;
     QObject context_;

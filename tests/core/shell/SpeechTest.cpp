@@ -1,4 +1,4 @@
-// Saying a text in the game's language through the Texts port: filling, falling back to
+// Saying a text in the game's language through the TextsPort port: filling, falling back to
 // English, and English untouched.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "core/rounds/RoundStart.h"
 #include "core/rules/Languages.h"
 #include "core/shell/Speech.h"
-#include "core/shell/Texts.h"
+#include "core/shell/TextsPort.h"
 #include "support/FakePorts.h"
 
 using namespace lexitile;
@@ -15,7 +15,7 @@ using namespace lexitile;
 namespace {
 
 // A translation table of the test's own, by source, with plural forms chosen as Polish does.
-class TableTexts : public Texts {
+class TableTexts : public TextsPort {
 public:
     std::string translation(std::string_view language, const char* context, const char* source,
                             int n) const override {

@@ -18,9 +18,9 @@ namespace lexitile {
 // The context of every text said to the players.
 inline constexpr const char* kChannelContext = "Channel";
 
-class Texts {
+class TextsPort {
 public:
-    virtual ~Texts() = default;
+    virtual ~TextsPort() = default;
     // The translation of a source text into a language (a code of Languages.h: "de"), in
     // UTF-8, with "%n" left in; n >= 0 chooses among plural forms. Empty when there is none.
     virtual std::string translation(std::string_view language, const char* context,
