@@ -261,7 +261,9 @@ private:
         world.ports.world = &practice;
         world.ports.spell = &test::AmericanDictionary();
         world.ports.texts = &texts;
-        PossibleWords possible({.lists = {work.path() / "words.txt"}});
+        PossibleWords::Sources sources;
+        sources.lists = {work.path() / "words.txt"};
+        PossibleWords possible(sources);
         possible.start();
         while (possible.state() == PossibleWords::State::Building ||
                possible.state() == PossibleWords::State::NotStarted)
@@ -317,8 +319,13 @@ private:
         // The season's and a correction's lines, as their commands say them.
         std::string noScores = Said(card, world.ports, kNoSeasonScores);
         SayInWorld(card, world.ports, noScores);
-        const std::vector<LeaderRow> leaders = {{.name = "Annika", .points = 12, .rounds = 1},
-                                                {.name = "Bogdan", .points = 1, .rounds = 3}};
+        std::vector<LeaderRow> leaders(2);
+        leaders[0].name = "Annika";
+        leaders[0].points = 12;
+        leaders[0].rounds = 1;
+        leaders[1].name = "Bogdan";
+        leaders[1].points = 1;
+        leaders[1].rounds = 3;
         for (std::string line : SeasonLeadersTexts("Spring", leaders, SpeechOf(card, world.ports)))
             SayInWorld(card, world.ports, line);
         for (auto [now, was] : {std::pair{1, 3}, std::pair{25, 22}}) {
@@ -341,8 +348,11 @@ private:
             if (line.rfind("Host: ", 0) != 0)
                 continue;
             std::string text = line.substr(6);
-            // The spell test's words are English in every language.
-            for (const std::string& test : card.SpellTestWords) {
+            // The program's name, and the spell test's words, are English in every language.
+            std::vector<std::string> english(card.SpellTestWords.begin(),
+                                             card.SpellTestWords.end());
+            english.insert(english.begin(), card.caption);
+            for (const std::string& test : english) {
                 for (std::size_t at; !test.empty() && (at = text.find(test)) != std::string::npos;)
                     text.erase(at, test.size());
             }
