@@ -4,7 +4,7 @@ TEST_BUILD_DIR ?= build-test
 RUN_DIR ?= run
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench fuzz package format format-check clean
+.PHONY: all deps build run test bench fuzz package format format-check translations clean
 
 all: build
 
@@ -25,6 +25,12 @@ test: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLEXITILE_SANITIZE=ON
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Brings every translation file (translations/*.ts) up to date with the texts in the sources
+# (lupdate): a new text appears in each file, unfinished, for a translator to fill in.
+translations: deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEXITILE_TESTS=OFF
+	cmake --build $(BUILD_DIR) --target update_translations
 
 # A Debian package of the program in $(BUILD_DIR)/: install it with apt install ./lexitile_*.deb
 package: build

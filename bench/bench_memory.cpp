@@ -3,7 +3,8 @@
 // Widgets window holding one empty list box, and a fair reference built of the same widget
 // kinds the card uses (menu bar and menus, status bar, combo box, line edits, empty list
 // views, buttons, labels in the card's three fonts). The second ratio is the cost of our
-// code and data.
+// code and data. Last, the card with every language's translations loaded (as the program
+// starts) beside the card without them: memory and start-up time, in the same run.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,13 +21,17 @@
 #include <QStatusBar>
 #include <QStringListModel>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
+#include "ui/ChannelTexts.h"
 #include "ui/Lexitile.h"
 
 namespace fs = std::filesystem;
@@ -65,11 +70,17 @@ void runEventsBriefly(QApplication& app) {
     app.exec();
 }
 
-void card(const fs::path& dir) {
+// The card's start-up; with translated, the translations loaded first as the program does.
+// Sends the seconds from the application's making to the card loaded down the pipe.
+void card(const fs::path& dir, bool translated = false, int pipe = -1) {
     int argc = 1;
     char name[] = "bench_memory";
     char* argv[] = {name, nullptr};
+    const auto start = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
+    std::optional<ChannelTexts> texts;
+    if (translated)
+        texts.emplace();
     lexitile::Card card;
     card.workingDir = dir;
     card.settingsDir = (dir / "settings").string() + "/";
@@ -77,9 +88,34 @@ void card(const fs::path& dir) {
     lexitile::SystemClock clock;
     lexitile::StdRandom random;
     QuietDialogs dialogs;
-    Lexitile window(card, CardPorts{.clock = clock, .random = random, .dialogs = &dialogs});
+    Lexitile window(card, CardPorts{.clock = clock,
+                                    .random = random,
+                                    .dialogs = &dialogs,
+                                    .texts = texts ? &*texts : nullptr});
     window.load();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (pipe >= 0 && ::write(pipe, &seconds, sizeof seconds) != sizeof seconds)
+        std::_Exit(1);
     runEventsBriefly(app);
+}
+
+struct Start {
+    long kib;
+    double seconds;
+};
+
+Start measuredStart(const fs::path& dir, bool translated) {
+    int fds[2];
+    if (::pipe(fds) != 0)
+        std::exit(1);
+    Start start{};
+    start.kib = peakKiB([&] { card(dir, translated, fds[1]); });
+    if (::read(fds[0], &start.seconds, sizeof start.seconds) != sizeof start.seconds)
+        std::exit(1);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return start;
 }
 
 void minimalWindow() {
@@ -153,6 +189,14 @@ int main() {
     const long cardKiB = peakKiB([&] { card(dir); });
     const long minimalKiB = peakKiB(minimalWindow);
     const long sameKiB = peakKiB(sameWidgets);
+    // Alternating, so that a busy moment of the machine falls on both; the best of each.
+    Start plain{1L << 40, 1e9}, translated{1L << 40, 1e9};
+    for (int i = 0; i < 5; ++i) {
+        const Start p = measuredStart(dir, false);
+        const Start t = measuredStart(dir, true);
+        plain = {std::min(plain.kib, p.kib), std::min(plain.seconds, p.seconds)};
+        translated = {std::min(translated.kib, t.kib), std::min(translated.seconds, t.seconds)};
+    }
     fs::remove_all(dir);
     const auto ratio = [&](long reference) {
         return static_cast<double>(cardKiB) / static_cast<double>(reference);
@@ -164,5 +208,11 @@ int main() {
         sameKiB, ratio(sameKiB));
     std::printf("  beside a minimal Qt window with one list box (%ld KiB): ratio %.2f\n",
                 minimalKiB, ratio(minimalKiB));
+    std::printf(
+        "with every translation loaded: peak memory %ld KiB beside %ld KiB, ratio %.3f; "
+        "start-up %.1f ms beside %.1f ms, ratio %.3f (goal: at most 1.05 each)\n",
+        translated.kib, plain.kib,
+        static_cast<double>(translated.kib) / static_cast<double>(plain.kib),
+        translated.seconds * 1000, plain.seconds * 1000, translated.seconds / plain.seconds);
     return 0;
 }

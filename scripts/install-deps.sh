@@ -8,6 +8,8 @@ packages=(
     cmake ninja-build g++ make pkg-config
     # the program
     qt6-base-dev libqt6gui6 fonts-dejavu-core
+    # the translations: Qt Linguist's lupdate and lrelease
+    qt6-l10n-tools qt6-tools-dev
     # the results kept beyond the run, and their window's chart
     libsqlite3-dev sqlite3 qt6-charts-dev libqt6opengl6-dev
     # the spell checker and its dictionaries
@@ -39,7 +41,7 @@ packages=(
     scowl
     # the screen test: the real program on a virtual screen, read over AT-SPI and by OCR
     xvfb dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi xdotool imagemagick
-    tesseract-ocr tesseract-ocr-eng
+    tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu
     # the fuzzers (libFuzzer and its sanitizer runtimes)
     clang libclang-rt-14-dev
     # make format-check

@@ -23,6 +23,7 @@
 #include "engines/network/IrcWorld.h"
 #include "engines/results/ResultsPageCommand.h"
 #include "engines/results/SqliteResultsStore.h"
+#include "ui/ChannelTexts.h"
 #include "ui/CommunityView.h"
 #include "ui/Lexitile.h"
 #include "ui/LiveView.h"
@@ -100,13 +101,16 @@ int main(int argc, char* argv[]) {
     // The community's server, when one is set, beside the local file (which is written first).
     lexitile::CommunityResults community(results,
                                          card.workingDir / lexitile::CommunityOutbox::kFileName);
+    // What is said to the players follows the game's language.
+    const ChannelTexts channelTexts;
     Lexitile window(card, {.clock = clock,
                            .random = random,
                            .world = &world,
                            .spell = &speller,
                            .possible = &possible,
                            .results = &community,
-                           .languages = &languages});
+                           .languages = &languages,
+                           .texts = &channelTexts});
     CommunityView communityView(window, community);
     LiveView live(window);
     window.results()->onWindowMade(
@@ -121,9 +125,11 @@ int main(int argc, char* argv[]) {
         return players->status();
     };
     // The players play in the card's language: a new language, new players of the same number.
-    languages.alsoFollow = [&](const lexitile::Language&) {
+    // Discord's acknowledgements too, where the player's own language is not known.
+    languages.alsoFollow = [&](const lexitile::Language& language) {
         if (players)
             setPlayers(playerCount);
+        discord.speakIn(&channelTexts, language.code);
     };
     WorldClientWindow worldWindow(
         practice, {irc, world, worldSettings, card.settingsDir, setPlayers, &discord});
@@ -137,6 +143,7 @@ int main(int argc, char* argv[]) {
     SignalCloser closer([&window] { window.requestClose(Lexitile::CloseCause::Signal); });
 
     window.load();
+    discord.speakIn(&channelTexts, card.language->code);
     possible.start();
     communityView.start();
     live.start();

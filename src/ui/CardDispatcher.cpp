@@ -14,9 +14,9 @@ CardDispatcher::CardDispatcher(lexitile::Card& card, lexitile::Dialogs& dialogs,
       screen_(std::move(screen)),
       dialogs_(dialogs),
       pump_([this] { screen_.showNow(); }),
-      ports_{dialogs_,         outside.clock, outside.random,   pump_,
-             outside.world,    outside.spell, outside.possible, outside.results,
-             outside.languages},
+      ports_{dialogs_,          outside.clock, outside.random,   pump_,
+             outside.world,     outside.spell, outside.possible, outside.results,
+             outside.languages, outside.texts},
       myTimer_(new QTimer(this)) {
     dialogs_.beforeOpen = [this] { screen_.sync(); };
     myTimer_->setObjectName("MyTimer");

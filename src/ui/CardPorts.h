@@ -15,6 +15,7 @@ class SpellEngine;
 class PossibleWords;
 class ResultsStore;
 class LanguageEngines;
+class TextsPort;
 }  // namespace lexitile
 
 struct CardPorts {
@@ -26,4 +27,5 @@ struct CardPorts {
     lexitile::PossibleWords* possible = nullptr;
     lexitile::ResultsStore* results = nullptr;
     lexitile::LanguageEngines* languages = nullptr;
+    const lexitile::TextsPort* texts = nullptr;  // what is said, translated; none: English
 };

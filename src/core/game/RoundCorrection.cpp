@@ -12,6 +12,7 @@
 #include "core/rules/Points.h"
 #include "core/rules/Tiles.h"
 #include "core/rules/Verdict.h"
+#include "core/shell/TextsPort.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
 
@@ -35,7 +36,7 @@ const char* const kCorrected = "Round %d corrected: %s.";
 const char* const kNoScoreChanged = "no score changed";
 const char* const kOneChanged = "1 score changed";
 const char* const kChanged = " scores changed";
-const char* const kCorrection = "Correction, round ";
+const char* const kCorrection = SAY_TEXT("Channel", "Correction, round ");
 
 std::string filled(std::string text, int number, std::string_view more = {}) {
     text.replace(text.find("%d"), 2, std::to_string(number));
@@ -89,10 +90,14 @@ std::optional<RoundRecord> RoundJudgedAgain(const RoundRecord& kept, const House
     return round;
 }
 
-std::string CorrectionLine(int roundNumber, std::string_view name, int now, int was) {
-    return kCorrection + std::to_string(roundNumber) + ": " + std::string(name) + " " +
-           std::to_string(now) + (now == 1 ? " point" : " points") + " (was " +
-           std::to_string(was) + ")";
+std::string CorrectionLine(int roundNumber, std::string_view name, int now, int was,
+                           const Speech& speech) {
+    return Said(speech, kCorrection) + std::to_string(roundNumber) + ": " + std::string(name) +
+           " " +
+           Said(speech,
+                now == 1 ? SAY_TEXT("Channel", "%1 point") : SAY_TEXT_N("Channel", "%1 points"),
+                {std::to_string(now)}, now) +
+           Said(speech, SAY_TEXT("Channel", " (was %1)"), {std::to_string(was)});
 }
 
 void CorrectRoundClick(Card& card, Ports& ports) {
@@ -144,7 +149,8 @@ void CorrectRoundClick(Card& card, Ports& ports) {
         if (now.points == was.points)
             continue;
         changes.push_back({now.name, static_cast<long long>(now.points) - was.points});
-        lines.push_back(CorrectionLine(kept->number, now.name, now.points, was.points));
+        lines.push_back(
+            CorrectionLine(kept->number, now.name, now.points, was.points, SpeechOf(card, ports)));
     }
     if (!wordChanged && changes.empty()) {
         NoteInStatus(card, filled(kUnchanged, asked.number));

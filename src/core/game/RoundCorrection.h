@@ -16,6 +16,7 @@
 #include "core/rules/Tiles.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
+#include "core/shell/Speech.h"
 
 namespace lexitile {
 
@@ -33,7 +34,8 @@ std::optional<RoundRecord> RoundJudgedAgain(const RoundRecord& kept, const House
                                             const TileAlphabet& tiles = PlainTiles());
 
 // "Correction, round 3: Ann 27 points (was 22)"
-std::string CorrectionLine(int roundNumber, std::string_view name, int now, int was);
+std::string CorrectionLine(int roundNumber, std::string_view name, int now, int was,
+                           const Speech& speech = {});
 
 // The results window's "Correct this round": judges card.correction's round again with the
 // house lists (read again first when a file changed), keeps it in the results file, and tells

@@ -6,6 +6,8 @@
 #include "core/rounds/CheckAnswers.h"
 #include "core/rounds/RoundStart.h"
 #include "core/shell/Announcement.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
@@ -27,7 +29,9 @@ std::optional<std::string> StopRound(Card& card, Ports& ports) {
     if (card.RoundInProgress != 1)
         return std::nullopt;
     card.timerEnabled = false;
-    std::string stopped = Framed(" Round " + RoundName(card) + " stopped: no scores this time ");
+    std::string stopped =
+        Framed(Said(card, ports, SAY_TEXT("Channel", " Round %1 stopped: no scores this time "),
+                    {RoundName(card)}));
     SayInWorld(card, ports, stopped);
     WaitUntilSent(ports, kStopLineSeconds);
     GrabAnswers(card, ports);

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/players/Roster.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
@@ -13,14 +15,14 @@ const char* const kBanQuestion =
     "This ban will last until you 'un-ban' the player or clear the banned list. Do you really "
     "want to ban ";
 const char* const kBanQuestionEnd = " from the game?";
-const char* const kBanned =
-    " has been banned from the game. All answers from that avatar will be ignored.";
+const char* const kBanned = SAY_TEXT(
+    "Channel", " has been banned from the game. All answers from that avatar will be ignored.");
 const char* const kUnbanTitle = "Un-Ban a Player";
 const char* const kUnbanQuestion = "This will 'un-ban' the player. Do you really want to un-ban ";
 const char* const kUnbanQuestionEnd = "?";
 const char* const kBannedHeading =
-    "The following avatars are banned from this game and will be ignored ...";
-const char* const kNobodyBanned = "No players are banned.";
+    SAY_TEXT("Channel", "The following avatars are banned from this game and will be ignored ...");
+const char* const kNobodyBanned = SAY_TEXT("Channel", "No players are banned.");
 
 // The name the host clicked, when the click landed on one.
 const std::string* chosenName(const WorkingList& list) {
@@ -60,7 +62,7 @@ void MasterAvyListClick(Card& card, Ports& ports) {
         return;
     removeName(card.MasterAvyList, name);
     card.Banned.add(name);
-    std::string text = name + kBanned;
+    std::string text = name + Said(card, ports, kBanned);
     SayInWorld(card, ports, text);
 }
 
@@ -79,7 +81,8 @@ void BannedClick(Card& card, Ports& ports) {
 }
 
 void ShowbannedClick(Card& card, Ports& ports) {
-    SpeakNames(card, ports, card.Banned, kBannedHeading, kNobodyBanned);
+    SpeakNames(card, ports, card.Banned, Said(card, ports, kBannedHeading),
+               Said(card, ports, kNobodyBanned));
 }
 
 void ClearBannedClick(Card& card) {

@@ -1,6 +1,8 @@
 #include "core/players/Roster.h"
 
 #include "core/rounds/OutputQueue.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 
@@ -8,8 +10,8 @@ namespace lexitile {
 
 namespace {
 const char* const kPlayersHeading =
-    "The following players have participated in the game so far ...";
-const char* const kNoPlayers = "No players have taken part so far.";
+    SAY_TEXT("Channel", "The following players have participated in the game so far ...");
+const char* const kNoPlayers = SAY_TEXT("Channel", "No players have taken part so far.");
 }  // namespace
 
 void SpeakNames(Card& card, Ports& ports, const WorkingList& names, const std::string& heading,
@@ -31,7 +33,8 @@ void SpeakNames(Card& card, Ports& ports, const WorkingList& names, const std::s
 }
 
 void ShowplayersClick(Card& card, Ports& ports) {
-    SpeakNames(card, ports, card.MasterAvyList, kPlayersHeading, kNoPlayers);
+    SpeakNames(card, ports, card.MasterAvyList, Said(card, ports, kPlayersHeading),
+               Said(card, ports, kNoPlayers));
 }
 
 }  // namespace lexitile

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "core/shell/Announcement.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kComingUp = " Spot Prize Coming Up ";
-const char* const kWinnerIs = " and the winner is ";
+const char* const kComingUp = SAY_TEXT("Channel", " Spot Prize Coming Up ");
+const char* const kWinnerIs = SAY_TEXT("Channel", " and the winner is ");
 
 void say(Card& card, Ports& ports, std::string text) {
     SayInWorld(card, ports, text);
@@ -36,7 +38,7 @@ std::vector<std::string> stillToWin(const Card& card) {
 void SpotprizeClick(Card& card, Ports& ports) {
     if (card.MasterAvyList.count() == 0)
         return;
-    say(card, ports, Framed(kComingUp));
+    say(card, ports, Framed(Said(card, ports, kComingUp)));
 
     std::vector<std::string> due = stillToWin(card);
     if (due.empty()) {
@@ -51,7 +53,7 @@ void SpotprizeClick(Card& card, Ports& ports) {
         std::min(due.size() - 1, static_cast<std::size_t>(draw * static_cast<double>(due.size())));
     const std::string winner = due[pick];
 
-    say(card, ports, Framed(kWinnerIs));
+    say(card, ports, Framed(Said(card, ports, kWinnerIs)));
     say(card, ports, Framed(" " + winner + " "));
     card.prizewinners.add(winner);
 }

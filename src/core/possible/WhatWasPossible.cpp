@@ -11,56 +11,61 @@
 #include "core/possible/Richness.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Announcement.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kLongest = "Longest after the nine letter word:";
-const char* const kNobodyFound = "Nobody found these ...";
-const char* const kShareOfPoints = "% of the points";
-const char* const kAndMore = " ... and %d more";
+const char* const kLongest = SAY_TEXT("Channel", "Longest after the nine letter word:");
+const char* const kNobodyFound = SAY_TEXT("Channel", "Nobody found these ...");
+const char* const kShareOfPoints = SAY_TEXT("Channel", "%1 found %2% of the points");
+const char* const kAndMore = SAY_TEXT_N("Channel", " ... and %1 more");
 const char* const kNotDuringRound = "What was possible is told when the round is over";
 const char* const kNoRoundYet = "What was possible is told after a round";
 
-std::string countLine(const PossibleReport& report) {
+std::string countLine(const Speech& speech, const PossibleReport& report) {
     const std::size_t count = report.words;
-    return Framed(" " + std::to_string(count) + (count == 1 ? " word was" : " words were") +
-                  " possible, worth " + std::to_string(report.points) + " points ");
+    return Framed(
+        Said(speech,
+             count == 1 ? SAY_TEXT("Channel", " %1 word was possible, worth %2 points ")
+                        : SAY_TEXT_N("Channel", " %1 words were possible, worth %2 points "),
+             {std::to_string(count), std::to_string(report.points)}, static_cast<int>(count)));
 }
 
 // Upper case, each word after one blank, as the game's word reports write them; the words
 // the card never says counted at the end.
-std::string wordLine(const std::vector<std::string>& words, std::size_t unsaid) {
+std::string wordLine(const Speech& speech, const std::vector<std::string>& words,
+                     std::size_t unsaid) {
     std::string line;
     for (const std::string& word : words) {
         line += ' ';
         line += ToCapitals(word);
     }
-    if (unsaid > 0) {
-        std::string more = kAndMore;
-        line += more.replace(more.find("%d"), 2, std::to_string(unsaid));
-    }
+    if (unsaid > 0)
+        line += Said(speech, kAndMore, {std::to_string(unsaid)}, static_cast<int>(unsaid));
     return line;
 }
 
-void queueHeadline(Card& card, const PossibleReport& report) {
-    card.WAOutput.add(countLine(report));
+void queueHeadline(Card& card, const Speech& speech, const PossibleReport& report) {
+    card.WAOutput.add(countLine(speech, report));
     if (!report.longest.empty() || report.longestUnsaid > 0)
-        card.WAOutput.add(kLongest + wordLine(report.longest, report.longestUnsaid));
+        card.WAOutput.add(Said(speech, kLongest) +
+                          wordLine(speech, report.longest, report.longestUnsaid));
 }
 
-void queueRest(Card& card, const PossibleReport& report) {
+void queueRest(Card& card, const Speech& speech, const PossibleReport& report) {
     if (!report.missed.empty() || report.missedUnsaid > 0) {
-        card.WAOutput.add(kNobodyFound);
-        card.WAOutput.add(wordLine(report.missed, report.missedUnsaid));
+        card.WAOutput.add(Said(speech, kNobodyFound));
+        card.WAOutput.add(wordLine(speech, report.missed, report.missedUnsaid));
     }
     if (report.points <= 0)
         return;
     for (const PlayerOutcome& player : card.outcome.players) {
         const long share = std::lround(100.0 * player.points / report.points);
-        card.WAOutput.add(player.name + " found " + std::to_string(share) + kShareOfPoints);
+        card.WAOutput.add(Said(speech, kShareOfPoints, {player.name, std::to_string(share)}));
     }
 }
 }  // namespace
@@ -106,8 +111,8 @@ void WhatWasPossibleClick(Card& card, Ports& ports) {
     if (!solution)
         return;
     const PossibleReport report = PossibleReportOf(card, *solution);
-    queueHeadline(card, report);
-    queueRest(card, report);
+    queueHeadline(card, SpeechOf(card, ports), report);
+    queueRest(card, SpeechOf(card, ports), report);
     FlushWAOutput(card, ports);
 }
 
@@ -128,7 +133,7 @@ void AfterScores(Card& card, Ports& ports) {
     const auto solution = SolveGrid(card, ports);
     if (!solution)
         return;
-    queueHeadline(card, PossibleReportOf(card, *solution));
+    queueHeadline(card, SpeechOf(card, ports), PossibleReportOf(card, *solution));
     FlushWAOutput(card, ports);
 }
 

@@ -10,12 +10,13 @@
 #include "core/results/PlayerRound.h"
 #include "core/results/ResultsStore.h"
 #include "core/results/RoundRecord.h"
+#include "core/shell/TextsPort.h"
 #include "core/shell/WorkingList.h"
 
 namespace lexitile {
 
 // Said, and written on the results page, when a season has no scores yet.
-inline constexpr const char* kNoSeasonScores = "No scores this season yet.";
+inline constexpr const char* kNoSeasonScores = SAY_TEXT("Channel", "No scores this season yet.");
 
 // One player's line for one round.
 LeaderRow SummaryOf(const PlayerRound& player);

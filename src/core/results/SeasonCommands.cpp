@@ -8,6 +8,7 @@
 #include "core/results/UtcText.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Announcement.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 
@@ -33,15 +34,22 @@ std::string withName(const char* text, const std::string& name) {
 }  // namespace
 
 std::vector<std::string> SeasonLeadersTexts(const std::string& seasonName,
-                                            const std::vector<LeaderRow>& ranked) {
-    std::vector<std::string> texts{Framed(" Season leaders: " + seasonName + " ")};
+                                            const std::vector<LeaderRow>& ranked,
+                                            const Speech& speech) {
+    std::vector<std::string> texts{
+        Framed(Said(speech, SAY_TEXT("Channel", " Season leaders: %1 "), {seasonName}))};
     const std::size_t shown = std::min(ranked.size(), kSeasonLeadersSpoken);
     for (std::size_t i = shown; i-- > 0;) {
         const LeaderRow& row = ranked[i];
         texts.push_back(std::to_string(i + 1) + ". " + row.name + "  " +
-                        std::to_string(row.points) + (row.points == 1 ? " point" : " points") +
-                        " in " + std::to_string(row.rounds) +
-                        (row.rounds == 1 ? " round" : " rounds"));
+                        Said(speech,
+                             row.points == 1 ? SAY_TEXT("Channel", "%1 point")
+                                             : SAY_TEXT_N("Channel", "%1 points"),
+                             {std::to_string(row.points)}, PluralCount(row.points)) +
+                        Said(speech,
+                             row.rounds == 1 ? SAY_TEXT("Channel", " in %1 round")
+                                             : SAY_TEXT_N("Channel", " in %1 rounds"),
+                             {std::to_string(row.rounds)}, PluralCount(row.rounds)));
     }
     return texts;
 }
@@ -53,11 +61,11 @@ void SeasonLeadersClick(Card& card, Ports& ports) {
     const std::vector<LeaderRow> ranked =
         Leaderboard(*ports.results, LeaderScope::Season, card.Banned);
     if (!season || ranked.empty()) {
-        std::string text = kNoSeasonScores;
+        std::string text = Said(card, ports, kNoSeasonScores);
         SayInWorld(card, ports, text);
         return;
     }
-    for (std::string& text : SeasonLeadersTexts(season->name, ranked))
+    for (std::string& text : SeasonLeadersTexts(season->name, ranked, SpeechOf(card, ports)))
         card.WAOutput.add(std::move(text));
     FlushWAOutput(card, ports);
 }

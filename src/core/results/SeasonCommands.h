@@ -8,6 +8,7 @@
 #include "core/results/LeaderRow.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
+#include "core/shell/Speech.h"
 
 namespace lexitile {
 
@@ -17,7 +18,8 @@ inline constexpr std::size_t kSeasonLeadersSpoken = 10;
 // The texts "Season leaders" queues: a framed heading, then the top ten from the tenth up,
 // so that the leader is said last as the score boards do.
 std::vector<std::string> SeasonLeadersTexts(const std::string& seasonName,
-                                            const std::vector<LeaderRow>& ranked);
+                                            const std::vector<LeaderRow>& ranked,
+                                            const Speech& speech = {});
 
 // Options > Show > "Season leaders".
 void SeasonLeadersClick(Card& card, Ports& ports);

@@ -13,6 +13,8 @@
 #include "core/rules/Points.h"
 #include "core/rules/Tiles.h"
 #include "core/rules/Verdict.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
@@ -20,7 +22,7 @@
 namespace lexitile {
 
 namespace {
-const char* const kNobodyAnswered = "Nobody answered";
+const char* const kNobodyAnswered = SAY_TEXT("Channel", "Nobody answered");
 const char* const kCheckingWords = "Checking for valid words";
 const char* const kCalculating = "Calculating Scores";
 const char* const kShowing = "Showing Scores";
@@ -276,7 +278,7 @@ void JudgeAnswers(Card& card) {
 bool ScoreAnswers(Card& card, Ports& ports) {
     // Messages only from banned avatars, or naming nobody, are no answers either.
     if (!anyoneAnswered(card)) {
-        std::string text = kNobodyAnswered;
+        std::string text = Said(card, ports, kNobodyAnswered);
         SayInWorld(card, ports, text);
         return false;
     }

@@ -7,6 +7,8 @@
 #include "core/rounds/RoundStart.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/shell/Waits.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
@@ -47,11 +49,17 @@ void say(Card& card, Ports& ports, std::string text) {
 
 void announce(Card& card, Ports& ports, Mark mark, int minutes) {
     if (mark == Mark::TenSeconds) {
-        say(card, ports, Framed(" Ten seconds left "));
+        say(card, ports, Framed(Said(card, ports, SAY_TEXT("Channel", " Ten seconds left "))));
     } else {
+        // Other languages write their numbers in figures.
+        const std::string number = card.language->isEnglish()
+                                       ? card.NumberWords[static_cast<std::size_t>(minutes)]
+                                       : std::to_string(minutes);
         say(card, ports,
-            Framed(" " + card.NumberWords[static_cast<std::size_t>(minutes)] + " minute" +
-                   (minutes > 1 ? "s" : "") + " left "));
+            Framed(Said(card, ports,
+                        minutes > 1 ? SAY_TEXT_N("Channel", " %1 minutes left ")
+                                    : SAY_TEXT("Channel", " %1 minute left "),
+                        {number}, minutes)));
     }
     SayLetterRows(card, ports);
 }
@@ -111,8 +119,9 @@ bool CountdownTick(Card& card, Ports& ports) {
 void CloseRound(Card& card, Ports& ports) {
     card.ShowWord.enabled = false;
     card.timerEnabled = false;
-    say(card, ports, Framed(" Round " + RoundName(card) + " "));
-    say(card, ports, Framed(" Time is up "));
+    say(card, ports,
+        Framed(Said(card, ports, SAY_TEXT("Channel", " Round %1 "), {RoundName(card)})));
+    say(card, ports, Framed(Said(card, ports, SAY_TEXT("Channel", " Time is up "))));
     ports.pump.repaint();
     // The last answers count from when the players can see that time is up; with the timer
     // off, ShowWord disabled and the round still in progress, nothing can start or leave.

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"
@@ -11,11 +13,13 @@
 namespace lexitile {
 
 namespace {
-const char* const kRulesHeading =
-    "The following words were rejected because they did not meet the rules ...";
-const char* const kSpellingHeading = "The following words were rejected by the spell checker ...";
-const char* const kNotWordsHeading = "Not words of the game (abbreviations, names) ...";
-const char* const kAcceptedHeading = "The following words were accepted ...";
+const char* const kRulesHeading = SAY_TEXT(
+    "Channel", "The following words were rejected because they did not meet the rules ...");
+const char* const kSpellingHeading =
+    SAY_TEXT("Channel", "The following words were rejected by the spell checker ...");
+const char* const kNotWordsHeading =
+    SAY_TEXT("Channel", "Not words of the game (abbreviations, names) ...");
+const char* const kAcceptedHeading = SAY_TEXT("Channel", "The following words were accepted ...");
 
 constexpr std::size_t kLongest = kLongText - 1;
 
@@ -63,10 +67,11 @@ std::string wordsLine(const WorkingList& list) {
     return line;
 }
 
-void queueWithHeading(Card& card, const char* heading, const WorkingList& list) {
+void queueWithHeading(Card& card, const Speech& speech, const char* heading,
+                      const WorkingList& list) {
     if (list.count() == 0)
         return;
-    card.WAOutput.add(heading);
+    card.WAOutput.add(Said(speech, heading));
     card.WAOutput.add(wordsLine(list));
 }
 }  // namespace
@@ -80,14 +85,14 @@ void FlushWAOutput(Card& card, Ports& ports) {
 }
 
 void ShowrejClick(Card& card, Ports& ports) {
-    queueWithHeading(card, kRulesHeading, card.RejectWords);
-    queueWithHeading(card, kSpellingHeading, card.MisSpells);
-    queueWithHeading(card, kNotWordsHeading, card.NotWords);
+    queueWithHeading(card, SpeechOf(card, ports), kRulesHeading, card.RejectWords);
+    queueWithHeading(card, SpeechOf(card, ports), kSpellingHeading, card.MisSpells);
+    queueWithHeading(card, SpeechOf(card, ports), kNotWordsHeading, card.NotWords);
     FlushWAOutput(card, ports);
 }
 
 void ShowgoodClick(Card& card, Ports& ports) {
-    queueWithHeading(card, kAcceptedHeading, card.GoodWords);
+    queueWithHeading(card, SpeechOf(card, ports), kAcceptedHeading, card.GoodWords);
     FlushWAOutput(card, ports);
 }
 

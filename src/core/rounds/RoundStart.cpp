@@ -1,5 +1,6 @@
 #include "core/rounds/RoundStart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,7 +8,9 @@
 #include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Numbers.h"
+#include "core/shell/Speech.h"
 #include "core/shell/TextFile.h"
+#include "core/shell/TextsPort.h"
 #include "core/shell/Waits.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
@@ -29,29 +32,34 @@ const char* const kCountingDown = "Counting Down ...";
 const char* const kSendingLetters = "Sending the letters ...";
 // Short: the card's status line is narrow.
 const char* const kStartedLate = "Slow network: round started late";
-const char* const kDownloadNote = "This host program may be downloaded from ";
+const char* const kDownloadNote = SAY_TEXT("Channel", "This host program may be downloaded from ");
 constexpr int kHostLooks = 3;
 
 const char* const kRules[] = {
-    "The rules are simple ....",
-    "I will show you the jumbled characters of a nine letter word. You make as many words of "
-    "three letters or more from these within the time allowed and ESP them to me. Words MUST "
-    "include the middle letter to be accepted.",
-    "You may ESP the words individually or as a list with a SPACE between each word. You will "
-    "get a point for each letter in each accepted word and 20 points if you get the nine letter "
-    "word.",
+    SAY_TEXT("Channel", "The rules are simple ...."),
+    SAY_TEXT("Channel",
+             "I will show you the jumbled characters of a nine letter word. You make as many "
+             "words of three letters or more from these within the time allowed and ESP them to "
+             "me. Words MUST include the middle letter to be accepted."),
+    SAY_TEXT("Channel",
+             "You may ESP the words individually or as a list with a SPACE between each word. "
+             "You will get a point for each letter in each accepted word and 20 points if you "
+             "get the nine letter word."),
     nullptr,  // the spell checker line, with the address
-    "The spell checker is regional, so if your host is using the US English version then words "
-    "like 'colour' will be rejected. Similiarly if your host is using the UK English version, "
-    "then 'color' will be rejected. If in doubt, ask your host."};
+    SAY_TEXT("Channel",
+             "The spell checker is regional, so if your host is using the US English version "
+             "then words like 'colour' will be rejected. Similiarly if your host is using the UK "
+             "English version, then 'color' will be rejected. If in doubt, ask your host.")};
 // The game's own lines say "ESP"; a chat network's players are told its way, with the name
 // they send to.
-const char* const kAnswerPrivately = "Send your words privately: /msg %s your words";
-const char* const kAnswerByCommand =
-    "Send your words with /answer words: your words, or in a direct message to %s";
+const char* const kAnswerPrivately =
+    SAY_TEXT("Channel", "Send your words privately: /msg %1 your words");
+const char* const kAnswerByCommand = SAY_TEXT(
+    "Channel", "Send your words with /answer words: your words, or in a direct message to %1");
 const char* const kRulesChecker =
-    "All words submitted are verified by the Microsoft Word spell checker, so if you word is "
-    "rejected, don't blame me but rather email ";
+    SAY_TEXT("Channel",
+             "All words submitted are verified by the Microsoft Word spell checker, so if you "
+             "word is rejected, don't blame me but rather email ");
 
 void say(Card& card, Ports& ports, std::string text) {
     SayInWorld(card, ports, text);
@@ -75,9 +83,7 @@ void sayHowToAnswer(Card& card, Ports& ports) {
     std::string host = OwnAvatarName(card, ports);
     if (host.empty())
         host = card.Host;
-    std::string line = text;
-    line.replace(line.find("%s"), 2, host);
-    say(card, ports, line);
+    say(card, ports, Said(card, ports, text, {host}));
 }
 
 int timeLimit(const Card& card) {
@@ -85,11 +91,15 @@ int timeLimit(const Card& card) {
 }
 
 std::string numberWord(const Card& card, int n) {
+    // Other languages write their numbers in figures: short, and no grammar to agree with.
+    if (!card.language->isEnglish())
+        return std::to_string(n);
     return n >= 1 && n <= 100 ? card.NumberWords[static_cast<std::size_t>(n)] : std::to_string(n);
 }
 
 void sayRound(Card& card, Ports& ports) {
-    say(card, ports, Framed(" Round " + RoundName(card) + " "));
+    say(card, ports,
+        Framed(Said(card, ports, SAY_TEXT("Channel", " Round %1 "), {RoundName(card)})));
 }
 
 // The entry chosen may have moved or gone if the list changed since the choice.
@@ -128,7 +138,7 @@ void startRound(Card& card, Ports& ports) {
     if (card.RoundNumber == 1) {
         say(card, ports, Framed(" " + card.caption + " "));
         if (!card.homePage.empty())
-            say(card, ports, kDownloadNote + card.homePage);
+            say(card, ports, Said(card, ports, kDownloadNote) + card.homePage);
         say(card, ports, "");
     }
     say(card, ports, card.Banner);
@@ -140,12 +150,14 @@ void startRound(Card& card, Ports& ports) {
         FindHost(card, ports);
     }
     card.RoundMarker = card.Banner;
-    say(card, ports, Framed(" Hosted by " + card.Host + " "));
+    say(card, ports, Framed(Said(card, ports, SAY_TEXT("Channel", " Hosted by %1 "), {card.Host})));
     sayHowToAnswer(card, ports);
     const int limit = timeLimit(card);
     say(card, ports,
-        Framed(" You have " + ToSmallLetters(numberWord(card, limit)) +
-               (limit == 1 ? " minute" : " minutes") + " "));
+        Framed(Said(card, ports,
+                    limit == 1 ? SAY_TEXT("Channel", " You have %1 minute ")
+                               : SAY_TEXT_N("Channel", " You have %1 minutes "),
+                    {ToSmallLetters(numberWord(card, limit))}, limit)));
     sayRound(card, ports);
     SayLetterRows(card, ports);
     card.ShowWord.caption = kShowWordAgain;
@@ -168,7 +180,9 @@ void startRound(Card& card, Ports& ports) {
 }
 
 void showAgain(Card& card, Ports& ports) {
-    say(card, ports, Framed(" Time remaining: " + card.Countdown.caption + " "));
+    say(card, ports,
+        Framed(Said(card, ports, SAY_TEXT("Channel", " Time remaining: %1 "),
+                    {card.Countdown.caption})));
     sayRound(card, ports);
     SayLetterRows(card, ports);
 }
@@ -234,18 +248,22 @@ void FindHost(Card& card, Ports& ports) {
 }
 
 void MinsAllowedClick(Card& card, Ports& ports) {
+    const double minutes = NumberOf(Trim(card.TimeLimitText));
     say(card, ports,
-        "The time limit is " + Trim(card.TimeLimitText) +
-            (NumberOf(Trim(card.TimeLimitText)) == 1 ? " minute" : " minutes"));
+        Said(card, ports,
+             minutes == 1 ? SAY_TEXT("Channel", "The time limit is %1 minute")
+                          : SAY_TEXT_N("Channel", "The time limit is %1 minutes"),
+             {Trim(card.TimeLimitText)},
+             PluralCount(static_cast<long long>(std::clamp(minutes, 0.0, 1e6)))));
 }
 
 void ShowrulesClick(Card& card, Ports& ports) {
     say(card, ports, card.Banner);
     for (const char* line : kRules) {
         if (line)
-            say(card, ports, line);
+            say(card, ports, Said(card, ports, line));
         else if (!card.complaintsAddress.empty())
-            say(card, ports, kRulesChecker + card.complaintsAddress);
+            say(card, ports, Said(card, ports, kRulesChecker) + card.complaintsAddress);
         // Right after the lines that say "ESP".
         if (line == kRules[2])
             sayHowToAnswer(card, ports);

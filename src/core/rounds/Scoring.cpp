@@ -9,16 +9,20 @@
 #include "core/rounds/OutputQueue.h"
 #include "core/rules/RoundOutcome.h"
 #include "core/shell/Announcement.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kWordWas = " The nine letter word was ";
-const char* const kScoresFor = " Scores for Round ";
-const char* const kScoresAfter = " Scores after Round ";
-const char* const kPoint = "point";
-const char* const kPoints = "points";
+const char* const kWordWas = SAY_TEXT("Channel", " The nine letter word was ");
+const char* const kScoresFor = SAY_TEXT("Channel", " Scores for Round ");
+const char* const kScoresAfter = SAY_TEXT("Channel", " Scores after Round ");
+//: A score line: "12 points  Ann Bob".
+const char* const kPoint = SAY_TEXT("Channel", "point");
+//: A score line: "12 points  Ann Bob".
+const char* const kPoints = SAY_TEXT_N("Channel", "points");
 
 constexpr std::size_t kTotalDigits = 6;
 
@@ -40,12 +44,14 @@ std::string totalEntry(const PlayerTotal& total) {
 
 // One line per score somebody has, lowest first, names in board order: "12 points  Ann Bob".
 // Only the scores that occur are visited, so a total of 999999 costs no more than one of 9.
-void queueScoreLines(Card& card, std::vector<Score> scores) {
+void queueScoreLines(Card& card, const Speech& speech, std::vector<Score> scores) {
     std::stable_sort(scores.begin(), scores.end(),
                      [](const Score& a, const Score& b) { return a.points < b.points; });
     for (std::size_t i = 0; i < scores.size();) {
         const long long points = scores[i].points;
-        std::string line = std::to_string(points) + " " + (points == 1 ? kPoint : kPoints) + " ";
+        std::string line = std::to_string(points) + " " +
+                           Said(speech, points == 1 ? kPoint : kPoints, {}, PluralCount(points)) +
+                           " ";
         for (; i < scores.size() && scores[i].points == points; ++i) {
             line += ' ';
             line += scores[i].name;
@@ -144,23 +150,23 @@ void CorrectTotals(Card& card, const std::vector<PlayerTotal>& changes) {
 void ShowRoundScoreClick(Card& card, Ports& ports) {
     if (card.outcome.players.empty())
         return;
-    card.WAOutput.add(framed(kWordWas + card.ThisWord));
-    card.WAOutput.add(framed(kScoresFor + std::to_string(card.RoundNumber)));
+    card.WAOutput.add(framed(Said(card, ports, kWordWas) + card.ThisWord));
+    card.WAOutput.add(framed(Said(card, ports, kScoresFor) + std::to_string(card.RoundNumber)));
     std::vector<Score> scores;
     for (const PlayerOutcome& player : card.outcome.players)
         scores.push_back({player.points, player.name});
-    queueScoreLines(card, std::move(scores));
+    queueScoreLines(card, SpeechOf(card, ports), std::move(scores));
     FlushWAOutput(card, ports);
 }
 
 void ShowTotalScoreClick(Card& card, Ports& ports) {
     if (card.totals.empty())
         return;
-    card.WAOutput.add(framed(kScoresAfter + std::to_string(card.RoundNumber)));
+    card.WAOutput.add(framed(Said(card, ports, kScoresAfter) + std::to_string(card.RoundNumber)));
     std::vector<Score> scores;
     for (const PlayerTotal& total : card.totals)
         scores.push_back({total.points, Trim(total.name)});
-    queueScoreLines(card, std::move(scores));
+    queueScoreLines(card, SpeechOf(card, ports), std::move(scores));
     FlushWAOutput(card, ports);
 }
 

@@ -12,6 +12,7 @@ class SpellEngine;
 class PossibleWords;
 class ResultsStore;
 class LanguageEngines;
+class TextsPort;
 
 // What the core asks of the outside world; the application passes real ones, tests fakes.
 struct Ports {
@@ -24,6 +25,7 @@ struct Ports {
     PossibleWords* possible = nullptr;     // what a grid holds; none: the card cannot tell
     ResultsStore* results = nullptr;       // where finished rounds are kept; none in most tests
     LanguageEngines* languages = nullptr;  // what follows the game's language; none: English
+    const TextsPort* texts = nullptr;      // what is said, translated; none: English
 };
 
 }  // namespace lexitile

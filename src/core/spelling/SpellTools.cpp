@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/spelling/SpellCheckText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Lines.h"
@@ -27,21 +29,24 @@ const char* const kAccepted = "was accepted.";
 const char* const kReady = "Ready";
 const char* const kMisspelled = "Misspelled Words: ";
 const char* const kHeadingStart =
-    "The following test words which are spelled differently in British and ";
-const char* const kHeadingEnd = "American English were submitted to the spell checker ...";
-const char* const kBritish = " [British] ";
-const char* const kAmerican = " [American] ";
-const char* const kWordRejected = "rejected";
-const char* const kWordAccepted = "accepted";
-const char* const kFromHouseList = " (house list)";
+    SAY_TEXT("Channel", "The following test words which are spelled differently in British and ");
+const char* const kHeadingEnd =
+    SAY_TEXT("Channel", "American English were submitted to the spell checker ...");
+const char* const kBritish = SAY_TEXT("Channel", " [British] ");
+const char* const kAmerican = SAY_TEXT("Channel", " [American] ");
+const char* const kWordRejected = SAY_TEXT("Channel", "rejected");
+const char* const kWordAccepted = SAY_TEXT("Channel", "accepted");
+const char* const kFromHouseList = SAY_TEXT("Channel", " (house list)");
 const char* const kIndent = "    ";
 const char* const kBetween = "    |";
 const char* const kSpokenPairEnd = "   ";
 const char* const kShowPlayers = "Do you want to show these results to the players?";
 const char* const kTestTitle = "Results of Spell Checker Test";
 
-const char* const kUsingAmerican = "I am using an American English spell checker with this game";
-const char* const kUsingBritish = "I am using a British English spell checker with this game";
+const char* const kUsingAmerican =
+    SAY_TEXT("Channel", "I am using an American English spell checker with this game");
+const char* const kUsingBritish =
+    SAY_TEXT("Channel", "I am using a British English spell checker with this game");
 
 constexpr int kTestPairs = 10;
 
@@ -50,8 +55,8 @@ void say(Card& card, Ports& ports, std::string text) {
 }
 
 // " (house list)" after a verdict that comes from one of the host's lists.
-std::string houseMark(const Card& card, const std::string& word) {
-    return card.house.of(ToSmallLetters(word)) ? kFromHouseList : "";
+std::string houseMark(const Card& card, const Speech& speech, const std::string& word) {
+    return card.house.of(ToSmallLetters(word)) ? Said(speech, kFromHouseList) : "";
 }
 
 bool rejected(const Card& card, const std::string& word) {
@@ -65,18 +70,21 @@ bool rejected(const Card& card, const std::string& word) {
     return false;
 }
 
-std::string judged(const Card& card, const std::string& word, const char* variety) {
-    return word + variety + (rejected(card, word) ? kWordRejected : kWordAccepted) +
-           houseMark(card, word);
+std::string judged(const Card& card, const Speech& speech, const std::string& word,
+                   const char* variety) {
+    return word + Said(speech, variety) +
+           Said(speech, rejected(card, word) ? kWordRejected : kWordAccepted) +
+           houseMark(card, speech, word);
 }
 
 // "    Colour [British] accepted    |    Color [American] rejected"
-std::vector<std::string> pairLines(const Card& card) {
+std::vector<std::string> pairLines(const Card& card, const Speech& speech) {
     std::vector<std::string> lines;
     for (int pair = 0; pair < kTestPairs; ++pair) {
         const auto british = static_cast<std::size_t>(2 * pair + 1);
-        lines.push_back(kIndent + judged(card, card.SpellTestWords[british], kBritish) + kBetween +
-                        kIndent + judged(card, card.SpellTestWords[british + 1], kAmerican));
+        lines.push_back(kIndent + judged(card, speech, card.SpellTestWords[british], kBritish) +
+                        kBetween + kIndent +
+                        judged(card, speech, card.SpellTestWords[british + 1], kAmerican));
     }
     return lines;
 }
@@ -116,14 +124,14 @@ void TestscClick(Card& card, Ports& ports) {
     SpellCheckText(card, ports);
     card.statusText = kMisspelled + std::to_string(card.BadSpells.count());
 
-    const std::vector<std::string> pairs = pairLines(card);
+    const std::vector<std::string> pairs = pairLines(card, Speech());
     std::vector<std::string> report = {kHeadingStart, kHeadingEnd};
     report.insert(report.end(), pairs.begin(), pairs.end());
     report.emplace_back();
     report.emplace_back(kShowPlayers);
     if (ports.dialogs.askYesNo(JoinLines(report), kTestTitle)) {
-        say(card, ports, std::string(kHeadingStart) + kHeadingEnd);
-        for (const std::string& line : pairs)
+        say(card, ports, Said(card, ports, kHeadingStart) + Said(card, ports, kHeadingEnd));
+        for (const std::string& line : pairLines(card, SpeechOf(card, ports)))
             say(card, ports, line + kSpokenPairEnd);
     }
     card.statusText = kReady;
@@ -131,11 +139,11 @@ void TestscClick(Card& card, Ports& ports) {
 }
 
 void AmerClick(Card& card, Ports& ports) {
-    say(card, ports, kUsingAmerican);
+    say(card, ports, Said(card, ports, kUsingAmerican));
 }
 
 void BritClick(Card& card, Ports& ports) {
-    say(card, ports, kUsingBritish);
+    say(card, ports, Said(card, ports, kUsingBritish));
 }
 
 }  // namespace lexitile

@@ -4,12 +4,15 @@
 
 #include "core/shell/Addresses.h"
 #include "core/shell/Announcement.h"
+#include "core/shell/Speech.h"
+#include "core/shell/TextsPort.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kDownload = "This host program may be downloaded from Corvane's Home Page at ";
+const char* const kDownload =
+    SAY_TEXT("Channel", "This host program may be downloaded from Corvane's Home Page at ");
 const char* const kNoHomePage = "No home page set: Options > Home page and address";
 }  // namespace
 
@@ -21,7 +24,7 @@ void CvpageClick(Card& card, Ports& ports) {
         NoteInStatus(card, kNoHomePage);
         return;
     }
-    std::string where = kDownload + card.homePage;
+    std::string where = Said(card, ports, kDownload) + card.homePage;
     SayInWorld(card, ports, where);
 }
 

@@ -5,6 +5,8 @@
 #include <QProcessEnvironment>
 #include <algorithm>
 
+#include "core/rules/Languages.h"
+#include "core/shell/Speech.h"
 #include "core/text/CodePage.h"
 #include "core/text/Lines.h"
 #include "engines/discord/DiscordText.h"
@@ -16,11 +18,34 @@ namespace {
 const char* const kGateway = "wss://gateway.discord.gg";
 const char* const kApi = "https://discord.com/api/v10";
 
-const char* const kGot = "Got %1 words for round %2.";
-const char* const kGotOne = "Got 1 word for round %1.";
-const char* const kNoRound = "No round is running.";
-const char* const kCommandHelp = "Send your words to the host, privately";
-const char* const kWordsHelp = "Your words, with a space between each";
+const char* const kGot = SAY_TEXT_N("Channel", "Got %1 words for round %2.");
+const char* const kGotOne = SAY_TEXT("Channel", "Got 1 word for round %1.");
+const char* const kNoRound = SAY_TEXT("Channel", "No round is running.");
+const char* const kCommandHelp = SAY_TEXT("Discord", "Send your words to the host, privately");
+const char* const kWordsHelp = SAY_TEXT("Discord", "Your words, with a space between each");
+//: The slash command's name: small letters, no blanks, at most 32.
+const char* const kAnswerName = SAY_TEXT("Discord", "answer");
+//: The slash command's option: small letters, no blanks, at most 32.
+const char* const kWordsName = SAY_TEXT("Discord", "words");
+const char* const kDiscordContext = "Discord";
+
+// Discord's locales for each of the game's languages (Discord has no European Portuguese).
+struct DiscordLocale {
+    const char* discord;
+    const char* language;
+};
+constexpr DiscordLocale kLocales[] = {{"de", "de"},       {"fr", "fr"},      {"es-ES", "es"},
+                                      {"es-419", "es"},   {"it", "it"},      {"nl", "nl"},
+                                      {"pt-BR", "pt"},    {"sv-SE", "sv"},   {"pl", "pl"},
+                                      {"en-US", "en_US"}, {"en-GB", "en_GB"}};
+
+// The game's language for a player's Discord locale; empty for one the game does not speak.
+std::string_view languageOfLocale(const QString& locale) {
+    for (const DiscordLocale& known : kLocales)
+        if (locale == QLatin1String(known.discord))
+            return known.language;
+    return {};
+}
 
 const char* const kNotConnected = "Not connected";
 const char* const kConnecting = "Connecting to Discord...";
@@ -163,11 +188,31 @@ void DiscordWorld::registerCommand() {
     if (guildId_.isEmpty() || gateway_.applicationId().isEmpty())
         return;
     // Registering a command of the same name again replaces it: harmless on every connect.
-    const QJsonObject words{
-        {"type", 3}, {"name", "words"}, {"description", kWordsHelp}, {"required", true}};
-    const QJsonObject command{{"name", "answer"},
+    // Each language's name and description, shown to a player whose Discord speaks it; the
+    // interaction still names the command and its option as registered.
+    auto localized = [this](const char* source) {
+        QJsonObject each;
+        for (const DiscordLocale& locale : kLocales) {
+            if (!texts_ || LanguageOf(locale.language).isEnglish())
+                continue;
+            const std::string translated =
+                texts_->translation(locale.language, kDiscordContext, source, -1);
+            if (!translated.empty())
+                each.insert(locale.discord, QString::fromStdString(translated));
+        }
+        return each;
+    };
+    const QJsonObject words{{"type", 3},
+                            {"name", kWordsName},
+                            {"name_localizations", localized(kWordsName)},
+                            {"description", kWordsHelp},
+                            {"description_localizations", localized(kWordsHelp)},
+                            {"required", true}};
+    const QJsonObject command{{"name", kAnswerName},
+                              {"name_localizations", localized(kAnswerName)},
                               {"type", 1},
                               {"description", kCommandHelp},
+                              {"description_localizations", localized(kCommandHelp)},
                               {"options", QJsonArray{words}}};
     rest_.send("POST",
                "/applications/" + gateway_.applicationId() + "/guilds/" + guildId_ + "/commands",
@@ -317,11 +362,24 @@ std::vector<DiscordWorld::Channel> DiscordWorld::channels() const {
     return out;
 }
 
-QString DiscordWorld::acknowledgement(const QString& words) const {
-    if (openRound_ <= 0)
-        return kNoRound;
+void DiscordWorld::speakIn(const TextsPort* texts, std::string_view language) {
+    texts_ = texts;
+    language_ = language;
+}
+
+QString DiscordWorld::acknowledgement(const QString& words, const QString& locale,
+                                      bool here) const {
+    std::string_view language = languageOfLocale(locale);
+    if (language.empty())
+        language = language_;
+    const Speech speech = LanguageOf(language).isEnglish() ? Speech() : Speech{texts_, language};
+    if (openRound_ <= 0 || !here)
+        return QString::fromStdString(Said(speech, kNoRound));
     const std::size_t count = CountWords(words.toStdString());
-    return count == 1 ? QString(kGotOne).arg(openRound_) : QString(kGot).arg(count).arg(openRound_);
+    const std::string round = std::to_string(openRound_);
+    return QString::fromStdString(count == 1 ? Said(speech, kGotOne, {round})
+                                             : Said(speech, kGot, {std::to_string(count), round},
+                                                    PluralCount(static_cast<long long>(count))));
 }
 
 std::string DiscordWorld::nameFor(const QString& userId, const std::string& shown) {
@@ -365,7 +423,9 @@ void DiscordWorld::interaction(const QJsonObject& d) {
     }
     const QString userId = user.value("id").toString();
     const bool here = !d.contains("guild_id") || d.value("guild_id").toString() == guildId_;
-    const QString ack = here ? acknowledgement(words) : QString(kNoRound);
+    // The player's own language when Discord tells it and the game speaks it.
+    const QString locale = d.value("locale").toString();
+    const QString ack = acknowledgement(words, locale, here);
     if (here) {
         std::string shown = DisplayName(member.value("nick").toString().toStdString(),
                                         user.value("global_name").toString().toStdString(),

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell/TextsPort.h"
 #include "core/worldlink/WorldClient.h"
 #include "engines/network/DiscordGateway.h"
 #include "engines/network/DiscordRest.h"
@@ -69,6 +70,10 @@ public:
                    const QString& channelId = {});
     // Speaks in this channel from now on, and registers /answer in its server.
     void choose(const QString& guildId, const QString& channelId);
+    // What players are told, translated (none: English), and the game's language (a code of
+    // Languages.h), which an acknowledgement follows when Discord does not tell the player's
+    // own locale, or tells one the game has no translation for.
+    void speakIn(const TextsPort* texts, std::string_view language);
     void disconnectFromServer();
     // Forgets the host's lines not yet sent.
     void clearQueue();
@@ -111,7 +116,10 @@ private:
     void interaction(const QJsonObject& data);
     void directMessage(const QJsonObject& data);
     void answer(const QString& userId, const std::string& shown, const QString& words);
-    QString acknowledgement(const QString& words) const;
+    // What a player's answer is told: in the player's locale when known, else the game's
+    // language; "no round" for an answer from another server.
+    QString acknowledgement(const QString& words, const QString& locale = {},
+                            bool here = true) const;
     std::string nameFor(const QString& userId, const std::string& shown);
     void registerCommand();
     void scheduleFlush();
@@ -146,6 +154,8 @@ private:
     std::map<QString, std::string> nameOfUser_;  // user id -> the name the card sees
     std::map<std::string, QString> userOfName_;
     std::map<QString, std::string> memberNames_;  // user id -> display name in the server
+    const TextsPort* texts_ = nullptr;
+    std::string language_ = "en_US";
     QTimer flushTimer_;
     QObject context_;
     ResultCallback result_;

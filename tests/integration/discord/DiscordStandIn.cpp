@@ -109,8 +109,11 @@ QJsonObject DiscordStandIn::state() {
     return finish(manager_.get(request));
 }
 
-QString DiscordStandIn::slashAnswer(const Player& player, const QString& words, bool inDm) {
+QString DiscordStandIn::slashAnswer(const Player& player, const QString& words, bool inDm,
+                                    const QString& locale) {
     QJsonObject body{{"user", player.user()}, {"words", words}, {"dm", inDm}};
+    if (!locale.isEmpty())
+        body["locale"] = locale;
     if (!player.nick.isEmpty())
         body["nick"] = player.nick;
     return post("/test/interaction", body).value("id").toString();

@@ -45,7 +45,9 @@ public:
     QStringList answerTogether(int count, const QString& words, int first = 0);
     // The player answers with /answer (in the server, or in a direct message to the bot);
     // returns the interaction's id.
-    QString slashAnswer(const Player& player, const QString& words, bool inDm = false);
+    // locale: the player's Discord language, as the interaction tells it ("de"); none if empty.
+    QString slashAnswer(const Player& player, const QString& words, bool inDm = false,
+                        const QString& locale = {});
     // The player sends the bot a direct message.
     void directMessage(const Player& player, const QString& text);
     // The gateway's connection ends: without a word (code 0), or closed with this code.

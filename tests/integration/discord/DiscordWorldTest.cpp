@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -29,6 +30,7 @@
 #include "support/ChooseInOrder.h"
 #include "support/FakePorts.h"
 #include "support/TempFolder.h"
+#include "ui/ChannelTexts.h"
 
 using namespace lexitile;
 using testing::Contains;
@@ -397,6 +399,65 @@ TEST_F(DiscordWorldTest, AnswersAreAcknowledgedToThePlayerAloneAndNamedAsTheServ
         EXPECT_THAT(line, Not(HasSubstr("startling"))) << "a bot's answer was taken";
     // Nothing of it went to the channel.
     EXPECT_TRUE(channelMessages().isEmpty());
+}
+
+TEST_F(DiscordWorldTest, TheCommandAndEachAcknowledgementSpeakThePlayersLanguage) {
+    const ChannelTexts texts;
+    DiscordWorld world;
+    world.speakIn(&texts, "fr");  // the game is French
+    world.connectTo(discord.token(), kGuild, kChannel);
+    ASSERT_TRUE(inChannel(world));
+    ASSERT_TRUE(WaitUntil([&] { return !discord.state().value("commands").toArray().isEmpty(); }));
+    const QJsonObject command = discord.state().value("commands").toArray()[0].toObject();
+    EXPECT_EQ(command.value("name").toString(), "answer");
+    EXPECT_EQ(command.value("name_localizations").toObject().value("de").toString(), "antwort");
+    EXPECT_EQ(command.value("description_localizations").toObject().value("de").toString(),
+              "Schick dem Spielleiter deine Wörter, privat");
+    const QJsonObject words = command.value("options").toArray()[0].toObject();
+    EXPECT_EQ(words.value("name").toString(), "words");
+    EXPECT_EQ(words.value("name_localizations").toObject().value("pl").toString(), "słowa");
+    // Discord's own rule for a command's and an option's name, in every language.
+    const QRegularExpression named(QStringLiteral("^[-_\\p{L}\\p{N}]{1,32}$"));
+    for (const QJsonObject& part : {command, words}) {
+        const QJsonObject names = part.value("name_localizations").toObject();
+        EXPECT_EQ(names.size(), 9);
+        for (const QString& locale : names.keys()) {
+            const QString name = names.value(locale).toString();
+            EXPECT_TRUE(named.match(name).hasMatch() && name == name.toLower())
+                << locale.toStdString() << ": " << name.toStdString();
+        }
+    }
+
+    const Player ann = player(1, "Ann");
+    EXPECT_EQ(responseTo(discord.slashAnswer(ann, "tart", false, "de"))
+                  .value("data")
+                  .toObject()
+                  .value("content")
+                  .toString(),
+              "Gerade läuft keine Runde.");
+    world.RoundOpened(3);
+    const struct {
+        const char* locale;
+        const char* words;
+        const char* told;
+    } cases[] = {
+        {"de", "tart start", "2 Wörter für Runde 3 erhalten."},
+        {"pl", "a b c d e", "Mam 5 słów w rundzie 3."},
+        {"pl", "a b", "Mam 2 słowa w rundzie 3."},
+        {"en-US", "a b", "Got 2 words for round 3."},
+        {"ja", "tart", "1 mot reçu pour la manche 3."},  // a language the game does not speak
+        {"", "tart star", "2 mots reçus pour la manche 3."},
+    };
+    for (const auto& c : cases) {
+        const QString id = discord.slashAnswer(ann, c.words, false, c.locale);
+        EXPECT_EQ(responseTo(id).value("data").toObject().value("content").toString(), c.told)
+            << c.locale;
+    }
+    // A direct message tells no locale: the game's language.
+    discord.directMessage(player(4, {}, {}), "salt slat");
+    ASSERT_TRUE(WaitUntil([&] { return channelMessages("500000000000000004").size() == 1; }));
+    EXPECT_EQ(channelMessages("500000000000000004")[0].toString(),
+              "2 mots reçus pour la manche 3.");
 }
 
 struct CloseCase {

@@ -301,15 +301,18 @@ class StandIn:
         body = await request.json()
         iid = await self.interaction(body["user"], body.get("nick"), body["words"],
                                      body.get("dm", False), body.get("command", "answer"),
-                                     body.get("channel", CHANNEL_ID))
+                                     body.get("channel", CHANNEL_ID), body.get("locale"))
         return web.json_response({"id": iid})
 
-    async def interaction(self, user, nick, words, dm=False, command="answer", channel=CHANNEL_ID):
+    async def interaction(self, user, nick, words, dm=False, command="answer", channel=CHANNEL_ID,
+                          locale=None):
         iid, token = snowflake(), "itoken-" + snowflake()
         payload = {"id": iid, "application_id": APP_ID, "type": 2, "token": token, "version": 1,
                    "channel_id": channel,
                    "data": {"id": snowflake(), "name": command, "type": 1,
                             "options": [{"name": "words", "type": 3, "value": words}]}}
+        if locale:
+            payload["locale"] = locale  # the player's own language, as Discord tells it
         if dm:
             payload["user"] = user
         else:
