@@ -269,6 +269,31 @@
         <source>No round is running.</source>
         <translation>Gerade läuft keine Runde.</translation>
     </message>
+    <message numerus="yes">
+        <source> ... and %1 more</source>
+        <translation>
+            <numerusform>de</numerusform>
+            <numerusform>fr</numerusform>
+            <numerusform>es</numerusform>
+            <numerusform>it</numerusform>
+            <numerusform>nl</numerusform>
+            <numerusform>pt</numerusform>
+            <numerusform>sv</numerusform>
+            <numerusform>pl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not words of the game (abbreviations, names) ...</source>
+        <translation>Keine Wörter des Spiels (Abkürzungen, Namen) ...</translation>
+    </message>
+    <message>
+        <source>Send your words privately: /msg %1 your words</source>
+        <translation>Schickt eure Wörter privat: /msg %1 eure Wörter</translation>
+    </message>
+    <message>
+        <source>Send your words with /answer words: your words, or in a direct message to %1</source>
+        <translation>Schickt eure Wörter mit /antwort wörter: eure Wörter, oder als Direktnachricht an %1</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>
@@ -289,6 +314,68 @@
         <source>words</source>
         <extracomment>The slash command&apos;s option: small letters, no blanks, at most 32.</extracomment>
         <translation>wörter</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live page</source>
+        <translation>Live-Seite</translation>
+    </message>
+    <message>
+        <source>Serve the live page</source>
+        <translation>Live-Seite anbieten</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Let other devices on my network open it</source>
+        <translation>Andere Geräte in meinem Netz dürfen sie öffnen</translation>
+    </message>
+    <message>
+        <source>Anyone on your network who has the address can watch the page (never the answers).</source>
+        <translation>Jeder in deinem Netz, der die Adresse kennt, kann die Seite sehen (nie die Antworten).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>For a stream</source>
+        <translation>Für einen Stream</translation>
+    </message>
+    <message>
+        <source>For a stream:</source>
+        <translation>Für einen Stream:</translation>
+    </message>
+    <message>
+        <source>The live page is off.</source>
+        <translation>Die Live-Seite ist aus.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on port %1: %2</source>
+        <translation>Die Seite kann nicht auf Port %1 angeboten werden: %2</translation>
+    </message>
+    <message>
+        <source>Open this address in a browser, or scan the code:</source>
+        <translation>Öffne diese Adresse im Browser oder scanne den Code:</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>Startet ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live page...</source>
+        <translation>Live-Seite...</translation>
     </message>
 </context>
 </TS>

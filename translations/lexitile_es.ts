@@ -269,6 +269,31 @@
         <source>No round is running.</source>
         <translation>No hay ninguna ronda en marcha.</translation>
     </message>
+    <message numerus="yes">
+        <source> ... and %1 more</source>
+        <translation>
+            <numerusform>de</numerusform>
+            <numerusform>fr</numerusform>
+            <numerusform>es</numerusform>
+            <numerusform>it</numerusform>
+            <numerusform>nl</numerusform>
+            <numerusform>pt</numerusform>
+            <numerusform>sv</numerusform>
+            <numerusform>pl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not words of the game (abbreviations, names) ...</source>
+        <translation>No son palabras del juego (abreviaturas, nombres) ...</translation>
+    </message>
+    <message>
+        <source>Send your words privately: /msg %1 your words</source>
+        <translation>Enviad vuestras palabras en privado: /msg %1 vuestras palabras</translation>
+    </message>
+    <message>
+        <source>Send your words with /answer words: your words, or in a direct message to %1</source>
+        <translation>Enviad vuestras palabras con /respuesta palabras: vuestras palabras, o por mensaje directo a %1</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>
@@ -289,6 +314,68 @@
         <source>words</source>
         <extracomment>The slash command&apos;s option: small letters, no blanks, at most 32.</extracomment>
         <translation>palabras</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live page</source>
+        <translation>Página en directo</translation>
+    </message>
+    <message>
+        <source>Serve the live page</source>
+        <translation>Servir la página en directo</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Let other devices on my network open it</source>
+        <translation>Dejar que otros dispositivos de mi red la abran</translation>
+    </message>
+    <message>
+        <source>Anyone on your network who has the address can watch the page (never the answers).</source>
+        <translation>Cualquiera en tu red que tenga la dirección puede ver la página (nunca las respuestas).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>For a stream</source>
+        <translation>Para un directo</translation>
+    </message>
+    <message>
+        <source>For a stream:</source>
+        <translation>Para un directo:</translation>
+    </message>
+    <message>
+        <source>The live page is off.</source>
+        <translation>La página en directo está apagada.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on port %1: %2</source>
+        <translation>La página no se puede servir en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>Open this address in a browser, or scan the code:</source>
+        <translation>Abre esta dirección en un navegador o escanea el código:</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>Iniciando ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live page...</source>
+        <translation>Página en directo...</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,31 @@
         <source>No round is running.</source>
         <translation>Aucune manche en cours.</translation>
     </message>
+    <message numerus="yes">
+        <source> ... and %1 more</source>
+        <translation>
+            <numerusform>de</numerusform>
+            <numerusform>fr</numerusform>
+            <numerusform>es</numerusform>
+            <numerusform>it</numerusform>
+            <numerusform>nl</numerusform>
+            <numerusform>pt</numerusform>
+            <numerusform>sv</numerusform>
+            <numerusform>pl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not words of the game (abbreviations, names) ...</source>
+        <translation>Pas des mots du jeu (abréviations, noms) ...</translation>
+    </message>
+    <message>
+        <source>Send your words privately: /msg %1 your words</source>
+        <translation>Envoyez vos mots en privé : /msg %1 vos mots</translation>
+    </message>
+    <message>
+        <source>Send your words with /answer words: your words, or in a direct message to %1</source>
+        <translation>Envoyez vos mots avec /réponse mots: vos mots, ou en message privé à %1</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>
@@ -289,6 +314,68 @@
         <source>words</source>
         <extracomment>The slash command&apos;s option: small letters, no blanks, at most 32.</extracomment>
         <translation>mots</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live page</source>
+        <translation>Page en direct</translation>
+    </message>
+    <message>
+        <source>Serve the live page</source>
+        <translation>Servir la page en direct</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Let other devices on my network open it</source>
+        <translation>Laisser les autres appareils de mon réseau l&apos;ouvrir</translation>
+    </message>
+    <message>
+        <source>Anyone on your network who has the address can watch the page (never the answers).</source>
+        <translation>Toute personne de votre réseau qui a l&apos;adresse peut voir la page (jamais les réponses).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>For a stream</source>
+        <translation>Pour un stream</translation>
+    </message>
+    <message>
+        <source>For a stream:</source>
+        <translation>Pour un stream :</translation>
+    </message>
+    <message>
+        <source>The live page is off.</source>
+        <translation>La page en direct est arrêtée.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on port %1: %2</source>
+        <translation>La page ne peut pas être servie sur le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>Open this address in a browser, or scan the code:</source>
+        <translation>Ouvrez cette adresse dans un navigateur, ou scannez le code :</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>Démarrage ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live page...</source>
+        <translation>Page en direct...</translation>
     </message>
 </context>
 </TS>

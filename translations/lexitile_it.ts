@@ -269,6 +269,31 @@
         <source>No round is running.</source>
         <translation>Nessun round in corso.</translation>
     </message>
+    <message numerus="yes">
+        <source> ... and %1 more</source>
+        <translation>
+            <numerusform>de</numerusform>
+            <numerusform>fr</numerusform>
+            <numerusform>es</numerusform>
+            <numerusform>it</numerusform>
+            <numerusform>nl</numerusform>
+            <numerusform>pt</numerusform>
+            <numerusform>sv</numerusform>
+            <numerusform>pl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not words of the game (abbreviations, names) ...</source>
+        <translation>Non sono parole del gioco (abbreviazioni, nomi) ...</translation>
+    </message>
+    <message>
+        <source>Send your words privately: /msg %1 your words</source>
+        <translation>Mandate le vostre parole in privato: /msg %1 le vostre parole</translation>
+    </message>
+    <message>
+        <source>Send your words with /answer words: your words, or in a direct message to %1</source>
+        <translation>Mandate le vostre parole con /risposta parole: le vostre parole, o in un messaggio diretto a %1</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>
@@ -289,6 +314,68 @@
         <source>words</source>
         <extracomment>The slash command&apos;s option: small letters, no blanks, at most 32.</extracomment>
         <translation>parole</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live page</source>
+        <translation>Pagina dal vivo</translation>
+    </message>
+    <message>
+        <source>Serve the live page</source>
+        <translation>Pubblica la pagina dal vivo</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Let other devices on my network open it</source>
+        <translation>Lascia che altri dispositivi della mia rete la aprano</translation>
+    </message>
+    <message>
+        <source>Anyone on your network who has the address can watch the page (never the answers).</source>
+        <translation>Chiunque nella tua rete abbia l&apos;indirizzo può vedere la pagina (mai le risposte).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>For a stream</source>
+        <translation>Per uno stream</translation>
+    </message>
+    <message>
+        <source>For a stream:</source>
+        <translation>Per uno stream:</translation>
+    </message>
+    <message>
+        <source>The live page is off.</source>
+        <translation>La pagina dal vivo è spenta.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on port %1: %2</source>
+        <translation>La pagina non può essere pubblicata sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Open this address in a browser, or scan the code:</source>
+        <translation>Apri questo indirizzo in un browser o scansiona il codice:</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>Avvio ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live page...</source>
+        <translation>Pagina dal vivo...</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,31 @@
         <source>No round is running.</source>
         <translation>Er loopt geen ronde.</translation>
     </message>
+    <message numerus="yes">
+        <source> ... and %1 more</source>
+        <translation>
+            <numerusform>de</numerusform>
+            <numerusform>fr</numerusform>
+            <numerusform>es</numerusform>
+            <numerusform>it</numerusform>
+            <numerusform>nl</numerusform>
+            <numerusform>pt</numerusform>
+            <numerusform>sv</numerusform>
+            <numerusform>pl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not words of the game (abbreviations, names) ...</source>
+        <translation>Geen woorden van het spel (afkortingen, namen) ...</translation>
+    </message>
+    <message>
+        <source>Send your words privately: /msg %1 your words</source>
+        <translation>Stuur je woorden privé: /msg %1 je woorden</translation>
+    </message>
+    <message>
+        <source>Send your words with /answer words: your words, or in a direct message to %1</source>
+        <translation>Stuur je woorden met /antwoord woorden: je woorden, of in een privébericht aan %1</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>
@@ -289,6 +314,68 @@
         <source>words</source>
         <extracomment>The slash command&apos;s option: small letters, no blanks, at most 32.</extracomment>
         <translation>woorden</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live page</source>
+        <translation>Livepagina</translation>
+    </message>
+    <message>
+        <source>Serve the live page</source>
+        <translation>Livepagina aanbieden</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Let other devices on my network open it</source>
+        <translation>Andere apparaten in mijn netwerk mogen hem openen</translation>
+    </message>
+    <message>
+        <source>Anyone on your network who has the address can watch the page (never the answers).</source>
+        <translation>Iedereen in je netwerk met het adres kan de pagina zien (nooit de antwoorden).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>For a stream</source>
+        <translation>Voor een stream</translation>
+    </message>
+    <message>
+        <source>For a stream:</source>
+        <translation>Voor een stream:</translation>
+    </message>
+    <message>
+        <source>The live page is off.</source>
+        <translation>De livepagina staat uit.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on port %1: %2</source>
+        <translation>De pagina kan niet op poort %1 worden aangeboden: %2</translation>
+    </message>
+    <message>
+        <source>Open this address in a browser, or scan the code:</source>
+        <translation>Open dit adres in een browser of scan de code:</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>Starten ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live page...</source>
+        <translation>Livepagina...</translation>
     </message>
 </context>
 </TS>

@@ -277,6 +277,31 @@
         <source>No round is running.</source>
         <translation>Żadna runda nie trwa.</translation>
     </message>
+    <message numerus="yes">
+        <source> ... and %1 more</source>
+        <translation>
+            <numerusform>de</numerusform>
+            <numerusform>fr</numerusform>
+            <numerusform>es</numerusform>
+            <numerusform>it</numerusform>
+            <numerusform>nl</numerusform>
+            <numerusform>pt</numerusform>
+            <numerusform>sv</numerusform>
+            <numerusform>pl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not words of the game (abbreviations, names) ...</source>
+        <translation>To nie są słowa gry (skróty, nazwy) ...</translation>
+    </message>
+    <message>
+        <source>Send your words privately: /msg %1 your words</source>
+        <translation>Wysyłajcie słowa prywatnie: /msg %1 wasze słowa</translation>
+    </message>
+    <message>
+        <source>Send your words with /answer words: your words, or in a direct message to %1</source>
+        <translation>Wysyłajcie słowa przez /odpowiedź słowa: wasze słowa albo w wiadomości prywatnej do %1</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>
@@ -297,6 +322,68 @@
         <source>words</source>
         <extracomment>The slash command&apos;s option: small letters, no blanks, at most 32.</extracomment>
         <translation>słowa</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live page</source>
+        <translation>Strona na żywo</translation>
+    </message>
+    <message>
+        <source>Serve the live page</source>
+        <translation>Udostępniaj stronę na żywo</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Let other devices on my network open it</source>
+        <translation>Pozwól innym urządzeniom w mojej sieci ją otwierać</translation>
+    </message>
+    <message>
+        <source>Anyone on your network who has the address can watch the page (never the answers).</source>
+        <translation>Każdy w twojej sieci, kto zna adres, może oglądać stronę (nigdy odpowiedzi).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>For a stream</source>
+        <translation>Do transmisji</translation>
+    </message>
+    <message>
+        <source>For a stream:</source>
+        <translation>Do transmisji:</translation>
+    </message>
+    <message>
+        <source>The live page is off.</source>
+        <translation>Strona na żywo jest wyłączona.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on port %1: %2</source>
+        <translation>Nie można udostępnić strony na porcie %1: %2</translation>
+    </message>
+    <message>
+        <source>Open this address in a browser, or scan the code:</source>
+        <translation>Otwórz ten adres w przeglądarce albo zeskanuj kod:</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>Uruchamianie ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live page...</source>
+        <translation>Strona na żywo...</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,31 @@
         <source>No round is running.</source>
         <translation>Não há nenhuma ronda a decorrer.</translation>
     </message>
+    <message numerus="yes">
+        <source> ... and %1 more</source>
+        <translation>
+            <numerusform>de</numerusform>
+            <numerusform>fr</numerusform>
+            <numerusform>es</numerusform>
+            <numerusform>it</numerusform>
+            <numerusform>nl</numerusform>
+            <numerusform>pt</numerusform>
+            <numerusform>sv</numerusform>
+            <numerusform>pl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not words of the game (abbreviations, names) ...</source>
+        <translation>Não são palavras do jogo (abreviaturas, nomes) ...</translation>
+    </message>
+    <message>
+        <source>Send your words privately: /msg %1 your words</source>
+        <translation>Enviem as vossas palavras em privado: /msg %1 as vossas palavras</translation>
+    </message>
+    <message>
+        <source>Send your words with /answer words: your words, or in a direct message to %1</source>
+        <translation>Enviem as vossas palavras com /resposta palavras: as vossas palavras, ou numa mensagem direta para %1</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>
@@ -289,6 +314,68 @@
         <source>words</source>
         <extracomment>The slash command&apos;s option: small letters, no blanks, at most 32.</extracomment>
         <translation>palavras</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live page</source>
+        <translation>Página em direto</translation>
+    </message>
+    <message>
+        <source>Serve the live page</source>
+        <translation>Servir a página em direto</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Let other devices on my network open it</source>
+        <translation>Deixar outros dispositivos da minha rede abri-la</translation>
+    </message>
+    <message>
+        <source>Anyone on your network who has the address can watch the page (never the answers).</source>
+        <translation>Qualquer pessoa na sua rede que tenha o endereço pode ver a página (nunca as respostas).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>For a stream</source>
+        <translation>Para uma transmissão</translation>
+    </message>
+    <message>
+        <source>For a stream:</source>
+        <translation>Para uma transmissão:</translation>
+    </message>
+    <message>
+        <source>The live page is off.</source>
+        <translation>A página em direto está desligada.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on port %1: %2</source>
+        <translation>A página não pode ser servida na porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Open this address in a browser, or scan the code:</source>
+        <translation>Abra este endereço num navegador ou leia o código:</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>A iniciar ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live page...</source>
+        <translation>Página em direto...</translation>
     </message>
 </context>
 </TS>

@@ -269,6 +269,31 @@
         <source>No round is running.</source>
         <translation>Ingen omgång pågår.</translation>
     </message>
+    <message numerus="yes">
+        <source> ... and %1 more</source>
+        <translation>
+            <numerusform>de</numerusform>
+            <numerusform>fr</numerusform>
+            <numerusform>es</numerusform>
+            <numerusform>it</numerusform>
+            <numerusform>nl</numerusform>
+            <numerusform>pt</numerusform>
+            <numerusform>sv</numerusform>
+            <numerusform>pl</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not words of the game (abbreviations, names) ...</source>
+        <translation>Inte ord i spelet (förkortningar, namn) ...</translation>
+    </message>
+    <message>
+        <source>Send your words privately: /msg %1 your words</source>
+        <translation>Skicka era ord privat: /msg %1 era ord</translation>
+    </message>
+    <message>
+        <source>Send your words with /answer words: your words, or in a direct message to %1</source>
+        <translation>Skicka era ord med /svar ord: era ord, eller i ett direktmeddelande till %1</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>
@@ -289,6 +314,68 @@
         <source>words</source>
         <extracomment>The slash command&apos;s option: small letters, no blanks, at most 32.</extracomment>
         <translation>ord</translation>
+    </message>
+</context>
+<context>
+    <name>LiveDialog</name>
+    <message>
+        <source>Live page</source>
+        <translation>Livesida</translation>
+    </message>
+    <message>
+        <source>Serve the live page</source>
+        <translation>Visa livesidan</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Let other devices on my network open it</source>
+        <translation>Låt andra enheter i mitt nätverk öppna den</translation>
+    </message>
+    <message>
+        <source>Anyone on your network who has the address can watch the page (never the answers).</source>
+        <translation>Alla i ditt nätverk som har adressen kan se sidan (aldrig svaren).</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>For a stream</source>
+        <translation>För en stream</translation>
+    </message>
+    <message>
+        <source>For a stream:</source>
+        <translation>För en stream:</translation>
+    </message>
+    <message>
+        <source>The live page is off.</source>
+        <translation>Livesidan är avstängd.</translation>
+    </message>
+    <message>
+        <source>The page cannot be served on port %1: %2</source>
+        <translation>Sidan kan inte visas på port %1: %2</translation>
+    </message>
+    <message>
+        <source>Open this address in a browser, or scan the code:</source>
+        <translation>Öppna adressen i en webbläsare eller skanna koden:</translation>
+    </message>
+    <message>
+        <source>Starting ...</source>
+        <translation>Startar ...</translation>
+    </message>
+</context>
+<context>
+    <name>LiveView</name>
+    <message>
+        <source>Live page...</source>
+        <translation>Livesida...</translation>
     </message>
 </context>
 </TS>
