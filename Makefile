@@ -39,7 +39,10 @@ package: build
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEXITILE_TESTS=OFF -DLEXITILE_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	cd build-bench/bench && for b in ./bench_*; do $$b; done
+	@cd build-bench/bench && for b in ./bench_*; do \
+		echo "== $$b"; \
+		if ! $$b; then echo "make bench: $$b failed or missed a goal" >&2; exit 1; fi; \
+	done; echo "make bench: every bench met its goals"
 
 # Every fuzzer in turn for FUZZ_SECONDS each, one process at a time, on a copy of its committed
 # corpus (build-fuzz/corpus/); what one finds lands in build-fuzz/findings/ and fails the run.

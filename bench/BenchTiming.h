@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 namespace lexitile::bench {
 
@@ -35,6 +36,24 @@ Cost Fastest(int runs, int who, F&& f) {
         best.cpu = std::min(best.cpu, CpuSeconds(who) - c0);
     }
     return best;
+}
+
+// Goals missed so far in this run: a bench returns GoalsMet() so that `make bench` stops at it.
+inline int& MissedGoals() {
+    static int missed = 0;
+    return missed;
+}
+
+// Says aloud when a goal just printed was missed, and remembers it.
+inline void Goal(bool met, const char* what) {
+    if (met)
+        return;
+    ++MissedGoals();
+    std::printf("GOAL MISSED: %s\n", what);
+}
+
+inline int GoalsMet() {
+    return MissedGoals() == 0 ? 0 : 1;
 }
 
 }  // namespace lexitile::bench

@@ -155,6 +155,7 @@ void printRatio(int lines) {
         "processor (goal: at most 2)\n",
         lines, setup.card.ESPList.count(), grab.wall * 1e3, grab.cpu * 1e3, shell.wall * 1e3,
         shell.cpu * 1e3, grab.wall / shell.wall, grab.cpu / shell.cpu);
+    bench::Goal(grab.cpu / shell.cpu <= 2, "GrabAnswers at most twice grep | sort -u (processor)");
 }
 
 }  // namespace
@@ -165,5 +166,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     printRatio(2000);
     printRatio(100'000);
-    return 0;
+    return bench::GoalsMet();
 }

@@ -1,8 +1,8 @@
 // The community's server: pushing a round of 2,000 players (goal: at most 200 ms), and the
 // season's leaderboard read from the server with many rounds of 200 players stored (goal: at
 // most 50 ms), with what a round costs the server on disk. Runs against a throw-away cluster
-// of its own, as the tests do. The goal is 100,000 stored rounds; filling them takes long on a
-// small machine, so the default is 10,000: set LEXITILE_BENCH_ROUNDS for more.
+// of its own, as the tests do, with 100,000 stored rounds (LEXITILE_BENCH_ROUNDS sets fewer for a
+// quick look). Without a server to start it says so on stderr and skips.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "core/results/Leaderboard.h"
 #include "engines/community/CommunityOutbox.h"
 #include "engines/community/CommunityStore.h"
@@ -59,11 +60,12 @@ double medianMs(int runs, F&& f) {
 
 int main() {
     const char* asked = std::getenv("LEXITILE_BENCH_ROUNDS");
-    const int stored = asked ? std::max(1, std::atoi(asked)) : 10000;
+    const int stored = asked ? std::max(1, std::atoi(asked)) : 100000;
     test::PgCluster cluster;
     if (!cluster.error().empty()) {
-        std::printf("no server: %s\n", cluster.error().c_str());
-        return 1;
+        std::fprintf(stderr, "bench_community SKIPPED: no PostgreSQL server could be started: %s\n",
+                     cluster.error().c_str());
+        return 0;
     }
     const std::string database = cluster.newDatabase();
     CommunityStore store(cluster.host("host_bench", database));
@@ -77,6 +79,7 @@ int main() {
             std::printf("push failed: %s\n", why->c_str());
     });
     std::printf("Pushing a round of %d players: %.1f ms (goal: at most 200 ms)\n", kBigRound, push);
+    bench::Goal(push <= 200, "pushing a round of 2,000 players within 200 ms");
 
     // The stored rounds are made by the server itself, as the card would have pushed them
     // (the same rows and totals), so filling takes seconds rather than hours.
@@ -127,6 +130,9 @@ int main() {
     });
     std::printf("Season leaderboard from the server (%zu players): %.2f ms (goal: at most 50 ms)\n",
                 rows, leaders);
+    bench::Goal(leaders <= 50, "the season's leaderboard from the server within 50 ms");
+    if (stored < 100000)
+        bench::Goal(false, "the leaderboard measured over 100,000 stored rounds");
     const std::vector<std::string> size =
         cluster.sql(database,
                     "SELECT (pg_total_relation_size('lexitile.rounds') + "
@@ -135,5 +141,5 @@ int main() {
                     "lexitile.rounds)");
     std::printf("Server's size: %.1f KB a round of %d players\n",
                 size.empty() ? 0.0 : std::atof(size[0].c_str()) / 1024.0, kPlayers);
-    return 0;
+    return bench::GoalsMet();
 }

@@ -156,6 +156,7 @@ void printRatio() {
         "processor; grep | sort -u %.2f ms processor; ratio %.2f (goal: at most 2)\n",
         setup.session.lines().size(), kPlayers, setup.card.ESPList.count(), grab * 1e3, shell * 1e3,
         grab / shell);
+    bench::Goal(grab / shell <= 2, "the IRC capture at most twice grep | sort -u (processor)");
 }
 
 }  // namespace
@@ -165,5 +166,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printRatio();
-    return 0;
+    return bench::GoalsMet();
 }

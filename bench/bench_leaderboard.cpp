@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "core/results/Leaderboard.h"
 #include "engines/results/SqliteResultsStore.h"
 #include "support/SampleRound.h"
@@ -88,8 +89,9 @@ int main() {
         "Season leaderboard over %d rounds (%zu players): %.2f ms (goal: at most 200 ms); "
         "all time %.2f ms\n",
         kRounds, rows, season, allTime);
+    bench::Goal(season <= 200, "the season's leaderboard within 200 ms");
     std::printf("Results file: %.1f MB, %.1f KB a round of %d players\n", bytes / 1e6,
                 static_cast<double>(bytes) / 1024.0 / kRounds, kPlayers);
     fs::remove_all(folder);
-    return 0;
+    return bench::GoalsMet();
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "BenchTiming.h"
 #include "core/game/RoundEnd.h"
 #include "core/results/KeepRound.h"
 #include "core/rounds/CheckAnswers.h"
@@ -216,10 +217,12 @@ void printRatio() {
         "%.2f ms\n",
         kWordsPerPlayer, median(keep) * 1e3, keep.size(),
         *std::max_element(keep.begin(), keep.end()) * 1e3, median(record) * 1e3, b * 1e3);
+    bench::Goal(median(keep) * 1e3 <= 100, "keeping a round of 2000 players within 100 ms");
     std::printf(
         "CheckAnswers: 200 players %.2f ms (%d distinct words), 2000 players %.2f ms (%d "
         "distinct words); ratio %.2f for 10 times the players (goal: at most 12)\n",
         a * 1e3, few.card.Allwords.count(), b * 1e3, many.card.Allwords.count(), b / a);
+    bench::Goal(b / a <= 12, "CheckAnswers at most 12 times as long for 10 times the players");
 
     // The same 200-player round judged through the game's words (SCOWL, as the program asks)
     // beside the dictionary alone, taking turns.
@@ -236,6 +239,8 @@ void printRatio() {
         "CheckAnswers, 200 players: the dictionary alone %.2f ms, through the game's words "
         "%.2f ms: %.2f times (goal at most 1.2)\n",
         median(plain) * 1e3, median(words) * 1e3, median(words) / median(plain));
+    bench::Goal(median(words) / median(plain) <= 1.2,
+                "CheckAnswers through the game's words at most 1.2 times the dictionary alone");
 }
 
 }  // namespace
@@ -245,5 +250,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printRatio();
-    return 0;
+    return bench::GoalsMet();
 }
