@@ -272,14 +272,8 @@
     <message numerus="yes">
         <source> ... and %1 more</source>
         <translation>
-            <numerusform>de</numerusform>
-            <numerusform>fr</numerusform>
-            <numerusform>es</numerusform>
-            <numerusform>it</numerusform>
-            <numerusform>nl</numerusform>
-            <numerusform>pt</numerusform>
-            <numerusform>sv</numerusform>
-            <numerusform>pl</numerusform>
+            <numerusform> ... und %1 weiteres</numerusform>
+            <numerusform> ... und %1 weitere</numerusform>
         </translation>
     </message>
     <message>

@@ -272,14 +272,8 @@
     <message numerus="yes">
         <source> ... and %1 more</source>
         <translation>
-            <numerusform>de</numerusform>
-            <numerusform>fr</numerusform>
-            <numerusform>es</numerusform>
-            <numerusform>it</numerusform>
-            <numerusform>nl</numerusform>
-            <numerusform>pt</numerusform>
-            <numerusform>sv</numerusform>
-            <numerusform>pl</numerusform>
+            <numerusform> ... e %1 altra</numerusform>
+            <numerusform> ... e altre %1</numerusform>
         </translation>
     </message>
     <message>

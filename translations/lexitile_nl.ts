@@ -272,14 +272,8 @@
     <message numerus="yes">
         <source> ... and %1 more</source>
         <translation>
-            <numerusform>de</numerusform>
-            <numerusform>fr</numerusform>
-            <numerusform>es</numerusform>
-            <numerusform>it</numerusform>
-            <numerusform>nl</numerusform>
-            <numerusform>pt</numerusform>
-            <numerusform>sv</numerusform>
-            <numerusform>pl</numerusform>
+            <numerusform> ... en nog %1</numerusform>
+            <numerusform> ... en nog %1</numerusform>
         </translation>
     </message>
     <message>
@@ -288,11 +282,11 @@
     </message>
     <message>
         <source>Send your words privately: /msg %1 your words</source>
-        <translation>Stuur je woorden privé: /msg %1 je woorden</translation>
+        <translation>Stuur je woorden rechtstreeks naar mij: /msg %1 je woorden</translation>
     </message>
     <message>
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
-        <translation>Stuur je woorden met /antwoord woorden: je woorden, of in een privébericht aan %1</translation>
+        <translation>Stuur je woorden met /antwoord woorden: je woorden, of in een direct bericht aan %1</translation>
     </message>
 </context>
 <context>

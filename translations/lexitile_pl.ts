@@ -280,14 +280,9 @@
     <message numerus="yes">
         <source> ... and %1 more</source>
         <translation>
-            <numerusform>de</numerusform>
-            <numerusform>fr</numerusform>
-            <numerusform>es</numerusform>
-            <numerusform>it</numerusform>
-            <numerusform>nl</numerusform>
-            <numerusform>pt</numerusform>
-            <numerusform>sv</numerusform>
-            <numerusform>pl</numerusform>
+            <numerusform> ... i jeszcze %1</numerusform>
+            <numerusform> ... i jeszcze %1</numerusform>
+            <numerusform> ... i jeszcze %1</numerusform>
         </translation>
     </message>
     <message>

@@ -65,10 +65,13 @@ void LiveView::writeChoice(const Choice& choice) const {
 }
 
 void LiveView::apply(const Choice& choice) {
-    const bool same = choice.on == choice_.on && choice.port == choice_.port &&
-                      choice.network == choice_.network && (status_.serving || !choice.on);
+    const bool unchanged = choice.on == choice_.on && choice.port == choice_.port &&
+                           choice.network == choice_.network;
+    const bool same = unchanged && (status_.serving || !choice.on);
     choice_ = choice;
-    writeChoice(choice);
+    // Only a choice the host made is written: a card that never served the page leaves no file.
+    if (!unchanged)
+        writeChoice(choice);
     if (same)
         return;
     server_.close();

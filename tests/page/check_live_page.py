@@ -219,6 +219,10 @@ async def _follow(lexitile, browser, env, base, failures):
         s.restart()
         await wait_for(lambda: _status(browser, "phone", "Waiting for the host"), 15,
                        "Waiting for the host")
+        # Tonight holds a round now: the card asks first whether to carry the game on.
+        box = s.dialog(timeout=15)
+        if box and box["title"] == "Welcome back":
+            s.answer("Yes")
         s.wait_for(lambda: any(w.name == "Practice world" for w in s.windows()), 15,
                    what="the practice world again")
         await wait_for(lambda: _status(browser, "phone", "Next round soon"), 20,

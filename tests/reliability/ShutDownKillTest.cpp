@@ -83,6 +83,9 @@ struct Before {
         write(host.work / kWordList, wordList);
         write(host.work / kBanList, banList);
         write(host.config / kSettings, settings);
+        // There already, as after a first evening: the card writes it at start-up otherwise,
+        // which would read as the shut-down's first write.
+        write(host.work / "neversay.txt", "");
     }
 };
 
@@ -99,7 +102,9 @@ Files filesOf(const Host& host) {
     for (const fs::path& folder : {host.work, host.config}) {
         for (const auto& entry : fs::directory_iterator(folder)) {
             const std::string name = entry.path().filename().string();
-            if (name != kWordList && name != kBanList && name != kSettings)
+            // The never-say list is the host's, never written at shut-down.
+            if (name != kWordList && name != kBanList && name != kSettings &&
+                name != "neversay.txt")
                 f.others.push_back(name);
         }
     }

@@ -330,14 +330,19 @@ void PrintTo(const HouseCase& c, std::ostream* os) {
 
 class HouseVerdictRules : public Round, public testing::WithParamInterface<HouseCase> {};
 
+// Ann sends the word alone, with the house lists saying `house` of it; the round is scored.
+void SendAlone(Card& card, Ports& ports, const char* word, House house) {
+    if (house == House::Accepted)
+        card.house.accepted.insert(word);
+    if (house == House::Refused)
+        card.house.refused.insert(word);
+    card.ESPList.add(std::string("Ann: ") + word);
+    ASSERT_TRUE(ScoreAnswers(card, ports));
+}
+
 TEST_P(HouseVerdictRules, JudgeTheWord) {
     const HouseCase& c = GetParam();
-    if (c.house == House::Accepted)
-        card.house.accepted.insert(c.word);
-    if (c.house == House::Refused)
-        card.house.refused.insert(c.word);
-    receive({std::string("Ann: ") + c.word});
-    ASSERT_TRUE(ScoreAnswers(card, ports));
+    SendAlone(card, ports, c.word, c.house);
     const WordOutcome& judged = card.outcome.players.at(0).words.at(0);
     EXPECT_EQ(judged.verdict, c.verdict);
     const int letters = static_cast<int>(std::string(c.word).size());
@@ -547,12 +552,7 @@ class GameWordsVerdicts : public GameWordsRound,
 
 TEST_P(GameWordsVerdicts, JudgeTheWord) {
     const WordKindCase& c = GetParam();
-    if (c.house == House::Accepted)
-        card.house.accepted.insert(c.word);
-    if (c.house == House::Refused)
-        card.house.refused.insert(c.word);
-    receive({std::string("Ann: ") + c.word});
-    ASSERT_TRUE(ScoreAnswers(card, ports));
+    SendAlone(card, ports, c.word, c.house);
     const WordOutcome& judged = card.outcome.players.at(0).words.at(0);
     EXPECT_EQ(judged.verdict, c.verdict) << VerdictText(judged.verdict);
     EXPECT_EQ(judged.points, c.verdict == Verdict::Accepted ? TileCount(c.word) : 0);

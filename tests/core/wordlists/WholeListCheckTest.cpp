@@ -208,8 +208,12 @@ TEST_F(WholeListCheck, RejectsGoToTheFileAndLeaveTheList) {
     EXPECT_EQ(card.statusText, "Before the check");
     EXPECT_FALSE(card.busyPointer);
     EXPECT_EQ(card.BadSpells.count(), 0);
-    // Replaced in one piece: nothing but the file is left in the folder.
-    EXPECT_EQ(std::distance(fs::directory_iterator(work.path()), fs::directory_iterator()), 1);
+    // Replaced in one piece: nothing but the file is left in the folder (beside the never-say
+    // list that reading the house lists writes the first time).
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(work.path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_THAT(files, testing::UnorderedElementsAre("badspelling.txt", "neversay.txt"));
 }
 
 // An entry on a house list never reaches the checker: a refused one goes with the rejects,

@@ -245,9 +245,17 @@ TEST_F(DiscordRound, ThirtyPlayersAreJudgedAsInThePracticeWorld) {
     std::vector<std::string> practiceSaid;
     EXPECT_EQ(card.TotalScore.items(), practiceScores(esps, practiceSaid));
     EXPECT_EQ(card.TotalScore.count(), 30);
-    // Every line the host said reached the channel, in order, as the practice world shows it.
+    // Every line the host said reached the channel, in order, as the practice world shows it,
+    // but for Discord's own line on how to answer, right after "Hosted by ...".
     const auto said = hostSaid();
-    EXPECT_EQ(said, practiceSaid);
+    auto howToAnswer = std::find(said.begin(), said.end(),
+                                 "Send your words with /answer words: your words, or in a direct "
+                                 "message to Lexi");
+    ASSERT_NE(howToAnswer, said.end());
+    EXPECT_THAT(*(howToAnswer - 1), testing::HasSubstr("Hosted by Lexi"));
+    std::vector<std::string> withoutIt(said.begin(), howToAnswer);
+    withoutIt.insert(withoutIt.end(), howToAnswer + 1, said.end());
+    EXPECT_EQ(withoutIt, practiceSaid);
     EXPECT_EQ(shownLines(channelMessages()), said);
     EXPECT_LT(channelMessages().size(), static_cast<qsizetype>(said.size()) / 3);
     EXPECT_THAT(discord.state().value("problems").toArray(), ElementsAre());
