@@ -1,9 +1,12 @@
 #include "ui/PracticePlayersDriver.h"
 
 #include <QPointer>
+#include <fstream>
 #include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
-#include "core/spelling/GameDictionary.h"
 #include "engines/PracticeWorld.h"
 
 namespace {
@@ -12,6 +15,23 @@ const char* const kUnavailable =
 }  // namespace
 
 namespace {
+// English players play common words of the game, those SCOWL lists as words up to size 35,
+// never an abbreviation or a name the round would refuse ("inc"). Read here, not the whole
+// game dictionary: the players are made at start-up.
+void keepCommonWords(std::vector<std::string>& words, const lexitile::Language& language) {
+    if (language.scowlRegion.empty())
+        return;
+    std::unordered_set<std::string> common;
+    for (const std::string& file : lexitile::ScowlFiles(language.scowlRegion, "words", 35)) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            common.insert(line);
+    }
+    // Without SCOWL the system list is played as it is.
+    if (!common.empty())
+        std::erase_if(words, [&](const std::string& word) { return !common.contains(word); });
+}
+
 std::filesystem::path wordListOf(const lexitile::Language& language) {
     if (language.isEnglish())
         return lexitile::PracticePlayers::kWordListPath;
@@ -42,10 +62,7 @@ PracticePlayersDriver::PracticePlayersDriver(lexitile::PracticeWorld& world, int
         unavailable_ = true;
         return;
     }
-    // They play the game's words: no abbreviation or name the round would refuse ("inc").
-    lexitile::GameDictionary dictionary;
-    dictionary.read(language);
-    std::erase_if(*words, [&](const std::string& word) { return dictionary.refusal(word); });
+    keepCommonWords(*words, language);
     if (words->empty()) {
         unavailable_ = true;
         return;
