@@ -65,8 +65,8 @@ void LiveView::writeChoice(const Choice& choice) const {
 }
 
 void LiveView::apply(const Choice& choice) {
-    const bool unchanged = choice.on == choice_.on && choice.port == choice_.port &&
-                           choice.network == choice_.network;
+    const bool unchanged =
+        choice.on == choice_.on && choice.port == choice_.port && choice.network == choice_.network;
     const bool same = unchanged && (status_.serving || !choice.on);
     choice_ = choice;
     // Only a choice the host made is written: a card that never served the page leaves no file.
