@@ -288,6 +288,50 @@
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
         <translation>Schickt eure Wörter mit /antwort wörter: eure Wörter, oder als Direktnachricht an %1</translation>
     </message>
+    <message>
+        <source> %1 are letters of their own here: type them as they are </source>
+        <translation> %1 sind hier eigene Buchstaben: tippt sie genau so ein </translation>
+    </message>
+    <message>
+        <source> [new] </source>
+        <translation> [neu] </translation>
+    </message>
+    <message>
+        <source> [old] </source>
+        <translation> [alt] </translation>
+    </message>
+    <message>
+        <source> [right] </source>
+        <translation> [richtig] </translation>
+    </message>
+    <message>
+        <source> [wrong] </source>
+        <translation> [falsch] </translation>
+    </message>
+    <message>
+        <source>These words, spelled one way since the reform and another before it, were submitted to the spell checker ...</source>
+        <translation>Diese Wörter, seit der Reform anders geschrieben als vorher, wurden der Rechtschreibprüfung vorgelegt ...</translation>
+    </message>
+    <message>
+        <source>These words and their common misspellings were submitted to the spell checker ...</source>
+        <translation>Diese Wörter und ihre häufigen Falschschreibungen wurden der Rechtschreibprüfung vorgelegt ...</translation>
+    </message>
+    <message>
+        <source>I am using a German spell checker of the new spelling with this game</source>
+        <translation>Ich verwende in diesem Spiel eine Rechtschreibprüfung nach neuer deutscher Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>I am using a French spell checker of the classical spelling with this game</source>
+        <translation>Ich verwende in diesem Spiel eine französische Rechtschreibprüfung der klassischen Schreibung</translation>
+    </message>
+    <message>
+        <source>I am using a Dutch spell checker of the Netherlands with this game</source>
+        <translation>Ich verwende in diesem Spiel eine niederländische Rechtschreibprüfung der Niederlande</translation>
+    </message>
+    <message>
+        <source>I am using a Portuguese spell checker of Portugal with this game</source>
+        <translation>Ich verwende in diesem Spiel eine portugiesische Rechtschreibprüfung aus Portugal</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>

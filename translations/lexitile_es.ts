@@ -288,6 +288,50 @@
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
         <translation>Enviad vuestras palabras con /respuesta palabras: vuestras palabras, o por mensaje directo a %1</translation>
     </message>
+    <message>
+        <source> %1 are letters of their own here: type them as they are </source>
+        <translation> %1 son letras propias aquí: escríbelas tal cual </translation>
+    </message>
+    <message>
+        <source> [new] </source>
+        <translation> [nueva] </translation>
+    </message>
+    <message>
+        <source> [old] </source>
+        <translation> [antigua] </translation>
+    </message>
+    <message>
+        <source> [right] </source>
+        <translation> [correcta] </translation>
+    </message>
+    <message>
+        <source> [wrong] </source>
+        <translation> [incorrecta] </translation>
+    </message>
+    <message>
+        <source>These words, spelled one way since the reform and another before it, were submitted to the spell checker ...</source>
+        <translation>Estas palabras, escritas de una forma desde la reforma y de otra antes, se enviaron al corrector ...</translation>
+    </message>
+    <message>
+        <source>These words and their common misspellings were submitted to the spell checker ...</source>
+        <translation>Estas palabras y sus errores habituales se enviaron al corrector ...</translation>
+    </message>
+    <message>
+        <source>I am using a German spell checker of the new spelling with this game</source>
+        <translation>Uso en este juego un corrector alemán de la nueva ortografía</translation>
+    </message>
+    <message>
+        <source>I am using a French spell checker of the classical spelling with this game</source>
+        <translation>Uso en este juego un corrector francés de la ortografía clásica</translation>
+    </message>
+    <message>
+        <source>I am using a Dutch spell checker of the Netherlands with this game</source>
+        <translation>Uso en este juego un corrector neerlandés de los Países Bajos</translation>
+    </message>
+    <message>
+        <source>I am using a Portuguese spell checker of Portugal with this game</source>
+        <translation>Uso en este juego un corrector portugués de Portugal</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>

@@ -288,6 +288,50 @@
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
         <translation>Envoyez vos mots avec /réponse mots: vos mots, ou en message privé à %1</translation>
     </message>
+    <message>
+        <source> %1 are letters of their own here: type them as they are </source>
+        <translation> %1 sont des lettres à part entière ici : tapez-les telles quelles </translation>
+    </message>
+    <message>
+        <source> [new] </source>
+        <translation> [nouveau] </translation>
+    </message>
+    <message>
+        <source> [old] </source>
+        <translation> [ancien] </translation>
+    </message>
+    <message>
+        <source> [right] </source>
+        <translation> [correct] </translation>
+    </message>
+    <message>
+        <source> [wrong] </source>
+        <translation> [fautif] </translation>
+    </message>
+    <message>
+        <source>These words, spelled one way since the reform and another before it, were submitted to the spell checker ...</source>
+        <translation>Ces mots, écrits d'une façon depuis la réforme et d'une autre avant, ont été soumis au correcteur ...</translation>
+    </message>
+    <message>
+        <source>These words and their common misspellings were submitted to the spell checker ...</source>
+        <translation>Ces mots et leurs fautes courantes ont été soumis au correcteur ...</translation>
+    </message>
+    <message>
+        <source>I am using a German spell checker of the new spelling with this game</source>
+        <translation>J'utilise pour ce jeu un correcteur allemand de la nouvelle orthographe</translation>
+    </message>
+    <message>
+        <source>I am using a French spell checker of the classical spelling with this game</source>
+        <translation>J'utilise pour ce jeu un correcteur français de l'orthographe classique</translation>
+    </message>
+    <message>
+        <source>I am using a Dutch spell checker of the Netherlands with this game</source>
+        <translation>J'utilise pour ce jeu un correcteur néerlandais des Pays-Bas</translation>
+    </message>
+    <message>
+        <source>I am using a Portuguese spell checker of Portugal with this game</source>
+        <translation>J'utilise pour ce jeu un correcteur portugais du Portugal</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>

@@ -288,6 +288,50 @@
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
         <translation>Mandate le vostre parole con /risposta parole: le vostre parole, o in un messaggio diretto a %1</translation>
     </message>
+    <message>
+        <source> %1 are letters of their own here: type them as they are </source>
+        <translation> %1 sono lettere a sé qui: scrivetele così come sono </translation>
+    </message>
+    <message>
+        <source> [new] </source>
+        <translation> [nuova] </translation>
+    </message>
+    <message>
+        <source> [old] </source>
+        <translation> [vecchia] </translation>
+    </message>
+    <message>
+        <source> [right] </source>
+        <translation> [giusta] </translation>
+    </message>
+    <message>
+        <source> [wrong] </source>
+        <translation> [sbagliata] </translation>
+    </message>
+    <message>
+        <source>These words, spelled one way since the reform and another before it, were submitted to the spell checker ...</source>
+        <translation>Queste parole, scritte in un modo dopo la riforma e in un altro prima, sono state date al correttore ...</translation>
+    </message>
+    <message>
+        <source>These words and their common misspellings were submitted to the spell checker ...</source>
+        <translation>Queste parole e i loro errori più comuni sono stati dati al correttore ...</translation>
+    </message>
+    <message>
+        <source>I am using a German spell checker of the new spelling with this game</source>
+        <translation>In questo gioco uso un correttore tedesco della nuova ortografia</translation>
+    </message>
+    <message>
+        <source>I am using a French spell checker of the classical spelling with this game</source>
+        <translation>In questo gioco uso un correttore francese dell'ortografia classica</translation>
+    </message>
+    <message>
+        <source>I am using a Dutch spell checker of the Netherlands with this game</source>
+        <translation>In questo gioco uso un correttore olandese dei Paesi Bassi</translation>
+    </message>
+    <message>
+        <source>I am using a Portuguese spell checker of Portugal with this game</source>
+        <translation>In questo gioco uso un correttore portoghese del Portogallo</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>

@@ -288,6 +288,50 @@
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
         <translation>Stuur je woorden met /antwoord woorden: je woorden, of in een direct bericht aan %1</translation>
     </message>
+    <message>
+        <source> %1 are letters of their own here: type them as they are </source>
+        <translation> %1 zijn hier eigen letters: typ ze precies zo </translation>
+    </message>
+    <message>
+        <source> [new] </source>
+        <translation> [nieuw] </translation>
+    </message>
+    <message>
+        <source> [old] </source>
+        <translation> [oud] </translation>
+    </message>
+    <message>
+        <source> [right] </source>
+        <translation> [goed] </translation>
+    </message>
+    <message>
+        <source> [wrong] </source>
+        <translation> [fout] </translation>
+    </message>
+    <message>
+        <source>These words, spelled one way since the reform and another before it, were submitted to the spell checker ...</source>
+        <translation>Deze woorden, sinds de hervorming anders gespeld dan ervoor, zijn aan de spellingcontrole voorgelegd ...</translation>
+    </message>
+    <message>
+        <source>These words and their common misspellings were submitted to the spell checker ...</source>
+        <translation>Deze woorden en hun gewone spelfouten zijn aan de spellingcontrole voorgelegd ...</translation>
+    </message>
+    <message>
+        <source>I am using a German spell checker of the new spelling with this game</source>
+        <translation>Ik gebruik in dit spel een Duitse spellingcontrole van de nieuwe spelling</translation>
+    </message>
+    <message>
+        <source>I am using a French spell checker of the classical spelling with this game</source>
+        <translation>Ik gebruik in dit spel een Franse spellingcontrole van de klassieke spelling</translation>
+    </message>
+    <message>
+        <source>I am using a Dutch spell checker of the Netherlands with this game</source>
+        <translation>Ik gebruik in dit spel een Nederlandse spellingcontrole uit Nederland</translation>
+    </message>
+    <message>
+        <source>I am using a Portuguese spell checker of Portugal with this game</source>
+        <translation>Ik gebruik in dit spel een Portugese spellingcontrole uit Portugal</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>

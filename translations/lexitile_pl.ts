@@ -297,6 +297,50 @@
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
         <translation>Wysyłajcie słowa przez /odpowiedź słowa: wasze słowa albo w wiadomości prywatnej do %1</translation>
     </message>
+    <message>
+        <source> %1 are letters of their own here: type them as they are </source>
+        <translation> %1 to tu osobne litery: wpisujcie je dokładnie tak </translation>
+    </message>
+    <message>
+        <source> [new] </source>
+        <translation> [nowa] </translation>
+    </message>
+    <message>
+        <source> [old] </source>
+        <translation> [stara] </translation>
+    </message>
+    <message>
+        <source> [right] </source>
+        <translation> [poprawna] </translation>
+    </message>
+    <message>
+        <source> [wrong] </source>
+        <translation> [błędna] </translation>
+    </message>
+    <message>
+        <source>These words, spelled one way since the reform and another before it, were submitted to the spell checker ...</source>
+        <translation>Te słowa, pisane inaczej od reformy niż przed nią, zostały sprawdzone przez korektor ...</translation>
+    </message>
+    <message>
+        <source>These words and their common misspellings were submitted to the spell checker ...</source>
+        <translation>Te słowa i ich częste błędne zapisy zostały sprawdzone przez korektor ...</translation>
+    </message>
+    <message>
+        <source>I am using a German spell checker of the new spelling with this game</source>
+        <translation>W tej grze używam niemieckiego korektora nowej pisowni</translation>
+    </message>
+    <message>
+        <source>I am using a French spell checker of the classical spelling with this game</source>
+        <translation>W tej grze używam francuskiego korektora pisowni klasycznej</translation>
+    </message>
+    <message>
+        <source>I am using a Dutch spell checker of the Netherlands with this game</source>
+        <translation>W tej grze używam niderlandzkiego korektora z Holandii</translation>
+    </message>
+    <message>
+        <source>I am using a Portuguese spell checker of Portugal with this game</source>
+        <translation>W tej grze używam portugalskiego korektora z Portugalii</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>

@@ -288,6 +288,50 @@
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
         <translation>Enviem as vossas palavras com /resposta palavras: as vossas palavras, ou numa mensagem direta para %1</translation>
     </message>
+    <message>
+        <source> %1 are letters of their own here: type them as they are </source>
+        <translation> %1 são letras próprias aqui: escrevam-nas tal como são </translation>
+    </message>
+    <message>
+        <source> [new] </source>
+        <translation> [nova] </translation>
+    </message>
+    <message>
+        <source> [old] </source>
+        <translation> [antiga] </translation>
+    </message>
+    <message>
+        <source> [right] </source>
+        <translation> [certa] </translation>
+    </message>
+    <message>
+        <source> [wrong] </source>
+        <translation> [errada] </translation>
+    </message>
+    <message>
+        <source>These words, spelled one way since the reform and another before it, were submitted to the spell checker ...</source>
+        <translation>Estas palavras, escritas de uma forma desde a reforma e de outra antes dela, foram submetidas ao corretor ...</translation>
+    </message>
+    <message>
+        <source>These words and their common misspellings were submitted to the spell checker ...</source>
+        <translation>Estas palavras e os seus erros comuns foram submetidos ao corretor ...</translation>
+    </message>
+    <message>
+        <source>I am using a German spell checker of the new spelling with this game</source>
+        <translation>Neste jogo uso um corretor alemão da nova ortografia</translation>
+    </message>
+    <message>
+        <source>I am using a French spell checker of the classical spelling with this game</source>
+        <translation>Neste jogo uso um corretor francês da ortografia clássica</translation>
+    </message>
+    <message>
+        <source>I am using a Dutch spell checker of the Netherlands with this game</source>
+        <translation>Neste jogo uso um corretor neerlandês dos Países Baixos</translation>
+    </message>
+    <message>
+        <source>I am using a Portuguese spell checker of Portugal with this game</source>
+        <translation>Neste jogo uso um corretor português de Portugal</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>

@@ -288,6 +288,50 @@
         <source>Send your words with /answer words: your words, or in a direct message to %1</source>
         <translation>Skicka era ord med /svar ord: era ord, eller i ett direktmeddelande till %1</translation>
     </message>
+    <message>
+        <source> %1 are letters of their own here: type them as they are </source>
+        <translation> %1 är egna bokstäver här: skriv dem precis som de är </translation>
+    </message>
+    <message>
+        <source> [new] </source>
+        <translation> [ny] </translation>
+    </message>
+    <message>
+        <source> [old] </source>
+        <translation> [gammal] </translation>
+    </message>
+    <message>
+        <source> [right] </source>
+        <translation> [rätt] </translation>
+    </message>
+    <message>
+        <source> [wrong] </source>
+        <translation> [fel] </translation>
+    </message>
+    <message>
+        <source>These words, spelled one way since the reform and another before it, were submitted to the spell checker ...</source>
+        <translation>De här orden, stavade på ett sätt sedan reformen och på ett annat före den, skickades till stavningskontrollen ...</translation>
+    </message>
+    <message>
+        <source>These words and their common misspellings were submitted to the spell checker ...</source>
+        <translation>De här orden och deras vanliga felstavningar skickades till stavningskontrollen ...</translation>
+    </message>
+    <message>
+        <source>I am using a German spell checker of the new spelling with this game</source>
+        <translation>Jag använder en tysk stavningskontroll med den nya stavningen i det här spelet</translation>
+    </message>
+    <message>
+        <source>I am using a French spell checker of the classical spelling with this game</source>
+        <translation>Jag använder en fransk stavningskontroll med den klassiska stavningen i det här spelet</translation>
+    </message>
+    <message>
+        <source>I am using a Dutch spell checker of the Netherlands with this game</source>
+        <translation>Jag använder en nederländsk stavningskontroll från Nederländerna i det här spelet</translation>
+    </message>
+    <message>
+        <source>I am using a Portuguese spell checker of Portugal with this game</source>
+        <translation>Jag använder en portugisisk stavningskontroll från Portugal i det här spelet</translation>
+    </message>
 </context>
 <context>
     <name>Discord</name>

@@ -121,8 +121,7 @@ int minutesIn(std::string_view text) {
 }
 
 bool isListWord(std::string_view word, const TileAlphabet& tiles) {
-    const std::size_t count = TileCount(word);
-    return count >= kShortestWord && count <= kLongestWord && IsTileWord(word, tiles);
+    return IsAnswerWord(word, tiles);
 }
 }  // namespace
 

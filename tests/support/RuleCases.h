@@ -56,4 +56,57 @@ inline const std::vector<RuleCase>& RuleCases() {
     return cases;
 }
 
+// The host's lists over the spell checker's verdict, never over the grid's rules nor over the
+// nine-letter word, which always stands: each word on STARTLING (the checker's yes or no, a
+// rule broken or not, the round's word) with each house list. Every part that judges walks it.
+enum class House { Neither, Accepted, Refused };
+
+struct HouseCase {
+    const char* word;
+    House house;
+    Verdict verdict;
+};
+
+inline std::string HouseCaseName(const HouseCase& c) {
+    switch (c.house) {
+        case House::Accepted:
+            return std::string(c.word) + "Accepted";
+        case House::Refused:
+            return std::string(c.word) + "Refused";
+        case House::Neither:
+            break;
+    }
+    return std::string(c.word) + "Neither";
+}
+
+inline void PrintTo(const HouseCase& c, std::ostream* os) {
+    *os << HouseCaseName(c);
+}
+
+inline const std::vector<HouseCase>& HouseCases() {
+    static const std::vector<HouseCase> cases = {
+        {"tart", House::Neither, Verdict::Accepted},
+        {"tart", House::Accepted, Verdict::Accepted},
+        {"tart", House::Refused, Verdict::Refused},
+        {"tnrats", House::Neither, Verdict::Misspelled},
+        {"tnrats", House::Accepted, Verdict::Accepted},
+        {"tnrats", House::Refused, Verdict::Refused},
+        {"rain", House::Accepted, Verdict::MiddleLetter},
+        {"rain", House::Refused, Verdict::MiddleLetter},
+        {"tatt", House::Accepted, Verdict::LetterSupply},
+        {"tatt", House::Neither, Verdict::LetterSupply},
+        {"startling", House::Refused, Verdict::Accepted},
+    };
+    return cases;
+}
+
+// The house lists of a case.
+template <typename Lists>
+void PutOnHouseList(Lists& house, const HouseCase& c) {
+    if (c.house == House::Accepted)
+        house.accepted.insert(c.word);
+    if (c.house == House::Refused)
+        house.refused.insert(c.word);
+}
+
 }  // namespace lexitile::test

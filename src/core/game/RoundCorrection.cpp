@@ -9,6 +9,7 @@
 #include "core/results/UtcText.h"
 #include "core/rounds/OutputQueue.h"
 #include "core/rounds/Scoring.h"
+#include "core/rules/Judge.h"
 #include "core/rules/Points.h"
 #include "core/rules/Tiles.h"
 #include "core/rules/Verdict.h"
@@ -48,24 +49,22 @@ std::string filled(std::string text, int number, std::string_view more = {}) {
 Verdict verdictAgain(std::string_view word, std::string_view kept, const TileSupply& tiles,
                      std::string_view nine, const HouseVerdicts& house, const SpellSay& checker,
                      bool& checkerMissing) {
-    if (const std::optional<Verdict> broken = BrokenRule(tiles, word))
-        return *broken;
-    if (word == nine)
-        return Verdict::Accepted;
-    if (const std::optional<bool> said = house.of(word))
-        return *said ? Verdict::Accepted : Verdict::Refused;
-    // Only the checker gives "misspelled" and the game's dictionary "not a word"; what they
-    // said of the others was not kept.
-    if (kept == VerdictText(Verdict::Misspelled))
-        return Verdict::Misspelled;
-    if (const std::optional<Verdict> notWord = NotAWordVerdict(kept))
-        return *notWord;
-    const std::optional<bool> spelled = checker ? checker(word) : std::nullopt;
-    if (!spelled) {
+    const auto checkerSays = [&](std::string_view asked) -> std::optional<Verdict> {
+        // Only the checker gives "misspelled" and the game's dictionary "not a word"; what
+        // they said of the others was not kept.
+        if (kept == VerdictText(Verdict::Misspelled))
+            return Verdict::Misspelled;
+        if (const std::optional<Verdict> notWord = NotAWordVerdict(kept))
+            return notWord;
+        const std::optional<bool> spelled = checker ? checker(asked) : std::nullopt;
+        if (!spelled)
+            return std::nullopt;
+        return *spelled ? Verdict::Accepted : Verdict::Misspelled;
+    };
+    const Verdict verdict = Judge(word, &tiles, nine, house, checkerSays);
+    if (verdict == Verdict::NotJudged)
         checkerMissing = true;
-        return Verdict::NotJudged;
-    }
-    return *spelled ? Verdict::Accepted : Verdict::Misspelled;
+    return verdict;
 }
 }  // namespace
 

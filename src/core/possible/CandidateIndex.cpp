@@ -7,8 +7,7 @@
 namespace lexitile {
 
 void CandidateIndex::add(std::string_view word) {
-    if (word.size() < kShortestWord || TileCount(word) < kShortestWord ||
-        TileCount(word) > kLongestWord)
+    if (!IsAnswerLength(TileCount(word)))
         return;
     std::string small;
     small.reserve(word.size());

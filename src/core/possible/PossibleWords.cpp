@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 
+#include "core/rules/Judge.h"
 #include "core/rules/Points.h"
 #include "core/rules/Tiles.h"
 #include "core/shell/TextFile.h"
@@ -100,20 +101,24 @@ void PossibleWords::setHouse(const HouseVerdicts& house) {
     house_ = house;
 }
 
-bool PossibleWords::accepted(std::string_view word, SpellEngine& engine) {
-    if (const std::optional<bool> house = house_.of(word))
-        return *house;
-    const auto it = verdicts_.find(std::string(word));
-    if (it != verdicts_.end())
-        return it->second;
-    bool verdict = false;
-    try {
-        verdict = engine.check(word);
-    } catch (const std::exception&) {
-        verdict = false;  // not confirmed: never shown as possible
-    }
-    verdicts_.emplace(word, verdict);
-    return verdict;
+bool PossibleWords::accepted(std::string_view word, std::string_view nine, SpellEngine& engine) {
+    // Every word here fits the grid already: the tile rules are passed.
+    const auto checker = [&](std::string_view asked) -> std::optional<Verdict> {
+        const auto it = verdicts_.find(std::string(asked));
+        bool verdict = false;
+        if (it != verdicts_.end()) {
+            verdict = it->second;
+        } else {
+            try {
+                verdict = engine.check(asked);
+            } catch (const std::exception&) {
+                verdict = false;  // not confirmed: never shown as possible
+            }
+            verdicts_.emplace(asked, verdict);
+        }
+        return verdict ? Verdict::Accepted : Verdict::Misspelled;
+    };
+    return Judge(word, nullptr, nine, house_, checker) == Verdict::Accepted;
 }
 
 std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view tiles,
@@ -126,7 +131,7 @@ std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view til
     const std::string nine = ToSmallLetters(nineLetterWord);
     std::vector<std::string> words;
     const auto consider = [&](std::string_view word) {
-        if (word == nine || accepted(word, *engine))
+        if (accepted(word, nine, *engine))
             words.emplace_back(word);
     };
     candidates->forEachFitting(supply, consider);
@@ -164,7 +169,7 @@ std::optional<double> PossibleWords::averageWords(std::string_view nineLetterWor
     const auto count = [&](std::string_view word) {
         if (word == nine)
             nineCounted = true;
-        else if (!accepted(word, *engine))
+        else if (!accepted(word, nine, *engine))
             return;
         const std::uint64_t letters = candidates->letterSet(word);
         for (std::size_t letter = 0; letter < withLetter.size(); ++letter)
@@ -192,8 +197,7 @@ void PossibleWords::learn(const std::vector<std::string>& words) {
     std::vector<std::string> fresh;
     for (const std::string& word : words) {
         const std::string lower = ToSmallLetters(word);
-        if (TileCount(lower) < kShortestWord || TileCount(lower) > kLongestWord ||
-            !IsTileWord(lower, *sources_.alphabet))
+        if (!IsAnswerWord(lower, *sources_.alphabet))
             continue;
         if ((candidates && candidates->contains(lower)) || learned_.contains(lower))
             continue;

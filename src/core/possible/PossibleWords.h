@@ -76,7 +76,8 @@ public:
 
 private:
     static std::unique_ptr<CandidateIndex> Build(const Sources& sources);
-    bool accepted(std::string_view word, SpellEngine& engine);
+    // Judged as a round judges it; the checker's verdicts kept for the next grid.
+    bool accepted(std::string_view word, std::string_view nine, SpellEngine& engine);
 
     Sources sources_;
     std::future<std::unique_ptr<CandidateIndex>> building_;

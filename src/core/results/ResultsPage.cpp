@@ -173,8 +173,7 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds,
     for (const RoundRecord& round : rounds) {
         page += "<div class=\"scroll\"><table class=\"round\"><caption>" + roundName(round) + ": " +
                 inLanguage(round, escaped(round.word)) + languageNote(round) +
-                (round.scored ? "" : kStopped) +
-                "</caption>\n<tr><td class=\"grid\" rowspan=\"" +
+                (round.scored ? "" : kStopped) + "</caption>\n<tr><td class=\"grid\" rowspan=\"" +
                 std::to_string(std::max<std::size_t>(1, round.players.size()) + 1) + "\">" +
                 inLanguage(round, gridHtml(round.grid)) +
                 "</td><th>Player</th><th class=\"n\">Points</th><th>Accepted words</th></tr>\n";

@@ -10,6 +10,7 @@
 #include "core/rounds/Scoring.h"
 #include "core/rounds/VerifySpelling.h"
 #include "core/rounds/WordChoice.h"
+#include "core/rules/Judge.h"
 #include "core/rules/Points.h"
 #include "core/rules/Tiles.h"
 #include "core/rules/Verdict.h"
@@ -78,8 +79,7 @@ bool anyoneAnswered(const Card& card) {
 constexpr std::size_t kMostTypedSpellings = 4;
 void keepTypedSpellings(Card& card, std::string_view answerText) {
     for (TypedWord& word : TypedSpellings(answerText, card.language->tiles)) {
-        const std::size_t tiles = TileCount(word.tiles);
-        if (tiles < kShortestWord || tiles > kLongestWord)
+        if (!IsAnswerLength(TileCount(word.tiles)))
             continue;
         std::vector<std::string>& known = card.typedSpellings[word.tiles];
         if (known.size() < kMostTypedSpellings &&
@@ -251,25 +251,24 @@ void ApplyWordRules(Card& card) {
 }
 
 void JudgeAnswers(Card& card) {
-    // GoodWords holds what passed the rules and the spell checker; of the rest, a word that
-    // breaks no rule was refused by the spell checker.
+    // GoodWords holds what the whole order accepted (ApplyWordRules, VerifySpelling); the rest
+    // is told why in the same order, the checker's part being what it said.
     const std::unordered_set<std::string_view> accepted(card.GoodWords.items().begin(),
                                                         card.GoodWords.items().end());
     const TileSupply tiles = TileSupply::FromTiles(GridTiles(card), card.language->tiles);
+    const std::string nine = ChosenWordTiles(card);
+    const auto checkerSaid = [&](std::string_view word) -> std::optional<Verdict> {
+        const auto notWord = card.notWords.find(std::string(word));
+        return notWord != card.notWords.end() ? notWord->second : Verdict::Misspelled;
+    };
     for (PlayerOutcome& player : card.outcome.players) {
         player.points = 0;
         for (WordOutcome& word : player.words) {
-            if (accepted.contains(word.word)) {
-                word.verdict = Verdict::Accepted;
-                word.points = WordPoints(word.word, card.ThisWord);
-            } else {
-                const auto notWord = card.notWords.find(word.word);
-                const Verdict spelling = card.house.of(word.word) == false ? Verdict::Refused
-                                         : notWord != card.notWords.end()  ? notWord->second
-                                                                           : Verdict::Misspelled;
-                word.verdict = BrokenRule(tiles, word.word).value_or(spelling);
-                word.points = 0;
-            }
+            word.verdict = accepted.contains(word.word)
+                               ? Verdict::Accepted
+                               : Judge(word.word, &tiles, nine, card.house, checkerSaid);
+            word.points =
+                word.verdict == Verdict::Accepted ? WordPoints(word.word, card.ThisWord) : 0;
             player.points += word.points;
         }
     }

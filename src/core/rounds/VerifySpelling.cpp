@@ -9,6 +9,7 @@
 
 #include "core/rounds/CheckAnswers.h"
 #include "core/rounds/WordChoice.h"
+#include "core/rules/Judge.h"
 #include "core/spelling/SpellCheckText.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
@@ -23,14 +24,14 @@ void VerifySpelling(Card& card, Ports& ports) {
     card.BadSpells.clear();
     card.txtSubmitted.clear();
     const std::string nineLetterWord = ChosenWordTiles(card);
-    // The host's verdicts come first: a refused word is misspelled whatever the checker says,
-    // an accepted one is never asked about.
+    // The nine-letter word and the host's verdicts come first: a refused word is misspelled
+    // whatever the checker says, an accepted one is never asked about.
     std::vector<std::string> refused;
     for (const std::string& word : card.GoodWords.items()) {
-        if (word == nineLetterWord)
-            continue;
-        if (const std::optional<bool> house = card.house.of(word)) {
-            if (!*house)
+        // GoodWords passed the tile rules already.
+        if (const std::optional<Verdict> decided =
+                DecidedBeforeChecker(word, nullptr, nineLetterWord, card.house)) {
+            if (*decided == Verdict::Refused)
                 refused.push_back(word);
             continue;
         }

@@ -19,8 +19,7 @@ std::optional<bool> HouseVerdicts::of(std::string_view word) const {
 
 std::optional<std::string> HouseWord(std::string_view line, const TileAlphabet& tiles) {
     std::string word = tiles.fold(Trim(line));
-    const std::size_t count = TileCount(word);
-    if (count < kShortestWord || count > kLongestWord || !IsTileWord(word, tiles))
+    if (!IsAnswerWord(word, tiles))
         return std::nullopt;
     return word;
 }

@@ -21,8 +21,8 @@ std::vector<std::string_view> scowlWords(std::string_view region) {
 const std::vector<Language>& table() {
     static const std::vector<Language> languages = {
         {"en_US", "English (US)", "", "en_US", scowlWords("american"), false,
-         "hunspell-en-us scowl", TileAlphabet(), false, "american",
-         LegacyCodePage::Windows1252, ""},
+         "hunspell-en-us scowl", TileAlphabet(), false, "american", LegacyCodePage::Windows1252,
+         ""},
         {"en_GB", "English (GB)", "", "en_GB", scowlWords("british"), false, "hunspell-en-gb scowl",
          TileAlphabet(), false, "british", LegacyCodePage::Windows1252, ""},
         {"de",

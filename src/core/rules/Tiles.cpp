@@ -192,8 +192,7 @@ bool TileSupply::fits(std::string_view word) const {
 }
 
 bool TileSupply::within(std::string_view word) const {
-    const std::size_t tiles = TileCount(word);
-    return tiles >= kShortestWord && tiles <= kLongestWord && holds(word);
+    return IsAnswerLength(TileCount(word)) && holds(word);
 }
 
 bool TileSupply::holds(std::string_view letters) const {

@@ -89,6 +89,15 @@ bool ForEachTile(std::string_view word, const TileAlphabet& alphabet, Tile tile)
 // A word as the rules see it: small tile letters only.
 bool IsTileWord(std::string_view word, const TileAlphabet& alphabet = PlainTiles());
 
+// A length the game plays: 3 to 9 tiles.
+inline bool IsAnswerLength(std::size_t tiles) {
+    return tiles >= kShortestWord && tiles <= kLongestWord;
+}
+// A word the game can play at all, on any grid: 3 to 9 small tile letters of the alphabet.
+inline bool IsAnswerWord(std::string_view word, const TileAlphabet& alphabet = PlainTiles()) {
+    return IsAnswerLength(TileCount(word)) && IsTileWord(word, alphabet);
+}
+
 // The words of a player's text as the game counts them: composed (a letter sent as letter and
 // combining accent is one letter), folded to the language's tiles (accents folded, small
 // letters), split into maximal runs of tile letters, keeping those of at least fewestLetters

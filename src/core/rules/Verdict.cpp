@@ -4,8 +4,7 @@
 namespace lexitile {
 
 std::optional<Verdict> BrokenRule(const TileSupply& tiles, std::string_view word) {
-    const std::size_t length = TileCount(word);
-    if (length < kShortestWord || length > kLongestWord)
+    if (!IsAnswerLength(TileCount(word)))
         return Verdict::Length;
     if (!tiles.usesMiddle(word))
         return Verdict::MiddleLetter;

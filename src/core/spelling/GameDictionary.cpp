@@ -17,8 +17,7 @@ namespace {
 // A line of a list as the tile word it spells, or nothing when it can never be an answer.
 std::optional<std::string> tileWordOf(std::string_view entry, const Language& language) {
     const std::string tiles = language.tiles.fold(ToSmallLetters(entry));
-    const std::size_t count = TileCount(tiles);
-    if (count < kShortestWord || count > kLongestWord || !IsTileWord(tiles, language.tiles))
+    if (!IsAnswerWord(tiles, language.tiles))
         return std::nullopt;
     return tiles;
 }
@@ -182,7 +181,7 @@ std::optional<Verdict> GameDictionary::refusal(std::string_view word) const {
             return std::nullopt;
         tiles = *folded;
         word = tiles;
-    } else if (word.size() < kShortestWord || word.size() > kLongestWord) {
+    } else if (!IsAnswerLength(word.size())) {
         return std::nullopt;
     }
     const auto it =

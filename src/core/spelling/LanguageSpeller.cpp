@@ -43,9 +43,7 @@ LanguageSpeller::Spellings LanguageSpeller::ReadSpellings(const Language& langua
             const std::string entry = Trim(language.latin1Lists ? Latin1ToUtf8(line) : line);
             const std::string small = ToSmallLetters(entry);
             const std::string tiles = language.tiles.fold(small);
-            const std::size_t count = TileCount(tiles);
-            if (small == tiles || count < kShortestWord || count > kLongestWord ||
-                !IsTileWord(tiles, language.tiles))
+            if (small == tiles || !IsAnswerWord(tiles, language.tiles))
                 continue;
             std::vector<std::string>& known = spellings[tiles];
             if (std::find(known.begin(), known.end(), small) == known.end())

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/rules/Judge.h"
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
 #include "core/spelling/SpellCheckText.h"
@@ -97,7 +98,8 @@ const std::vector<LanguageSamples>& languageSamples() {
           {"nummerieren", "numerieren"},
           {"Stopp", "Stop"}},
          "Say 'Using new German'",
-         SAY_TEXT("Channel", "I am using a German spell checker of the new spelling with this game")},
+         SAY_TEXT("Channel",
+                  "I am using a German spell checker of the new spelling with this game")},
         {"fr",
          kRight,
          kWrong,
@@ -108,7 +110,8 @@ const std::vector<LanguageSamples>& languageSamples() {
           {"bizarre", "bizzare"},
           {"d\u00E9veloppement", "d\u00E9velopement"}},
          "Say 'Using classical French'",
-         SAY_TEXT("Channel", "I am using a French spell checker of the classical spelling with this game")},
+         SAY_TEXT("Channel",
+                  "I am using a French spell checker of the classical spelling with this game")},
         {"es",
          kRight,
          kWrong,
@@ -206,15 +209,16 @@ std::string houseMark(const Card& card, const Speech& speech, const std::string&
     return card.house.of(ToSmallLetters(word)) ? Said(speech, kFromHouseList) : "";
 }
 
+// A test word is no answer to a grid: only the house lists and the checker judge it.
 bool rejected(const Card& card, const std::string& word) {
-    if (const std::optional<bool> house = card.house.of(ToSmallLetters(word)))
-        return !*house;
-    const std::string key = ToSmallLetters(word);
-    for (const std::string& bad : card.BadSpells.items()) {
-        if (ToSmallLetters(bad) == key)
-            return true;
-    }
-    return false;
+    const auto checkerSays = [&](std::string_view key) -> std::optional<Verdict> {
+        for (const std::string& bad : card.BadSpells.items()) {
+            if (ToSmallLetters(bad) == key)
+                return Verdict::Misspelled;
+        }
+        return Verdict::Accepted;
+    };
+    return Judge(ToSmallLetters(word), nullptr, {}, card.house, checkerSays) != Verdict::Accepted;
 }
 
 std::string judged(const Card& card, const Speech& speech, const std::string& word,

@@ -111,9 +111,9 @@ std::optional<std::vector<std::string>> MakeLanguageWordList(
             if (abbreviationOrName(language, entry, small))
                 continue;
             std::string tiles = language.tiles.fold(small);
-            const std::size_t count = TileCount(tiles);
-            if (count < kShortestWord || count > kGridTiles || !IsTileWord(tiles, language.tiles))
+            if (!IsAnswerWord(tiles, language.tiles))
                 continue;
+            const std::size_t count = TileCount(tiles);
             if (richness.add)
                 richness.add(tiles);
             if (count != kGridTiles)

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/rules/Judge.h"
 #include "core/shell/TextFile.h"
 #include "core/spelling/SpellCheckText.h"
 #include "core/text/LetterCase.h"
@@ -62,8 +63,11 @@ void submitBatch(Card& card, Ports& ports, int first, int end, HouseJudged& hous
     card.txtSubmitted.clear();
     for (int i = first; i < end; ++i) {
         const std::string& entry = card.WordList.at(i);
-        if (const std::optional<bool> said = card.house.of(LowerCase(entry))) {
-            if (*said)
+        // The whole list is nine-letter words, each judged as a round's answer would be but for
+        // the grid: the house lists first, the checker for the rest.
+        if (const std::optional<Verdict> decided =
+                DecidedBeforeChecker(LowerCase(entry), nullptr, {}, card.house)) {
+            if (*decided == Verdict::Accepted)
                 ++house.accepted;
             else
                 house.refused.push_back(entry);

@@ -24,6 +24,7 @@
 #include "support/ChooseInOrder.h"
 #include "support/Dictionaries.h"
 #include "support/FakePorts.h"
+#include "support/RuleCases.h"
 #include "support/TempFolder.h"
 
 using namespace lexitile;
@@ -231,6 +232,29 @@ TEST(RoundCorrection, JudgesEachWordAsTheRoundsEndWould) {
     EXPECT_THAT(asked, ElementsAre("rant"));
     EXPECT_FALSE(RoundJudgedAgain(kept, house, SpellSay()));
 }
+
+// The shared house table judged again, as the round's end judges it: a word kept as accepted
+// is asked of the real checker anew.
+class CorrectionOrder : public testing::TestWithParam<test::HouseCase> {};
+
+TEST_P(CorrectionOrder, JudgesAsTheRoundsEnd) {
+    const test::HouseCase& c = GetParam();
+    RoundRecord kept;
+    kept.word = "STARTLING";
+    kept.grid = "STARTLING";
+    kept.players.push_back({"Ann", 0, "", 0, {{c.word, "accepted", 0}}});
+    HouseVerdicts house;
+    test::PutOnHouseList(house, c);
+    const SpellSay checker = [](std::string_view word) -> std::optional<bool> {
+        return test::AmericanDictionary().check(word);
+    };
+    const std::optional<RoundRecord> again = RoundJudgedAgain(kept, house, checker);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->players[0].words[0].verdict, VerdictText(c.verdict));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CorrectionOrder, testing::ValuesIn(test::HouseCases()),
+                         [](const auto& info) { return test::HouseCaseName(info.param); });
 
 // A round played in another language is read with its tiles: "fähre" on GEFÄHRTEN.
 TEST(RoundCorrection, ReadsTheGridWithTheLanguagesTiles) {

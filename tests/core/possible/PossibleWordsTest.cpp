@@ -83,6 +83,28 @@ TEST_F(Possible, HoldsWhatTheRoundWouldAcceptAndNothingElse) {
     }
 }
 
+// The shared house table: a word is possible exactly when a round would accept it.
+class PossibleOrder : public Possible, public testing::WithParamInterface<test::HouseCase> {};
+
+TEST_P(PossibleOrder, HoldsAWordExactlyWhenTheRoundAcceptsIt) {
+    const test::HouseCase& c = GetParam();
+    PossibleWords possible(sources("tart\ntnrats\nrain\ntatt\nstartling\n"));
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    HouseVerdicts house;
+    test::PutOnHouseList(house, c);
+    possible.setHouse(house);
+    const auto solution = possible.solve("STARTLING", "STARTLING", &test::AmericanDictionary());
+    ASSERT_TRUE(solution);
+    if (c.verdict == Verdict::Accepted) {
+        EXPECT_THAT(solution->words, Contains(c.word));
+    } else {
+        EXPECT_THAT(solution->words, Not(Contains(c.word)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PossibleOrder, testing::ValuesIn(test::HouseCases()),
+                         [](const auto& info) { return test::HouseCaseName(info.param); });
+
 // The host's verdicts rule: a refused word is never possible, an accepted one is wherever its
 // letters fit, on no list and refused by the checker though it is.
 TEST_F(Possible, TheHostsVerdictsRuleOverTheCheckers) {

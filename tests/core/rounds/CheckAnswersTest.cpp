@@ -1,5 +1,6 @@
 #include "core/game/RoundEnd.h"
 #include "core/rounds/CheckAnswers.h"
+#include "core/rules/Points.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -302,33 +303,11 @@ TEST_P(ValidationRules, JudgeAndScoreTheAnswer) {
 INSTANTIATE_TEST_SUITE_P(, ValidationRules, testing::ValuesIn(test::RuleCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The host's verdicts over the spell checker's, never over the grid's rules: each word (the
-// checker's yes or no, a rule broken or not) with each house list.
-enum class House { Neither, Accepted, Refused };
+// The host's verdicts over the spell checker's, never over the grid's rules nor the round's
+// word: the shared table.
+using test::House;
 
-struct HouseCase {
-    const char* word;
-    House house;
-    Verdict verdict;
-};
-
-std::string HouseCaseName(const HouseCase& c) {
-    switch (c.house) {
-        case House::Accepted:
-            return std::string(c.word) + "Accepted";
-        case House::Refused:
-            return std::string(c.word) + "Refused";
-        case House::Neither:
-            break;
-    }
-    return std::string(c.word) + "Neither";
-}
-
-void PrintTo(const HouseCase& c, std::ostream* os) {
-    *os << HouseCaseName(c);
-}
-
-class HouseVerdictRules : public Round, public testing::WithParamInterface<HouseCase> {};
+class HouseVerdictRules : public Round, public testing::WithParamInterface<test::HouseCase> {};
 
 // Ann sends the word alone, with the house lists saying `house` of it; the round is scored.
 void SendAlone(Card& card, Ports& ports, const char* word, House house) {
@@ -341,27 +320,17 @@ void SendAlone(Card& card, Ports& ports, const char* word, House house) {
 }
 
 TEST_P(HouseVerdictRules, JudgeTheWord) {
-    const HouseCase& c = GetParam();
+    const test::HouseCase& c = GetParam();
     SendAlone(card, ports, c.word, c.house);
     const WordOutcome& judged = card.outcome.players.at(0).words.at(0);
     EXPECT_EQ(judged.verdict, c.verdict);
-    const int letters = static_cast<int>(std::string(c.word).size());
-    EXPECT_EQ(judged.points, c.verdict == Verdict::Accepted ? letters : 0);
+    EXPECT_EQ(judged.points,
+              c.verdict == Verdict::Accepted ? WordPoints(c.word, card.ThisWord) : 0);
     EXPECT_EQ(card.GoodWords.count(), c.verdict == Verdict::Accepted ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, HouseVerdictRules,
-                         testing::Values(HouseCase{"tart", House::Neither, Verdict::Accepted},
-                                         HouseCase{"tart", House::Accepted, Verdict::Accepted},
-                                         HouseCase{"tart", House::Refused, Verdict::Refused},
-                                         HouseCase{"tnrats", House::Neither, Verdict::Misspelled},
-                                         HouseCase{"tnrats", House::Accepted, Verdict::Accepted},
-                                         HouseCase{"tnrats", House::Refused, Verdict::Refused},
-                                         HouseCase{"rain", House::Accepted, Verdict::MiddleLetter},
-                                         HouseCase{"rain", House::Refused, Verdict::MiddleLetter},
-                                         HouseCase{"tatt", House::Accepted, Verdict::LetterSupply},
-                                         HouseCase{"tatt", House::Neither, Verdict::LetterSupply}),
-                         [](const auto& info) { return HouseCaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(, HouseVerdictRules, testing::ValuesIn(test::HouseCases()),
+                         [](const auto& info) { return test::HouseCaseName(info.param); });
 
 using ValidationSteps = Round;
 

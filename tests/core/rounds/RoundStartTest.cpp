@@ -230,9 +230,13 @@ TEST_P(RoundStartOwnLetters, AreToldOnceAsTheRoundOpens) {
     if (*c.line) {
         EXPECT_EQ(told, 1);
         EXPECT_THAT(sent, testing::Contains(std::string(c.line)));
-        // Before the letters, after the time allowed.
+        // Before the letters, after the time allowed (in figures where the language counts so).
         const auto at = std::find(sent.begin(), sent.end(), std::string(c.line));
-        EXPECT_NE(std::find(sent.begin(), at, Framed(" You have three minutes ")), at);
+        EXPECT_NE(std::find_if(sent.begin(), at,
+                               [](const std::string& line) {
+                                   return line.find(" You have ") != std::string::npos;
+                               }),
+                  at);
     } else {
         EXPECT_EQ(told, 0);
     }

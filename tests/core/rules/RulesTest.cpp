@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "core/rules/Judge.h"
 #include "core/rules/Points.h"
 #include "core/rules/Tiles.h"
 #include "core/rules/Verdict.h"
+#include "support/Dictionaries.h"
 #include "support/RuleCases.h"
 
 using namespace lexitile;
@@ -33,6 +35,43 @@ TEST_P(Rules, ReadTheWordJudgeItsTilesAndScoreIt) {
 
 INSTANTIATE_TEST_SUITE_P(, Rules, testing::ValuesIn(test::RuleCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The one judging order on the house table, with the real checker; the checker is asked only
+// about what the rules, the round's word and the lists left open.
+class JudgeOrder : public testing::TestWithParam<test::HouseCase> {};
+
+TEST_P(JudgeOrder, RulesThenTheRoundsWordThenTheListsThenTheChecker) {
+    const test::HouseCase& c = GetParam();
+    HouseVerdicts house;
+    test::PutOnHouseList(house, c);
+    const TileSupply tiles = TileSupply::FromTiles("STARTLING");
+    int asked = 0;
+    const CheckerVerdict checker = [&](std::string_view word) -> std::optional<Verdict> {
+        ++asked;
+        return test::AmericanDictionary().check(word) ? Verdict::Accepted : Verdict::Misspelled;
+    };
+    EXPECT_EQ(Judge(c.word, &tiles, "startling", house, checker), c.verdict);
+    const std::optional<Verdict> before = DecidedBeforeChecker(c.word, &tiles, "startling", house);
+    EXPECT_EQ(asked, before ? 0 : 1);
+    if (before) {
+        EXPECT_EQ(*before, c.verdict);
+    }
+    // With no checker to ask, what only it could decide is not judged.
+    EXPECT_EQ(Judge(c.word, &tiles, "startling", house, nullptr),
+              before.value_or(Verdict::NotJudged));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JudgeOrder, testing::ValuesIn(test::HouseCases()),
+                         [](const auto& info) { return test::HouseCaseName(info.param); });
+
+TEST(AnswerWord, ThreeToNineSmallTileLetters) {
+    EXPECT_FALSE(IsAnswerWord("at"));
+    EXPECT_TRUE(IsAnswerWord("tar"));
+    EXPECT_TRUE(IsAnswerWord("startling"));
+    EXPECT_FALSE(IsAnswerWord("startlings"));
+    EXPECT_FALSE(IsAnswerWord("Tart"));
+    EXPECT_FALSE(IsAnswerWord("t\xC3\xA4r"));  // no tile of the plain alphabet
+}
 
 TEST(TileWords, SplitAtEveryOtherCharacterAndKeepTheLongEnough) {
     EXPECT_THAT(TileWords("Tart at a start, TART", 3), ElementsAre("start", "tart", "tart"));
