@@ -12,18 +12,21 @@
 
 #include "core/game/LanguageChoice.h"
 #include "core/possible/Richness.h"
+#include "core/text/CardText.h"
 #include "core/wordlists/LanguageWordList.h"
 #include "engines/NuspellEngine.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
+#include "ui/CardTexts.h"
 #include "ui/WindowPlaces.h"
 
 namespace {
-const char* const kMaking = "Making the %1 word list from the system's words...";
+const char* const kMaking = CARD_TEXT("Card", "Making the %1 word list from the system's words...");
 const char* const kNothingMade =
-    "No %1 word list could be made: the system's word list has no nine-letter words the "
-    "dictionary accepts.";
-const char* const kNeeds = "Needs the Debian packages: %1";
+    CARD_TEXT("Card",
+              "No %1 word list could be made: the system's word list has no nine-letter words the "
+              "dictionary accepts.");
+const char* const kNeeds = CARD_TEXT("Card", "Needs the Debian packages: %1");
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -45,7 +48,7 @@ bool LanguageMenu::Installed(const lexitile::Language& language) {
 }
 
 void LanguageMenu::addItems(QMenu* options) {
-    QMenu* menu = options->addMenu("Language");
+    QMenu* menu = options->addMenu(CardText(CARD_TEXT("Card", "Language")));
     menu->setObjectName("language");
     menu->setToolTipsVisible(true);
     const auto all = lexitile::Languages();
@@ -57,7 +60,7 @@ void LanguageMenu::addItems(QMenu* options) {
                                 &card_.languageChosen[i], [this, &language] { choose(language); });
         if (!Installed(language)) {
             item->setEnabled(false);
-            item->setToolTip(QString(kNeeds).arg(qs(language.packages)));
+            item->setToolTip(CardText(kNeeds).arg(qs(language.packages)));
         }
     }
 }
@@ -83,10 +86,10 @@ void LanguageMenu::choose(const lexitile::Language& language) {
 void LanguageMenu::makeList(const lexitile::Language& language) {
     if (progress_)
         return;  // one list at a time
-    progress_ =
-        new QProgressDialog(QString(kMaking).arg(qs(language.name)), "Cancel", 0, 100, window_);
+    progress_ = new QProgressDialog(CardText(kMaking).arg(qs(language.name)),
+                                    CardText(CARD_TEXT("Card", "Cancel")), 0, 100, window_);
     progress_->setObjectName("LanguageListProgress");
-    progress_->setWindowTitle("Language");
+    progress_->setWindowTitle(CardText("Language"));
     progress_->setAttribute(Qt::WA_DeleteOnClose);
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);
@@ -134,8 +137,8 @@ void LanguageMenu::listMade(const lexitile::Language* language,
     if (cancelled || !list)
         return;
     if (list->empty()) {
-        QMessageBox::information(window_, "Language",
-                                 QString(kNothingMade).arg(qs(language->name)));
+        QMessageBox::information(window_, CardText("Language"),
+                                 CardText(kNothingMade).arg(qs(language->name)));
         return;
     }
     dispatcher_.run(

@@ -7,6 +7,7 @@
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
 #include "core/spelling/SpellCheckText.h"
+#include "core/text/CardText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Lines.h"
 #include "core/text/Trim.h"
@@ -17,16 +18,17 @@ namespace lexitile {
 
 namespace {
 
-const char* const kCheckDuringRound = "You cannot check words while a round is in progress.";
-const char* const kCheckDuringRoundTitle = "Too late!";
-const char* const kResultTitle = "Result of spell check";
+const char* const kCheckDuringRound =
+    CARD_TEXT("Card", "You cannot check words while a round is in progress.");
+const char* const kCheckDuringRoundTitle = CARD_TEXT("Card", "Too late!");
+const char* const kResultTitle = CARD_TEXT("Card", "Result of spell check");
 const char* const kTheWord = "The word ";
 const char* const kSubmitted = "was submitted to the spell checker";
 const char* const kAnd = "and ";
 const char* const kRejected = "was rejected.";
 const char* const kAccepted = "was accepted.";
 
-const char* const kReady = "Ready";
+const char* const kReady = CARD_TEXT("Card", "Ready");
 const char* const kMisspelled = "Misspelled Words: ";
 const char* const kHeadingStart =
     SAY_TEXT("Channel", "The following test words which are spelled differently in British and ");
@@ -40,8 +42,9 @@ const char* const kFromHouseList = SAY_TEXT("Channel", " (house list)");
 const char* const kIndent = "    ";
 const char* const kBetween = "    |";
 const char* const kSpokenPairEnd = "   ";
-const char* const kShowPlayers = "Do you want to show these results to the players?";
-const char* const kTestTitle = "Results of Spell Checker Test";
+const char* const kShowPlayers =
+    CARD_TEXT("Card", "Do you want to show these results to the players?");
+const char* const kTestTitle = CARD_TEXT("Card", "Results of Spell Checker Test");
 
 const char* const kUsingAmerican =
     SAY_TEXT("Channel", "I am using an American English spell checker with this game");
