@@ -1319,6 +1319,10 @@
         <source>Share one season with your community&apos;s other hosts. Every round stays on this computer too; leave the host empty to keep them here only.</source>
         <translation>Teile eine Saison mit den anderen Gastgebern deiner Community. Jede Runde bleibt auch auf diesem Computer; lass den Host leer, um sie nur hier zu behalten.</translation>
     </message>
+    <message>
+        <source>Select a word for this round</source>
+        <translation>Wähle ein Wort für diese Runde</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

@@ -1319,6 +1319,10 @@
         <source>Share one season with your community&apos;s other hosts. Every round stays on this computer too; leave the host empty to keep them here only.</source>
         <translation>Comparte una temporada con los demás anfitriones de tu comunidad. Cada ronda se queda también en este ordenador; deja el host vacío para guardarlas solo aquí.</translation>
     </message>
+    <message>
+        <source>Select a word for this round</source>
+        <translation>Elige una palabra para esta ronda</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

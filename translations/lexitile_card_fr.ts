@@ -1319,6 +1319,10 @@
         <source>Share one season with your community&apos;s other hosts. Every round stays on this computer too; leave the host empty to keep them here only.</source>
         <translation>Partage une saison avec les autres animateurs de ta communauté. Chaque manche reste aussi sur cet ordinateur ; laisse l’hôte vide pour tout garder ici.</translation>
     </message>
+    <message>
+        <source>Select a word for this round</source>
+        <translation>Choisis un mot pour cette manche</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

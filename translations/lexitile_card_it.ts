@@ -1319,6 +1319,10 @@
         <source>Share one season with your community&apos;s other hosts. Every round stays on this computer too; leave the host empty to keep them here only.</source>
         <translation>Condividi una stagione con gli altri conduttori della tua comunità. Ogni turno resta anche su questo computer; lascia vuoto l’host per tenerli solo qui.</translation>
     </message>
+    <message>
+        <source>Select a word for this round</source>
+        <translation>Scegli una parola per questo turno</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

@@ -1319,6 +1319,10 @@
         <source>Share one season with your community&apos;s other hosts. Every round stays on this computer too; leave the host empty to keep them here only.</source>
         <translation>Deel één seizoen met de andere spelleiders van je community. Elke ronde blijft ook op deze computer; laat de host leeg om ze alleen hier te houden.</translation>
     </message>
+    <message>
+        <source>Select a word for this round</source>
+        <translation>Kies een woord voor deze ronde</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

@@ -1319,6 +1319,10 @@
         <source>Share one season with your community&apos;s other hosts. Every round stays on this computer too; leave the host empty to keep them here only.</source>
         <translation>Dziel jeden sezon z innymi prowadzącymi w twojej społeczności. Każda runda zostaje też na tym komputerze; zostaw hosta pustego, by trzymać je tylko tutaj.</translation>
     </message>
+    <message>
+        <source>Select a word for this round</source>
+        <translation>Wybierz słowo na tę rundę</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

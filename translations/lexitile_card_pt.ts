@@ -1319,6 +1319,10 @@
         <source>Share one season with your community&apos;s other hosts. Every round stays on this computer too; leave the host empty to keep them here only.</source>
         <translation>Partilha uma época com os outros anfitriões da tua comunidade. Cada ronda fica também neste computador; deixa o host vazio para as guardar só aqui.</translation>
     </message>
+    <message>
+        <source>Select a word for this round</source>
+        <translation>Escolhe uma palavra para esta ronda</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

@@ -1319,6 +1319,10 @@
         <source>Share one season with your community&apos;s other hosts. Every round stays on this computer too; leave the host empty to keep them here only.</source>
         <translation>Dela en säsong med de andra spelledarna i din gemenskap. Varje runda finns kvar på den här datorn också; lämna värden tom för att bara spara dem här.</translation>
     </message>
+    <message>
+        <source>Select a word for this round</source>
+        <translation>Välj ett ord för den här rundan</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <string>
+#include <string_view>
+
+#include "core/rules/Languages.h"
 
 namespace {
 const char* const kCardFile = "lexitile_card_";
@@ -22,11 +26,10 @@ QStringList desktopLanguages() {
     return codes;
 }
 
+// As Options > Language names it: "Deutsch", "Español".
 QString nameOf(const QString& code) {
-    QString name = QLocale(code).nativeLanguageName();
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name;
+    const std::string_view name = lexitile::LanguageOf(code.toStdString()).name;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 }  // namespace
 

@@ -42,8 +42,9 @@ const std::vector<FilledForm>& filledForms() {
         std::vector<FilledForm> made;
         for (const char* source : kFilledForms) {
             QString pattern = QRegularExpression::escape(QString::fromUtf8(source));
-            pattern.replace(QLatin1String("%1"), QLatin1String("(.+?)"));
-            pattern.replace(QLatin1String("%2"), QLatin1String("(.+?)"));
+            // escape() puts a backslash before each '%'.
+            pattern.replace(QLatin1String("\\%1"), QLatin1String("(.+?)"));
+            pattern.replace(QLatin1String("\\%2"), QLatin1String("(.+?)"));
             made.push_back(
                 {QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')), source});
         }

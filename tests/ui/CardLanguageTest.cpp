@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "LoadedCard.h"
+#include "core/rules/Languages.h"
 #include "core/shell/ExtrasSettings.h"
 #include "support/CaseName.h"
 #include "ui/CardLanguage.h"
@@ -31,8 +32,10 @@ QMap<QString, QString> textsOf(const QWidget& window) {
         if (!item->objectName().isEmpty())
             texts.insert(item->objectName(), item->text());
     }
-    for (const QMenu* menu : window.findChildren<QMenu*>())
-        texts.insert(menu->objectName() + "/menu", menu->title());
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        if (!menu->objectName().isEmpty())
+            texts.insert(menu->objectName() + "/menu", menu->title());
+    }
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         const QString name = widget->objectName();
         if (name.isEmpty())
@@ -90,8 +93,18 @@ private slots:
             LoadedCard loaded;
             german = textsOf(*loaded.window);
         }
-        QCOMPARE(german.keys(), english.keys());
-        const QSet<QString> same = sameInGerman();
+        const QStringList germanKeys = german.keys();
+        const QStringList englishKeys = english.keys();
+        for (const QString& key : englishKeys)
+            QVERIFY2(germanKeys.contains(key), qPrintable(key + " is missing in German"));
+        for (const QString& key : germanKeys)
+            QVERIFY2(englishKeys.contains(key), qPrintable(key + " is only in German"));
+        QSet<QString> same = sameInGerman();
+        // Each language is named in itself, on every card.
+        same << QStringLiteral("English");
+        for (const lexitile::Language& language : lexitile::Languages())
+            same << QString::fromUtf8(language.name.data(),
+                                      static_cast<qsizetype>(language.name.size()));
         static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
         int translated = 0;
         for (auto it = english.cbegin(); it != english.cend(); ++it) {

@@ -77,7 +77,10 @@ void CardSizeTest::fitFactorIsWhatTheTightestCaptionNeeds() {
 void CardSizeTest::everyCaptionFitsAtEverySize_data() {
     QTest::addColumn<QString>("language");  // of the card's own texts
     QTest::newRow("English") << QString();
-    QTest::newRow("Deutsch") << QStringLiteral("de");
+    for (const CardLanguage::Choice& choice : CardLanguage::Choices()) {
+        if (choice.code != QLatin1String("en"))
+            QTest::newRow(qPrintable(choice.name)) << choice.code;
+    }
 }
 
 // Every label and button shows its widest text whole in the font it really has, the card
