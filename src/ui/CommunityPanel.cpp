@@ -119,7 +119,7 @@ void CommunityPanel::showViews(const lexitile::CommunityViews& views) {
         rounds_->resizeColumnsToContents();
         tabs_->setTabText(
             1, views.season ? CardText(kSeasonTab).arg(QString::fromStdString(views.season->name))
-                            : QString(kTabs[1]));
+                            : CardText(kTabs[1]));
         models_[0]->setRows(lexitile::CommunityRanked(views.seasonLeaders));
         models_[1]->setRows(lexitile::CommunityRanked(views.allTime));
         for (QTableView* table : tables_)

@@ -74,7 +74,7 @@ ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::Work
     chart_ = new QChartView;
     chart_->setObjectName("RunningTotalsChart");
     chart_->setRenderHint(QPainter::Antialiasing);
-    noRounds_ = new QLabel(lexitile::kNoRoundsYet);
+    noRounds_ = new QLabel(CardText(lexitile::kNoRoundsYet));
     noRounds_->setObjectName("NoRoundsYet");
     noRounds_->setAlignment(Qt::AlignCenter);
     others_ = new QLabel;
@@ -107,7 +107,7 @@ QTableView* ResultsWindow::table(lexitile::LeaderScope scope) const {
 void ResultsWindow::refresh() {
     const std::optional<lexitile::Season> season = store_.currentSeason();
     tabs_->setTabText(1, season ? CardText(kSeasonTab).arg(QString::fromStdString(season->name))
-                                : QString(kTabNames[1]));
+                                : CardText(kTabNames[1]));
     refreshLeaders();
     refreshChart();
     if (roundWords_)

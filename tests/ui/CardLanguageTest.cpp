@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -19,8 +21,10 @@
 #include "core/rules/Languages.h"
 #include "core/shell/ExtrasSettings.h"
 #include "support/CaseName.h"
+#include "support/StoredRounds.h"
 #include "ui/CardLanguage.h"
 #include "ui/CardTexts.h"
+#include "ui/ResultsWindow.h"
 
 namespace {
 
@@ -121,6 +125,28 @@ private slots:
         QVERIFY(translated > 100);
         QCOMPARE(german.value("ShowWord"), QStringLiteral("Wort zeigen"));
         QCOMPARE(german.value("otheropts/menu"), QStringLiteral("Optionen"));
+    }
+
+    // The results window's tabs and its leaderboards' headings, with the German card.
+    void theResultsWindowReadsGerman() {
+        const CardLanguage german(QStringLiteral("de"));
+        lexitile::test::StoredRounds stored;
+        lexitile::WorkingList banned;
+        ResultsWindow window(stored, banned);
+        QStringList tabs;
+        for (int i = 0; i < window.tabs()->count(); ++i)
+            tabs << window.tabs()->tabText(i);
+        QCOMPARE(tabs, (QStringList{"Heute Abend", "Diese Saison", "Alle Zeiten",
+                                    "Verlauf heute Abend"}));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Lexitile-Ergebnisse"));
+        const auto* table = window.findChild<QTableView*>();
+        QVERIFY(table);
+        QStringList headings;
+        for (int c = 0; c < table->model()->columnCount(); ++c)
+            headings << table->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headings, (QStringList{"#", "Spieler", "Punkte", "Runden", "Schnitt", "Wörter",
+                                        "Bestes Wort", "Wörter mit neun Buchstaben"}));
+        QCOMPARE(window.noRounds()->text(), QStringLiteral("Noch keine Runden"));
     }
 
     void theCoreTextsAreFoundAgainWhenShown() {
