@@ -1323,6 +1323,22 @@
         <source>Select a word for this round</source>
         <translation>Wähle ein Wort für diese Runde</translation>
     </message>
+    <message>
+        <source>Rating stopped; the list is as it was</source>
+        <translation>Bewertung abgebrochen; die Liste bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; no seasons are kept.</source>
+        <translation>Die Ergebnisse ließen sich nicht öffnen; es werden keine Saisons geführt.</translation>
+    </message>
+    <message>
+        <source>For help, choose File &gt; Help &gt; Host help; the README beside the program says where its files are kept.</source>
+        <translation>Hilfe gibt es unter Datei &gt; Hilfe &gt; Hilfe für Gastgeber; die README neben dem Programm sagt, wo seine Dateien liegen.</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; there is nothing to show.</source>
+        <translation>Die Ergebnisse ließen sich nicht öffnen; es gibt nichts zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

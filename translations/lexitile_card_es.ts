@@ -1323,6 +1323,22 @@
         <source>Select a word for this round</source>
         <translation>Elige una palabra para esta ronda</translation>
     </message>
+    <message>
+        <source>Rating stopped; the list is as it was</source>
+        <translation>Valoración detenida; la lista queda como estaba</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; no seasons are kept.</source>
+        <translation>No se pudieron abrir los resultados; no se guardan temporadas.</translation>
+    </message>
+    <message>
+        <source>For help, choose File &gt; Help &gt; Host help; the README beside the program says where its files are kept.</source>
+        <translation>Para ayuda, elige Archivo &gt; Ayuda &gt; Ayuda del anfitrión; el README junto al programa dice dónde guarda sus archivos.</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; there is nothing to show.</source>
+        <translation>No se pudieron abrir los resultados; no hay nada que mostrar.</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

@@ -1323,6 +1323,22 @@
         <source>Select a word for this round</source>
         <translation>Choisis un mot pour cette manche</translation>
     </message>
+    <message>
+        <source>Rating stopped; the list is as it was</source>
+        <translation>Évaluation arrêtée ; la liste reste telle quelle</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; no seasons are kept.</source>
+        <translation>Impossible d’ouvrir les résultats ; aucune saison n’est gardée.</translation>
+    </message>
+    <message>
+        <source>For help, choose File &gt; Help &gt; Host help; the README beside the program says where its files are kept.</source>
+        <translation>Pour de l’aide : Fichier &gt; Aide &gt; Aide de l’animateur ; le README à côté du programme dit où ses fichiers sont rangés.</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; there is nothing to show.</source>
+        <translation>Impossible d’ouvrir les résultats ; il n’y a rien à montrer.</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

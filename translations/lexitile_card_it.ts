@@ -1323,6 +1323,22 @@
         <source>Select a word for this round</source>
         <translation>Scegli una parola per questo turno</translation>
     </message>
+    <message>
+        <source>Rating stopped; the list is as it was</source>
+        <translation>Valutazione interrotta; la lista resta com’era</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; no seasons are kept.</source>
+        <translation>Impossibile aprire i risultati; nessuna stagione viene tenuta.</translation>
+    </message>
+    <message>
+        <source>For help, choose File &gt; Help &gt; Host help; the README beside the program says where its files are kept.</source>
+        <translation>Per aiuto scegli File &gt; Guida &gt; Guida per il conduttore; il README accanto al programma dice dove sono i suoi file.</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; there is nothing to show.</source>
+        <translation>Impossibile aprire i risultati; non c’è niente da mostrare.</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

@@ -1323,6 +1323,22 @@
         <source>Select a word for this round</source>
         <translation>Kies een woord voor deze ronde</translation>
     </message>
+    <message>
+        <source>Rating stopped; the list is as it was</source>
+        <translation>Beoordelen gestopt; de lijst is zoals hij was</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; no seasons are kept.</source>
+        <translation>De uitslagen konden niet worden geopend; er worden geen seizoenen bijgehouden.</translation>
+    </message>
+    <message>
+        <source>For help, choose File &gt; Help &gt; Host help; the README beside the program says where its files are kept.</source>
+        <translation>Hulp vind je via Bestand &gt; Hulp &gt; Hulp voor de spelleider; de README naast het programma zegt waar de bestanden staan.</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; there is nothing to show.</source>
+        <translation>De uitslagen konden niet worden geopend; er is niets te tonen.</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

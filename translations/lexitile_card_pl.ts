@@ -1323,6 +1323,22 @@
         <source>Select a word for this round</source>
         <translation>Wybierz słowo na tę rundę</translation>
     </message>
+    <message>
+        <source>Rating stopped; the list is as it was</source>
+        <translation>Ocena przerwana; lista została bez zmian</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; no seasons are kept.</source>
+        <translation>Nie udało się otworzyć wyników; sezony nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>For help, choose File &gt; Help &gt; Host help; the README beside the program says where its files are kept.</source>
+        <translation>Pomoc: Plik &gt; Pomoc &gt; Pomoc dla prowadzącego; plik README obok programu mówi, gdzie są jego pliki.</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; there is nothing to show.</source>
+        <translation>Nie udało się otworzyć wyników; nie ma nic do pokazania.</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

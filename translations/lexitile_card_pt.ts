@@ -1323,6 +1323,22 @@
         <source>Select a word for this round</source>
         <translation>Escolhe uma palavra para esta ronda</translation>
     </message>
+    <message>
+        <source>Rating stopped; the list is as it was</source>
+        <translation>Avaliação parada; a lista fica como estava</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; no seasons are kept.</source>
+        <translation>Não foi possível abrir os resultados; não se guardam épocas.</translation>
+    </message>
+    <message>
+        <source>For help, choose File &gt; Help &gt; Host help; the README beside the program says where its files are kept.</source>
+        <translation>Para ajuda, escolhe Ficheiro &gt; Ajuda &gt; Ajuda do anfitrião; o README junto ao programa diz onde ficam os seus ficheiros.</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; there is nothing to show.</source>
+        <translation>Não foi possível abrir os resultados; não há nada para mostrar.</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

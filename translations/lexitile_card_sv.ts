@@ -1323,6 +1323,22 @@
         <source>Select a word for this round</source>
         <translation>Välj ett ord för den här rundan</translation>
     </message>
+    <message>
+        <source>Rating stopped; the list is as it was</source>
+        <translation>Bedömningen avbröts; listan är som förut</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; no seasons are kept.</source>
+        <translation>Resultaten gick inte att öppna; inga säsonger sparas.</translation>
+    </message>
+    <message>
+        <source>For help, choose File &gt; Help &gt; Host help; the README beside the program says where its files are kept.</source>
+        <translation>Hjälp finns under Arkiv &gt; Hjälp &gt; Hjälp för spelledaren; README bredvid programmet säger var dess filer finns.</translation>
+    </message>
+    <message>
+        <source>The results could not be opened; there is nothing to show.</source>
+        <translation>Resultaten gick inte att öppna; det finns inget att visa.</translation>
+    </message>
 </context>
 <context>
     <name>CardLanguageMenu</name>

@@ -21,7 +21,8 @@ const char* const kSaveTitle = CARD_TEXT("Card", "Save results page");
 const char* const kPageFilter = CARD_TEXT("Card", "Web page (*.html)");
 const char* const kDefaultPage = "lexitile-results.html";
 const char* const kNoResultsTitle = CARD_TEXT("Card", "Oops");
-const char* const kNoResults = "The results could not be opened; there is nothing to show.";
+const char* const kNoResults =
+    CARD_TEXT("Card", "The results could not be opened; there is nothing to show.");
 const char* const kSaved = CARD_TEXT("Card", "Results page saved");
 }  // namespace
 

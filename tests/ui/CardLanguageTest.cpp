@@ -215,6 +215,12 @@ private slots:
         std::stringstream text;
         text << extras.rdbuf();
         QVERIFY(text.str().find("cardlanguage") == std::string::npos);
+        // The code names a file of translations: anything but letters is no code.
+        for (const char* odd : {"../../tmp/x", "de/..", "d e"}) {
+            std::ofstream(loaded.card.settingsDir + lexitile::kExtrasFile)
+                << "cardlanguage=" << odd << "\r\n";
+            QCOMPARE(kept(), std::string());
+        }
     }
 };
 

@@ -16,7 +16,8 @@
 namespace lexitile {
 
 namespace {
-const char* const kNoResults = "The results could not be opened; no seasons are kept.";
+const char* const kNoResults =
+    CARD_TEXT("Card", "The results could not be opened; no seasons are kept.");
 const char* const kNewSeasonTitle = CARD_TEXT("Card", "New Season");
 const char* const kAskNewSeason =
     "Start a new season from today?\rIts leaderboard starts from nothing; every round played "

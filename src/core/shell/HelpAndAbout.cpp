@@ -92,8 +92,9 @@ const char* const kLegalNotice = " - Copyright (c) 2026 the Lexitile developers.
 const char* const kLegalNoticeMore = CARD_TEXT(
     "Card", "This program comes with no warranty of any kind, to the extent permitted by law.");
 const char* const kSupportNote =
-    "For help, choose File > Help > Host help; the README beside the program says where its "
-    "files are kept.";
+    CARD_TEXT("Card",
+              "For help, choose File > Help > Host help; the README beside the program says where "
+              "its files are kept.");
 const char* const kRequiresChecker = CARD_TEXT(
     "Card",
     "This program requires that you have Microsoft Word installed as it uses that software's "
