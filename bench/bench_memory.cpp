@@ -3,8 +3,9 @@
 // Widgets window holding one empty list box, and a fair reference built of the same widget
 // kinds the card uses (menu bar and menus, status bar, combo box, line edits, empty list
 // views, buttons, labels in the card's three fonts). The second ratio is the cost of our
-// code and data. Last, the card with every language's translations loaded (as the program
-// starts) beside the card without them: memory and start-up time, in the same run.
+// code and data. Last, the card with every language's translations loaded and its own texts in
+// German (as the program starts on a German desktop) beside the card without them: memory and
+// start-up time, in the same run.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,8 +30,10 @@
 #include <functional>
 #include <optional>
 
+#include "BenchTiming.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
+#include "ui/CardLanguage.h"
 #include "ui/ChannelTexts.h"
 #include "ui/Lexitile.h"
 
@@ -79,8 +82,11 @@ void card(const fs::path& dir, bool translated = false, int pipe = -1) {
     const auto start = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
     std::optional<ChannelTexts> texts;
-    if (translated)
+    std::optional<CardLanguage> german;
+    if (translated) {
         texts.emplace();
+        german.emplace(QStringLiteral("de"));
+    }
     lexitile::Card card;
     card.workingDir = dir;
     card.settingsDir = (dir / "settings").string() + "/";
@@ -208,11 +214,15 @@ int main() {
         sameKiB, ratio(sameKiB));
     std::printf("  beside a minimal Qt window with one list box (%ld KiB): ratio %.2f\n",
                 minimalKiB, ratio(minimalKiB));
+    const double memoryRatio = static_cast<double>(translated.kib) / static_cast<double>(plain.kib);
+    const double timeRatio = translated.seconds / plain.seconds;
     std::printf(
-        "with every translation loaded: peak memory %ld KiB beside %ld KiB, ratio %.3f; "
-        "start-up %.1f ms beside %.1f ms, ratio %.3f (goal: at most 1.05 each)\n",
-        translated.kib, plain.kib,
-        static_cast<double>(translated.kib) / static_cast<double>(plain.kib),
-        translated.seconds * 1000, plain.seconds * 1000, translated.seconds / plain.seconds);
-    return 0;
+        "with every translation loaded and the card in German: peak memory %ld KiB beside %ld "
+        "KiB, ratio %.3f; start-up %.1f ms beside %.1f ms, ratio %.3f (goal: at most 1.05 "
+        "each)\n",
+        translated.kib, plain.kib, memoryRatio, translated.seconds * 1000, plain.seconds * 1000,
+        timeRatio);
+    lexitile::bench::Goal(memoryRatio <= 1.05, "memory with translations at most 1.05 times");
+    lexitile::bench::Goal(timeRatio <= 1.05, "start-up with translations at most 1.05 times");
+    return lexitile::bench::GoalsMet();
 }

@@ -8,8 +8,8 @@ packages=(
     cmake ninja-build g++ make pkg-config
     # the program
     qt6-base-dev libqt6gui6 fonts-dejavu-core
-    # the translations: Qt Linguist's lupdate and lrelease
-    qt6-l10n-tools qt6-tools-dev
+    # the translations: Qt Linguist's lupdate and lrelease, and Qt's own (Yes, No, Cancel)
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     # the results kept beyond the run, and their window's chart
     libsqlite3-dev sqlite3 qt6-charts-dev libqt6opengl6-dev
     # composing players' decomposed letters (ICU)

@@ -8,6 +8,7 @@
 #include "core/possible/PossibleWords.h"
 #include "core/shell/Card.h"
 #include "core/shell/CommandLine.h"
+#include "core/shell/ExtrasSettings.h"
 #include "core/shell/Settings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/SystemClock.h"
@@ -23,6 +24,7 @@
 #include "engines/network/IrcWorld.h"
 #include "engines/results/ResultsPageCommand.h"
 #include "engines/results/SqliteResultsStore.h"
+#include "ui/CardLanguage.h"
 #include "ui/ChannelTexts.h"
 #include "ui/CommunityView.h"
 #include "ui/Lexitile.h"
@@ -80,6 +82,11 @@ int main(int argc, char* argv[]) {
     card.workingDir = QDir::currentPath().toStdString();
     card.settingsDir = lexitile::SettingsFolder();
     Lexitile::describeScreen(card);
+    // The card's own texts are made with its window, in the language read here.
+    lexitile::Card extras;
+    extras.settingsDir = card.settingsDir;
+    lexitile::ReadExtras(extras);
+    const CardLanguage cardLanguage(QString::fromStdString(extras.cardLanguage));
 
     lexitile::SystemClock clock;
     lexitile::StdRandom random;

@@ -14,6 +14,7 @@
 #include "ui/CardLabel.h"
 #include "ui/CardListView.h"
 #include "ui/CardLook.h"
+#include "ui/CardTexts.h"
 #include "ui/WorkingListModel.h"
 
 using namespace cardlook;
@@ -57,7 +58,7 @@ QPushButton* CardControls::button(QWidget* parent, const char* name,
 
 QPushButton* CardControls::button(QWidget* parent, const char* name, const char* caption,
                                   Reaction onClick) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    auto* button = new QPushButton(CardText(QString::fromUtf8(caption)), parent);
     button->setObjectName(name);
     useFont(button, kSmall);
     QObject::connect(button, &QPushButton::clicked, &dispatcher_, fromHost(std::move(onClick)));
@@ -133,7 +134,7 @@ QComboBox* CardControls::choice(QWidget* parent, const char* name,
 
 QAction* CardControls::item(QMenu* menu, const char* name, const char* caption,
                             Reaction onTrigger) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(CardText(QString::fromUtf8(caption)));
     action->setObjectName(name);
     QObject::connect(action, &QAction::triggered, &dispatcher_, fromHost(std::move(onTrigger)));
     return action;
@@ -188,13 +189,14 @@ void CardControls::sync() {
 
 void CardControls::syncControls() {
     for (const auto& [label, state] : labels_) {
-        label->showText(qs(state->caption));
+        label->showText(CardText(state->caption));
         if (label->isHidden() == state->visible)
             label->setVisible(state->visible);
     }
     for (const auto& [button, state] : buttons_) {
-        if (button->text() != qs(state->caption))
-            button->setText(qs(state->caption));
+        const QString caption = CardText(state->caption);
+        if (button->text() != caption)
+            button->setText(caption);
         if (button->isEnabled() != state->enabled)
             button->setEnabled(state->enabled);
     }
@@ -231,7 +233,7 @@ void CardControls::syncTooltips() {
     shownTooltips_ = card_.tooltipRevision;
     for (const auto& [name, widget] : tooltipTargets_) {
         const auto found = card_.tooltips.find(name);
-        widget->setToolTip(found == card_.tooltips.end() ? QString() : qs(found->second));
+        widget->setToolTip(found == card_.tooltips.end() ? QString() : CardText(found->second));
     }
 }
 

@@ -56,8 +56,9 @@ std::vector<CaptionRoom> MeasureCaptions(const QWidget* root) {
         if (text.trimmed().isEmpty())
             continue;
         const QFontMetrics metrics = widget->fontMetrics();
+        // A pixel more across: the places are rounded to whole pixels at the new scale.
         const QSize needed =
-            QSize(metrics.horizontalAdvance(text), metrics.height()) + padding(widget);
+            QSize(metrics.horizontalAdvance(text) + 1, metrics.height()) + padding(widget);
         const QRect given = cardlook::rect(widget, at);
         rooms.push_back({needed, given.size()});
     }

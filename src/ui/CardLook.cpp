@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "ui/CardTexts.h"
 #include "ui/Twips.h"
 
 namespace cardlook {
@@ -119,7 +120,7 @@ QWidget* panel(QWidget* parent, const char* name, Place at, const QColor& back) 
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, Place at, double points,
                 bool bold, Qt::Alignment align) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(CardText(QString::fromUtf8(text)), parent);
     label->setObjectName(name);
     place(label, at);
     useFont(label, points, bold);

@@ -13,23 +13,26 @@
 #include <QVBoxLayout>
 #include <thread>
 
+#include "core/text/CardText.h"
 #include "engines/community/CommunityStore.h"
+#include "ui/CardTexts.h"
 
 namespace {
-const char* const kTitle = "Community server";
-const char* const kIntro =
+const char* const kTitle = CARD_TEXT("Card", "Community server");
+const char* const kIntro = CARD_TEXT(
+    "Card",
     "Share one season with your community's other hosts. Every round stays on this computer "
-    "too; leave the host empty to keep them here only.";
-const char* const kTesting = "Trying the server...";
-const char* const kWorks = "Connected: this card can keep its rounds there.";
+    "too; leave the host empty to keep them here only.");
+const char* const kTesting = CARD_TEXT("Card", "Trying the server...");
+const char* const kWorks = CARD_TEXT("Card", "Connected: this card can keep its rounds there.");
 const char* const kModes[] = {"verify-full", "verify-ca", "require", "prefer", "disable"};
 }  // namespace
 
 CommunityDialog::CommunityDialog(const lexitile::CommunitySettings& current, QWidget* parent)
     : QDialog(parent) {
     setObjectName("CommunityDialog");
-    setWindowTitle(kTitle);
-    auto* intro = new QLabel(kIntro);
+    setWindowTitle(CardText(kTitle));
+    auto* intro = new QLabel(CardText(kIntro));
     intro->setWordWrap(true);
     host_ = new QLineEdit(QString::fromStdString(current.host));
     host_->setObjectName("CommunityHost");
@@ -51,7 +54,7 @@ CommunityDialog::CommunityDialog(const lexitile::CommunitySettings& current, QWi
     tlsChosen_ = !current.tlsMode.empty();
     tls_->setCurrentText(QString::fromStdString(
         tlsChosen_ ? current.tlsMode : lexitile::DefaultTlsMode(current.host)));
-    test_ = new QPushButton("Test &connection");
+    test_ = new QPushButton(CardText(CARD_TEXT("Card", "Test &connection")));
     test_->setObjectName("CommunityTest");
     result_ = new QLabel;
     result_->setObjectName("CommunityTestResult");
@@ -59,12 +62,12 @@ CommunityDialog::CommunityDialog(const lexitile::CommunitySettings& current, QWi
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* form = new QFormLayout;
-    form->addRow("&Host:", host_);
-    form->addRow("P&ort:", port_);
-    form->addRow("&Database:", database_);
-    form->addRow("&User:", user_);
-    form->addRow("Pass&word:", password_);
-    form->addRow("&TLS:", tls_);
+    form->addRow(CardText(CARD_TEXT("Card", "&Host:")), host_);
+    form->addRow(CardText(CARD_TEXT("Card", "P&ort:")), port_);
+    form->addRow(CardText(CARD_TEXT("Card", "&Database:")), database_);
+    form->addRow(CardText(CARD_TEXT("Card", "&User:")), user_);
+    form->addRow(CardText(CARD_TEXT("Card", "Pass&word:")), password_);
+    form->addRow(CardText(CARD_TEXT("Card", "&TLS:")), tls_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -101,18 +104,19 @@ lexitile::CommunitySettings CommunityDialog::settings() const {
 void CommunityDialog::testConnection() {
     const lexitile::CommunitySettings tried = settings();
     if (!tried.isSet()) {
-        result_->setText("Fill in the host, the database and the user first.");
+        result_->setText(
+            CardText(CARD_TEXT("Card", "Fill in the host, the database and the user first.")));
         return;
     }
     test_->setEnabled(false);
-    result_->setText(kTesting);
+    result_->setText(CardText(kTesting));
     // Off the window's thread: a server that does not answer takes seconds to give up on, and
     // the round goes on meanwhile.
     QPointer<CommunityDialog> dialog(this);
     std::thread([dialog, tried] {
         lexitile::CommunityStore store(tried);
         const std::optional<std::string> why = store.open();
-        const QString said = why ? QString::fromStdString(*why) : QString(kWorks);
+        const QString said = why ? QString::fromStdString(*why) : CardText(kWorks);
         QMetaObject::invokeMethod(qApp, [dialog, said] {
             if (!dialog)
                 return;

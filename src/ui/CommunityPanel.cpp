@@ -13,21 +13,26 @@
 
 #include "core/results/ResultsPage.h"
 #include "core/results/RoundLanguage.h"
+#include "core/text/CardText.h"
 #include "engines/community/CommunityTexts.h"
+#include "ui/CardTexts.h"
 #include "ui/LeaderboardModel.h"
 
 namespace {
-const char* const kTabs[] = {"Tonight", "This season", "All time"};
-const char* const kSeasonTab = "This season: %1";
-const char* const kRoundColumns[] = {"Started", "Host", "World", "Word", "Players", "Top score"};
-const char* const kReading = "Reading the community server...";
-const char* const kUpToDate = "Up to date with the community server.";
+const char* const kTabs[] = {CARD_TEXT("Card", "Tonight"), CARD_TEXT("Card", "This season"),
+                             CARD_TEXT("Card", "All time")};
+const char* const kSeasonTab = CARD_TEXT("Card", "This season: %1");
+const char* const kRoundColumns[] = {CARD_TEXT("Card", "Started"), CARD_TEXT("Card", "Host"),
+                                     CARD_TEXT("Card", "World"),   CARD_TEXT("Card", "Word"),
+                                     CARD_TEXT("Card", "Players"), CARD_TEXT("Card", "Top score")};
+const char* const kReading = CARD_TEXT("Card", "Reading the community server...");
+const char* const kUpToDate = CARD_TEXT("Card", "Up to date with the community server.");
 }  // namespace
 
 CommunityPanel::CommunityPanel(const lexitile::CommunitySettings& settings, QWidget* parent)
     : QWidget(parent) {
     setObjectName("CommunityPanel");
-    note_ = new QLabel(kReading);
+    note_ = new QLabel(CardText(kReading));
     note_->setTextFormat(Qt::PlainText);
     note_->setObjectName("CommunityNote");
     note_->setWordWrap(true);
@@ -36,12 +41,12 @@ CommunityPanel::CommunityPanel(const lexitile::CommunitySettings& settings, QWid
     rounds_->setObjectName("CommunityRounds");
     QStringList headers;
     for (const char* column : kRoundColumns)
-        headers << column;
+        headers << CardText(column);
     rounds_->setHorizontalHeaderLabels(headers);
     rounds_->verticalHeader()->hide();
     rounds_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rounds_->horizontalHeader()->setStretchLastSection(true);
-    tabs_->addTab(rounds_, kTabs[0]);
+    tabs_->addTab(rounds_, CardText(kTabs[0]));
     for (int i = 0; i < 2; ++i) {
         models_[i] = new LeaderboardModel(this);
         auto* sorted = new QSortFilterProxyModel(this);
@@ -54,7 +59,7 @@ CommunityPanel::CommunityPanel(const lexitile::CommunitySettings& settings, QWid
         tables_[i]->verticalHeader()->hide();
         tables_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tables_[i]->horizontalHeader()->setStretchLastSection(true);
-        tabs_->addTab(tables_[i], kTabs[i + 1]);
+        tabs_->addTab(tables_[i], CardText(kTabs[i + 1]));
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
@@ -83,7 +88,7 @@ void CommunityPanel::sayNote() {
     QString text = QString::fromStdString(
         lexitile::CommunityLag(readProblem_, pushStatus_.waiting, pushStatus_.problem));
     if (text.isEmpty())
-        text = read_ ? kUpToDate : kReading;
+        text = read_ ? CardText(kUpToDate) : CardText(kReading);
     note_->setText(text);
 }
 
@@ -113,8 +118,8 @@ void CommunityPanel::showViews(const lexitile::CommunityViews& views) {
         }
         rounds_->resizeColumnsToContents();
         tabs_->setTabText(
-            1, views.season ? QString(kSeasonTab).arg(QString::fromStdString(views.season->name))
-                            : QString(kTabs[1]));
+            1, views.season ? CardText(kSeasonTab).arg(QString::fromStdString(views.season->name))
+                            : CardText(kTabs[1]));
         models_[0]->setRows(lexitile::CommunityRanked(views.seasonLeaders));
         models_[1]->setRows(lexitile::CommunityRanked(views.allTime));
         for (QTableView* table : tables_)

@@ -8,7 +8,9 @@
 #include <QSettings>
 #include <QTabWidget>
 
+#include "core/text/CardText.h"
 #include "engines/community/CommunityTexts.h"
+#include "ui/CardTexts.h"
 #include "ui/CommunityDialog.h"
 #include "ui/CommunityPanel.h"
 #include "ui/Lexitile.h"
@@ -17,11 +19,11 @@
 
 namespace {
 const char* const kPasswordKey = "community-password";
-const char* const kTab = "Community";
-const char* const kAskTitle = "Community server";
-const char* const kAsk = "Password of %1 on the community server %2:";
-const char* const kNoKeyring =
-    "No keyring answers here, so the community server's password is asked each session.";
+const char* const kTab = CARD_TEXT("Card", "Community");
+const char* const kAskTitle = CARD_TEXT("Card", "Community server");
+const char* const kAsk = CARD_TEXT("Card", "Password of %1 on the community server %2:");
+const char* const kNoKeyring = CARD_TEXT(
+    "Card", "No keyring answers here, so the community server's password is asked each session.");
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -32,7 +34,7 @@ CommunityView::CommunityView(Lexitile& card, lexitile::CommunityResults& results
                              QString keyringService)
     : QObject(&card), card_(card), results_(results), keyringService_(std::move(keyringService)) {
     if (auto* options = card_.findChild<QMenu*>("otheropts")) {
-        QAction* item = options->addAction("Community server...");
+        QAction* item = options->addAction(CardText(CARD_TEXT("Card", "Community server...")));
         item->setObjectName("communityserver");
         connect(item, &QAction::triggered, this, [this] { openDialog(); });
     }
@@ -90,7 +92,7 @@ void CommunityView::start() {
                 settings.password = password.toStdString();
                 apply(settings);
             } else {
-                askPassword(settings, problem.isEmpty() ? QString() : QString(kNoKeyring));
+                askPassword(settings, problem.isEmpty() ? QString() : CardText(kNoKeyring));
             }
         });
 }
@@ -98,9 +100,9 @@ void CommunityView::start() {
 void CommunityView::askPassword(lexitile::CommunitySettings settings, const QString& why) {
     bool given = false;
     const QString asked = (why.isEmpty() ? QString() : why + "\n") +
-                          QString(kAsk).arg(qs(settings.user), qs(settings.host));
-    const QString password =
-        QInputDialog::getText(&card_, kAskTitle, asked, QLineEdit::Password, QString(), &given);
+                          CardText(kAsk).arg(qs(settings.user), qs(settings.host));
+    const QString password = QInputDialog::getText(&card_, CardText(kAskTitle), asked,
+                                                   QLineEdit::Password, QString(), &given);
     if (given)
         settings.password = password.toStdString();
     // Without it the rounds still wait in the outbox, and the status line says so.
@@ -164,6 +166,6 @@ void CommunityView::addTabTo(ResultsWindow* window) {
         return;
     auto* panel = new CommunityPanel(settings);
     panel->setPushStatus(results_.pushStatus());
-    window->tabs()->addTab(panel, kTab);
+    window->tabs()->addTab(panel, CardText(kTab));
     panel_ = panel;
 }

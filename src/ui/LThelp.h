@@ -17,6 +17,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The help in the card's language when it has one, else the English help.
+    static QString helpText();
     void sizeText();
 
     QPlainTextEdit* text_ = nullptr;

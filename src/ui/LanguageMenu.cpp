@@ -14,19 +14,22 @@
 #include "core/game/LanguageChoice.h"
 #include "core/possible/Richness.h"
 #include "core/shell/LanguageEngines.h"
+#include "core/text/CardText.h"
 #include "core/wordlists/LanguageWordList.h"
 #include "engines/NuspellEngine.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
+#include "ui/CardTexts.h"
 #include "ui/WindowPlaces.h"
 
 namespace {
-const char* const kMaking = "Making the %1 word list from the system's words...";
+const char* const kMaking = CARD_TEXT("Card", "Making the %1 word list from the system's words...");
 const char* const kNothingMade =
-    "No %1 word list could be made: the system's word list has no nine-letter words the "
-    "dictionary accepts.";
-const char* const kNeeds = "Needs the Debian packages: %1";
-const char* const kLoading = "Loading the %1 dictionary and words...";
+    CARD_TEXT("Card",
+              "No %1 word list could be made: the system's word list has no nine-letter words the "
+              "dictionary accepts.");
+const char* const kNeeds = CARD_TEXT("Card", "Needs the Debian packages: %1");
+const char* const kLoading = CARD_TEXT("Card", "Loading the %1 dictionary and words...");
 // Only loading that takes longer than this shows its box.
 constexpr int kLoadingBoxAfterMs = 400;
 
@@ -50,7 +53,7 @@ bool LanguageMenu::Installed(const lexitile::Language& language) {
 }
 
 void LanguageMenu::addItems(QMenu* options) {
-    QMenu* menu = options->addMenu("Language");
+    QMenu* menu = options->addMenu(CardText(CARD_TEXT("Card", "Language")));
     menu->setObjectName("language");
     menu->setToolTipsVisible(true);
     const auto all = lexitile::Languages();
@@ -62,7 +65,7 @@ void LanguageMenu::addItems(QMenu* options) {
                                 &card_.languageChosen[i], [this, &language] { choose(language); });
         if (!Installed(language)) {
             item->setEnabled(false);
-            item->setToolTip(QString(kNeeds).arg(qs(language.packages)));
+            item->setToolTip(CardText(kNeeds).arg(qs(language.packages)));
         }
     }
 }
@@ -112,9 +115,9 @@ void LanguageMenu::prepare(const lexitile::Language& language,
     if (maker_.joinable())
         maker_.join();
     progress_ =
-        new QProgressDialog(QString(kLoading).arg(qs(language.name)), QString(), 0, 0, window_);
+        new QProgressDialog(CardText(kLoading).arg(qs(language.name)), QString(), 0, 0, window_);
     progress_->setObjectName("LanguageLoadProgress");
-    progress_->setWindowTitle("Language");
+    progress_->setWindowTitle(CardText("Language"));
     progress_->setAttribute(Qt::WA_DeleteOnClose);
     progress_->setCancelButton(nullptr);
     progress_->setMinimumDuration(kLoadingBoxAfterMs);
@@ -151,8 +154,8 @@ void LanguageMenu::switchTo(const lexitile::Language* language,
         return;
     }
     if (list && list->empty()) {
-        QMessageBox::information(window_, "Language",
-                                 QString(kNothingMade).arg(qs(language->name)));
+        QMessageBox::information(window_, CardText("Language"),
+                                 CardText(kNothingMade).arg(qs(language->name)));
         return;
     }
     dispatcher_.run([&] {
@@ -163,10 +166,10 @@ void LanguageMenu::switchTo(const lexitile::Language* language,
 void LanguageMenu::makeList(const lexitile::Language& language) {
     if (progress_)
         return;  // one list at a time
-    progress_ =
-        new QProgressDialog(QString(kMaking).arg(qs(language.name)), "Cancel", 0, 100, window_);
+    progress_ = new QProgressDialog(CardText(kMaking).arg(qs(language.name)),
+                                    CardText(CARD_TEXT("Card", "Cancel")), 0, 100, window_);
     progress_->setObjectName("LanguageListProgress");
-    progress_->setWindowTitle("Language");
+    progress_->setWindowTitle(CardText("Language"));
     progress_->setAttribute(Qt::WA_DeleteOnClose);
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);

@@ -1,11 +1,16 @@
 // A leaderboard as a table: see LeaderboardModel.h.
 #include "ui/LeaderboardModel.h"
+#include "core/text/CardText.h"
+#include "ui/CardTexts.h"
 
 #include <cmath>
 
 namespace {
-const char* const kHeadings[] = {"#",       "Player", "Points",    "Rounds",
-                                 "Average", "Words",  "Best word", "Nine-letter words"};
+const char* const kHeadings[] = {
+    CARD_TEXT("Card", "#"),         CARD_TEXT("Card", "Player"),
+    CARD_TEXT("Card", "Points"),    CARD_TEXT("Card", "Rounds"),
+    CARD_TEXT("Card", "Average"),   CARD_TEXT("Card", "Words"),
+    CARD_TEXT("Card", "Best word"), CARD_TEXT("Card", "Nine-letter words")};
 }
 
 LeaderboardModel::LeaderboardModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -60,5 +65,5 @@ QVariant LeaderboardModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromUtf8(kHeadings[section]);
+    return CardText(kHeadings[section]);
 }

@@ -23,9 +23,12 @@
 #include "core/shell/ExtrasSettings.h"
 #include "core/shell/HelpAndAbout.h"
 #include "core/shell/Tooltips.h"
+#include "core/text/CardText.h"
 #include "ui/CardFit.h"
 #include "ui/CardIcon.h"
+#include "ui/CardLanguageMenu.h"
 #include "ui/CardLook.h"
+#include "ui/CardTexts.h"
 #include "ui/LThelp.h"
 #include "ui/LanguageMenu.h"
 #include "ui/OpenBoxes.h"
@@ -134,52 +137,58 @@ void Lexitile::buildMenus() {
     // A menu bar moved to the desktop's panel would change the card's height.
     bar->setNativeMenuBar(false);
     auto menu = [](auto* parent, const char* name, const char* title) {
-        QMenu* created = parent->addMenu(QString::fromUtf8(title));
+        QMenu* created = parent->addMenu(CardText(QString::fromUtf8(title)));
         created->setObjectName(name);
         return created;
     };
     const auto runs = [this](auto handler) { return dispatcher_.runs(handler); };
 
-    QMenu* file = menu(bar, "FileAction", "File");
-    QMenu* wordLists = menu(file, "wlists", "Word lists");
+    QMenu* file = menu(bar, "FileAction", CARD_TEXT("Card", "File"));
+    QMenu* wordLists = menu(file, "wlists", CARD_TEXT("Card", "Word lists"));
     savedLists_->addMenuItems(wordLists);
     wordLists_->addRestoreItem(wordLists);
-    QMenu* help = menu(file, "Help", "Help");
-    controls_.item(help, "hosthelp", "Host help", runs(&lexitile::HosthelpClick));
-    controls_.item(help, "about", "About", runs(&lexitile::AboutClick));
+    QMenu* help = menu(file, "Help", CARD_TEXT("Card", "Help"));
+    controls_.item(help, "hosthelp", CARD_TEXT("Card", "Host help"),
+                   runs(&lexitile::HosthelpClick));
+    controls_.item(help, "about", CARD_TEXT("Card", "About"), runs(&lexitile::AboutClick));
     results_->addFileItems(file);
-    controls_.checkItem(file, "ontop", "Stay on Top", &card_.ontop, runs(&lexitile::OntopClick));
-    controls_.item(file, "ExitProgram", "Exit", runs(&lexitile::ExitProgramClick));
+    controls_.checkItem(file, "ontop", CARD_TEXT("Card", "Stay on Top"), &card_.ontop,
+                        runs(&lexitile::OntopClick));
+    controls_.item(file, "ExitProgram", CARD_TEXT("Card", "Exit"),
+                   runs(&lexitile::ExitProgramClick));
 
-    QMenu* options = menu(bar, "otheropts", "Options");
-    QMenu* show = menu(options, "showsumpin", "Show");
+    QMenu* options = menu(bar, "otheropts", CARD_TEXT("Card", "Options"));
+    QMenu* show = menu(options, "showsumpin", CARD_TEXT("Card", "Show"));
     round_->addShowItems(show);
     players_->addShowItems(show);
     possible_->addShowItems(show);
     results_->addShowItems(show);
-    QMenu* spell = menu(options, "TestStuff", "Spell");
+    QMenu* spell = menu(options, "TestStuff", CARD_TEXT("Card", "Spell"));
     wordLists_->addSpellItems(spell);
     possible_->addRateItem(spell);
-    players_->addAvatarItems(menu(options, "Avies", "Avies"));
+    players_->addAvatarItems(menu(options, "Avies", CARD_TEXT("Card", "Avies")));
     possible_->addRandomItems(options);
-    QMenu* tooltips = menu(options, "ttips", "Tooltips");
-    controls_.checkItem(tooltips, "showtt",
-                        "Enabled (show text boxes explaining each function on the card)",
-                        &card_.showtt, runs(&lexitile::ShowttClick));
-    controls_.checkItem(tooltips, "hidett",
-                        "Disabled (hide text boxes explaining each function on the card)",
-                        &card_.hidett, runs(&lexitile::HidettClick));
-    QMenu* size = menu(options, "cardsize", "Card size");
-    controls_.checkItem(size, "sizeclassic", "Classic", &card_.sizeClassic,
+    QMenu* tooltips = menu(options, "ttips", CARD_TEXT("Card", "Tooltips"));
+    controls_.checkItem(
+        tooltips, "showtt",
+        CARD_TEXT("Card", "Enabled (show text boxes explaining each function on the card)"),
+        &card_.showtt, runs(&lexitile::ShowttClick));
+    controls_.checkItem(
+        tooltips, "hidett",
+        CARD_TEXT("Card", "Disabled (hide text boxes explaining each function on the card)"),
+        &card_.hidett, runs(&lexitile::HidettClick));
+    QMenu* size = menu(options, "cardsize", CARD_TEXT("Card", "Card size"));
+    controls_.checkItem(size, "sizeclassic", CARD_TEXT("Card", "Classic"), &card_.sizeClassic,
                         runs(&lexitile::CardSizeClassicClick));
-    controls_.checkItem(size, "sizelarge", "Large", &card_.sizeLarge,
+    controls_.checkItem(size, "sizelarge", CARD_TEXT("Card", "Large"), &card_.sizeLarge,
                         runs(&lexitile::CardSizeLargeClick));
-    controls_.checkItem(size, "sizelarger", "Larger", &card_.sizeLarger,
+    controls_.checkItem(size, "sizelarger", CARD_TEXT("Card", "Larger"), &card_.sizeLarger,
                         runs(&lexitile::CardSizeLargerClick));
     languages_ = new LanguageMenu(card_, dispatcher_, controls_, this);
     languages_->addItems(options);
+    (new CardLanguageMenu(card_, dispatcher_, this))->addItems(options);
     results_->addOptionItems(options);
-    controls_.item(options, "addresses", "Home page and address...",
+    controls_.item(options, "addresses", CARD_TEXT("Card", "Home page and address..."),
                    runs(&lexitile::AddressesClick));
 }
 
@@ -252,7 +261,7 @@ void Lexitile::reportShutDownFailures(const std::vector<std::string>& failures) 
     QStringList lines;
     for (const std::string& failure : failures)
         lines << QtDialogs::displayText(failure);
-    QMessageBox::warning(nullptr, kShutDownTitle, lines.join(QStringLiteral("\n\n")));
+    QMessageBox::warning(nullptr, CardText(kShutDownTitle), lines.join(QStringLiteral("\n\n")));
 }
 
 // --- showing the card
@@ -309,14 +318,14 @@ void Lexitile::syncHelp() {
 }
 
 void Lexitile::syncWindow() {
-    if (windowTitle() != qs(card_.caption))
-        setWindowTitle(qs(card_.caption));
+    if (windowTitle() != CardText(card_.caption))
+        setWindowTitle(CardText(card_.caption));
     applyStayOnTop();
     if (shownGeometry_ != card_.geometryRevision)
         applyGeometry();
     if (shownStatusNotes_ != card_.statusNotes) {
         shownStatusNotes_ = card_.statusNotes;
-        statusBar()->showMessage(qs(card_.statusNote), kStatusNoteMilliseconds);
+        statusBar()->showMessage(CardText(card_.statusNote), kStatusNoteMilliseconds);
     }
 }
 

@@ -8,8 +8,10 @@
 
 #include "core/results/TotalsChart.h"
 #include "core/text/JsonText.h"
+#include "ui/CardTexts.h"
 
 namespace {
+// Marked for lupdate where they stand, translated when the page is served.
 QString t(const char* text) {
     return QCoreApplication::translate("LivePage", text);
 }
@@ -18,23 +20,23 @@ QString t(const char* text) {
 QByteArray LivePageTextsJson() {
     // %1, %2 stand for numbers and names the page puts in as plain text.
     const std::pair<const char*, QString> texts[] = {
-        {"title", t("Lexitile live")},
-        {"waiting", t("Waiting for the host")},
-        {"next", t("Next round soon")},
-        {"hostedBy", t("Hosted by %1")},
-        {"round", t("Round %1")},
-        {"answered", t("Answered: %1")},
-        {"timeUp", t("Time is up")},
-        {"scores", t("Scores of the round")},
-        {"noAnswers", t("Nobody answered")},
-        {"leaders", t("Tonight's leaders")},
-        {"tonight", t("Tonight")},
-        {"noRounds", t(lexitile::kNoRoundsYet)},
-        {"possible", t("What was possible")},
-        {"possibleCount", t("%1 words, %2 points")},
-        {"longest", t("Longest")},
-        {"nobodyFound", t("Nobody found these")},
-        {"more", t("and %1 more")},
+        {"title", t(QT_TRANSLATE_NOOP("LivePage", "Lexitile live"))},
+        {"waiting", t(QT_TRANSLATE_NOOP("LivePage", "Waiting for the host"))},
+        {"next", t(QT_TRANSLATE_NOOP("LivePage", "Next round soon"))},
+        {"hostedBy", t(QT_TRANSLATE_NOOP("LivePage", "Hosted by %1"))},
+        {"round", t(QT_TRANSLATE_NOOP("LivePage", "Round %1"))},
+        {"answered", t(QT_TRANSLATE_NOOP("LivePage", "Answered: %1"))},
+        {"timeUp", t(QT_TRANSLATE_NOOP("LivePage", "Time is up"))},
+        {"scores", t(QT_TRANSLATE_NOOP("LivePage", "Scores of the round"))},
+        {"noAnswers", t(QT_TRANSLATE_NOOP("LivePage", "Nobody answered"))},
+        {"leaders", t(QT_TRANSLATE_NOOP("LivePage", "Tonight's leaders"))},
+        {"tonight", t(QT_TRANSLATE_NOOP("LivePage", "Tonight"))},
+        {"noRounds", CardText(lexitile::kNoRoundsYet)},
+        {"possible", t(QT_TRANSLATE_NOOP("LivePage", "What was possible"))},
+        {"possibleCount", t(QT_TRANSLATE_NOOP("LivePage", "%1 words, %2 points"))},
+        {"longest", t(QT_TRANSLATE_NOOP("LivePage", "Longest"))},
+        {"nobodyFound", t(QT_TRANSLATE_NOOP("LivePage", "Nobody found these"))},
+        {"more", t(QT_TRANSLATE_NOOP("LivePage", "and %1 more"))},
     };
     std::string out = "{";
     for (const auto& [key, text] : texts) {

@@ -13,10 +13,12 @@
 #include "core/players/BanPanel.h"
 #include "core/players/Roster.h"
 #include "core/players/SpotPrize.h"
+#include "core/text/CardText.h"
 #include "core/worldlink/CorvanePage.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
+#include "ui/CardTexts.h"
 #include "ui/FittingDelegate.h"
 
 using cardlook::caption;
@@ -26,18 +28,19 @@ PlayersView::PlayersView(lexitile::Card& card, CardDispatcher& dispatcher, CardC
                          QWidget* client)
     : card_(card), dispatcher_(dispatcher), controls_(controls) {
     panel_ = controls_.overlay(client, "AvyListPic", &card_.AvyListPic, 2955, 4455);
-    label_ = caption(panel_, "MasterAvyLabel", "Master Avy List", {0, 60, 2955, 255}, kSmall);
+    label_ = caption(panel_, "MasterAvyLabel", CARD_TEXT("Card", "Master Avy List"),
+                     {0, 60, 2955, 255}, kSmall);
     // A click on a name bans or un-bans it.
     roster_ = controls_.list(panel_, "MasterAvyList", &card_.MasterAvyList,
                              &lexitile::MasterAvyListClick);
-    roster_->setAccessibleName("Master Avy List");
+    roster_->setAccessibleName(CardText("Master Avy List"));
     new FittingDelegate(roster_);
     cardlook::place(roster_, {60, 360, 1380, 3375});
     banned_ = controls_.list(panel_, "Banned", &card_.Banned, &lexitile::BannedClick);
-    banned_->setAccessibleName("Banned avatars");
+    banned_->setAccessibleName(CardText(CARD_TEXT("Card", "Banned avatars")));
     new FittingDelegate(banned_);
     cardlook::place(banned_, {1515, 360, 1380, 3375});
-    finished_ = controls_.button(panel_, "Command1", "Finished",
+    finished_ = controls_.button(panel_, "Command1", CARD_TEXT("Card", "Finished"),
                                  dispatcher_.runs(&lexitile::Command1Click));
     cardlook::place(finished_, {600, 3840, 1515, 315});
 
@@ -46,9 +49,10 @@ PlayersView::PlayersView(lexitile::Card& card, CardDispatcher& dispatcher, CardC
 }
 
 void PlayersView::addShowItems(QMenu* show) {
-    controls_.item(show, "spotprize", "Spot Prize Result",
+    controls_.item(show, "spotprize", CARD_TEXT("Card", "Spot Prize Result"),
                    dispatcher_.speaks(&lexitile::SpotprizeClick));
-    controls_.item(show, "cvpage", "Corvane Page", dispatcher_.runs(&lexitile::CvpageClick));
+    controls_.item(show, "cvpage", CARD_TEXT("Card", "Corvane Page"),
+                   dispatcher_.runs(&lexitile::CvpageClick));
 }
 
 void PlayersView::addAvatarItems(QMenu* avatars) {
@@ -60,13 +64,15 @@ void PlayersView::addAvatarItems(QMenu* avatars) {
             apply();
         };
     };
-    controls_.item(avatars, "ban", "Ban Player [ingnore]", openPanel(&lexitile::BanClick));
-    controls_.item(avatars, "unban", "Un-Ban Player", openPanel(&lexitile::UnbanClick));
-    controls_.item(avatars, "showbanned", "Show Banned Avatars",
+    controls_.item(avatars, "ban", CARD_TEXT("Card", "Ban Player [ingnore]"),
+                   openPanel(&lexitile::BanClick));
+    controls_.item(avatars, "unban", CARD_TEXT("Card", "Un-Ban Player"),
+                   openPanel(&lexitile::UnbanClick));
+    controls_.item(avatars, "showbanned", CARD_TEXT("Card", "Show Banned Avatars"),
                    dispatcher_.runs(&lexitile::ShowbannedClick));
-    controls_.item(avatars, "ClearBanned", "Clear Banned List",
+    controls_.item(avatars, "ClearBanned", CARD_TEXT("Card", "Clear Banned List"),
                    dispatcher_.runs(&lexitile::ClearBannedClick));
-    controls_.item(avatars, "showplayers", "Show All Players",
+    controls_.item(avatars, "showplayers", CARD_TEXT("Card", "Show All Players"),
                    dispatcher_.runs(&lexitile::ShowplayersClick));
 }
 
@@ -78,7 +84,7 @@ void PlayersView::apply() {
         label_->setText(caption);
     // The card's outer size includes the title, menu and status bars, which the panel does
     // not cover: what would fall below the card's client area is lifted into it, the lists
-    // giving up the room, so that "Finished" can always be reached.
+    // giving up the room, so that CARD_TEXT("Card", "Finished") can always be reached.
     const int room = panel_->parentWidget()->height() - panel_->y();
     const int below =
         cardlook::pixels(panel_, card_.Command1Place.top + card_.Command1Place.height) - room;

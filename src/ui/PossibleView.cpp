@@ -14,9 +14,11 @@
 #include "core/possible/Richness.h"
 #include "core/possible/WhatWasPossible.h"
 #include "core/shell/ExtrasSettings.h"
+#include "core/text/CardText.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
+#include "ui/CardTexts.h"
 #include "ui/PlainTip.h"
 #include "ui/WindowPlaces.h"
 
@@ -28,7 +30,7 @@ constexpr int kPollMilliseconds = 200;
 constexpr int kGapTwips = 180;
 // The rating works this long at a time, then lets the card answer.
 constexpr qint64 kSliceMilliseconds = 30;
-const char* const kRating = "Rating the word list ...";
+const char* const kRating = CARD_TEXT("Card", "Rating the word list ...");
 }  // namespace
 
 PossibleView::PossibleView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls)
@@ -40,7 +42,7 @@ void PossibleView::addStatusField(QStatusBar* bar, QLabel* status) {
     field_ = new QLabel(bar);
     field_->setTextFormat(Qt::PlainText);
     field_->setObjectName("Panel2");
-    field_->setAccessibleName("Words possible");
+    field_->setAccessibleName(CardText(CARD_TEXT("Card", "Words possible")));
     cardlook::useFont(field_, cardlook::kSmall);
     bar->addPermanentWidget(field_);
     poll_ = new QTimer(field_);
@@ -49,20 +51,21 @@ void PossibleView::addStatusField(QStatusBar* bar, QLabel* status) {
 }
 
 void PossibleView::addRandomItems(QMenu* options) {
-    QMenu* kinds = options->addMenu(QStringLiteral("Random Word"));
+    QMenu* kinds = options->addMenu(CardText("Random Word"));
     kinds->setObjectName("randomkind");
-    controls_.checkItem(kinds, "randomany", "Any word", &card_.randomAny,
+    controls_.checkItem(kinds, "randomany", CARD_TEXT("Card", "Any word"), &card_.randomAny,
                         dispatcher_.runs(&lexitile::RandomAnyClick));
-    controls_.checkItem(kinds, "randomrich", "At least 30 possible words", &card_.randomRich,
-                        dispatcher_.runs(&lexitile::RandomRichClick));
-    controls_.checkItem(kinds, "randomlean", "At most 15 possible words", &card_.randomLean,
-                        dispatcher_.runs(&lexitile::RandomLeanClick));
+    controls_.checkItem(kinds, "randomrich", CARD_TEXT("Card", "At least 30 possible words"),
+                        &card_.randomRich, dispatcher_.runs(&lexitile::RandomRichClick));
+    controls_.checkItem(kinds, "randomlean", CARD_TEXT("Card", "At most 15 possible words"),
+                        &card_.randomLean, dispatcher_.runs(&lexitile::RandomLeanClick));
 }
 
 void PossibleView::addShowItems(QMenu* show) {
-    controls_.item(show, "showpossible", "What was possible",
+    controls_.item(show, "showpossible", CARD_TEXT("Card", "What was possible"),
                    dispatcher_.runs(&lexitile::WhatWasPossibleClick));
-    controls_.checkItem(show, "saypossible", "Say what was possible after the scores",
+    controls_.checkItem(show, "saypossible",
+                        CARD_TEXT("Card", "Say what was possible after the scores"),
                         &card_.saypossible, dispatcher_.runs(&lexitile::SaypossibleClick));
 }
 
@@ -75,8 +78,8 @@ void PossibleView::sync() {
     // and shows the longest of its forms that fits ("43 words, 212 points", "43 words"), the
     // shortest cut where even that does not fit. The whole text is in its tooltip and for
     // screen readers.
-    const QString text = QString::fromStdString(card_.richnessText);
-    const QString status = QString::fromStdString(card_.statusText);
+    const QString text = CardText(card_.richnessText);
+    const QString status = CardText(card_.statusText);
     // The room the two share: what the bar's layout gives them once it has laid them out,
     // else the bar less the spacing and margins it keeps.
     if (bar_->layout())
@@ -97,7 +100,7 @@ void PossibleView::sync() {
     for (const std::string& shorter : card_.richnessShorter) {
         if (width(shown) <= beside)
             break;
-        shown = QString::fromStdString(shorter);
+        shown = CardText(shorter);
     }
     const int room = std::min(bar, beside);
     shown = metrics.elidedText(shown, Qt::ElideRight, room);
@@ -158,7 +161,7 @@ void PossibleView::rate() {
     progress_->reset();  // a cancelled run's mark goes
     progress_->setMaximum(static_cast<int>(rating_->total()));
     progress_->setValue(0);
-    progress_->setLabelText(kRating);
+    progress_->setLabelText(CardText(kRating));
     progress_->adjustSize();
     WindowPlaces::place(progress_, field_->window(), QString::fromStdString(card_.settingsDir));
     progress_->show();
@@ -180,7 +183,7 @@ void PossibleView::rateSlice() {
         rating_->rateSome(dispatcher_.ports(),
                           [&] { return slice.elapsed() < kSliceMilliseconds; });
     });
-    progress_->setLabelText(rating_->waiting() ? lexitile::kCounting : kRating);
+    progress_->setLabelText(rating_->waiting() ? lexitile::kCounting : CardText(kRating));
     slices_->setInterval(rating_->waiting() ? kPollMilliseconds : 0);
     progress_->setValue(static_cast<int>(rating_->done()));
     if (!rating_->finished())

@@ -7,11 +7,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/text/CardText.h"
 #include "engines/PracticeWorld.h"
+#include "ui/CardTexts.h"
 
 namespace {
 const char* const kUnavailable =
-    "The practice players are unavailable: the word list %1 could not be read.";
+    CARD_TEXT("Card", "The practice players are unavailable: the word list %1 could not be read.");
 }  // namespace
 
 namespace {
@@ -84,7 +86,7 @@ PracticePlayersDriver::~PracticePlayersDriver() = default;
 QString PracticePlayersDriver::status() const {
     if (!unavailable_)
         return {};
-    return QString(kUnavailable).arg(QString::fromStdString(wordList_.string()));
+    return CardText(kUnavailable).arg(QString::fromStdString(wordList_.string()));
 }
 
 int PracticePlayersDriver::playerCount() const {

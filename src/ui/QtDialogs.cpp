@@ -1,12 +1,13 @@
 #include "ui/QtDialogs.h"
+#include "ui/CardTexts.h"
 
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 
 void QtDialogs::information(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), displayText(text),
-                    QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Information, CardText(title), displayText(text), QMessageBox::Ok,
+                    parent_);
     box.setTextFormat(Qt::PlainText);  // the text may name a player
     box.exec();
 }
@@ -14,8 +15,8 @@ void QtDialogs::information(const std::string& text, const std::string& title) {
 namespace {
 bool ask(QWidget* parent, const std::string& text, const std::string& title,
          QMessageBox::StandardButton first) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
-                    QtDialogs::displayText(text), QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, CardText(title), QtDialogs::displayText(text),
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(Qt::PlainText);  // the text may name a player
     box.setDefaultButton(first);
     box.setEscapeButton(QMessageBox::No);
@@ -34,7 +35,7 @@ bool QtDialogs::askYesNoDefaultYes(const std::string& text, const std::string& t
 std::optional<std::string> QtDialogs::askText(const std::string& text, const std::string& title,
                                               const std::string& suggested) {
     QInputDialog box(parent_);
-    box.setWindowTitle(QString::fromStdString(title));
+    box.setWindowTitle(CardText(title));
     box.setLabelText(displayText(text));
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
@@ -45,7 +46,7 @@ std::optional<std::string> QtDialogs::askText(const std::string& text, const std
 }
 
 QString QtDialogs::displayText(const std::string& text) {
-    QString shown = QString::fromStdString(text);
+    QString shown = CardText(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return shown;

@@ -8,19 +8,22 @@
 #include "core/game/RoundCorrection.h"
 #include "core/results/ResultsPage.h"
 #include "core/results/SeasonCommands.h"
+#include "core/text/CardText.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
+#include "ui/CardTexts.h"
 #include "ui/ResultsWindow.h"
 #include "ui/RoundWordsTab.h"
 #include "ui/WindowPlaces.h"
 
 namespace {
-const char* const kSaveTitle = "Save results page";
-const char* const kPageFilter = "Web page (*.html)";
+const char* const kSaveTitle = CARD_TEXT("Card", "Save results page");
+const char* const kPageFilter = CARD_TEXT("Card", "Web page (*.html)");
 const char* const kDefaultPage = "lexitile-results.html";
-const char* const kNoResultsTitle = "Oops";
-const char* const kNoResults = "The results could not be opened; there is nothing to show.";
-const char* const kSaved = "Results page saved";
+const char* const kNoResultsTitle = CARD_TEXT("Card", "Oops");
+const char* const kNoResults =
+    CARD_TEXT("Card", "The results could not be opened; there is nothing to show.");
+const char* const kSaved = CARD_TEXT("Card", "Results page saved");
 }  // namespace
 
 ResultsView::ResultsView(lexitile::Card& card, CardDispatcher& dispatcher, CardControls& controls,
@@ -32,17 +35,18 @@ ResultsWindow* ResultsView::window() const {
 }
 
 void ResultsView::addFileItems(QMenu* file) {
-    controls_.item(file, "results", "Results...", [this] { openWindow(); });
-    controls_.item(file, "resultspage", "Save results page...", [this] { savePage(); });
+    controls_.item(file, "results", CARD_TEXT("Card", "Results..."), [this] { openWindow(); });
+    controls_.item(file, "resultspage", CARD_TEXT("Card", "Save results page..."),
+                   [this] { savePage(); });
 }
 
 void ResultsView::addShowItems(QMenu* show) {
-    controls_.item(show, "seasonleaders", "Season leaders",
+    controls_.item(show, "seasonleaders", CARD_TEXT("Card", "Season leaders"),
                    dispatcher_.runs(&lexitile::SeasonLeadersClick));
 }
 
 void ResultsView::addOptionItems(QMenu* options) {
-    controls_.item(options, "newseason", "New season...",
+    controls_.item(options, "newseason", CARD_TEXT("Card", "New season..."),
                    dispatcher_.runs(&lexitile::NewSeasonClick));
 }
 
@@ -103,8 +107,8 @@ void ResultsView::savePage() {
         return;
     }
     const QString start = QString::fromStdString((card_.workingDir / kDefaultPage).string());
-    const QString chosen =
-        QFileDialog::getSaveFileName(card_window_, kSaveTitle, start, kPageFilter);
+    const QString chosen = QFileDialog::getSaveFileName(card_window_, CardText(kSaveTitle), start,
+                                                        CardText(kPageFilter));
     if (chosen.isEmpty())
         return;
     dispatcher_.run([&] {

@@ -19,20 +19,23 @@
 #include "core/results/RunningTotals.h"
 #include "core/results/TotalsChart.h"
 #include "core/rules/Languages.h"
+#include "core/text/CardText.h"
+#include "ui/CardTexts.h"
 #include "ui/LeaderboardModel.h"
 #include "ui/RoundWordsTab.h"
 
 namespace {
-const char* const kTitle = "Lexitile results";
-const char* const kTabNames[] = {"Tonight", "This season", "All time"};
-const char* const kSeasonTab = "This season: %1";
-const char* const kChartTab = "Tonight's chart";
-const char* const kRoundWordsTab = "Round words";
-const char* const kLanguageLabel = "Leaderboards of:";
-const char* const kEveryLanguage = "Every language";
-const char* const kChartTitle = "Running totals tonight";
-const char* const kRoundAxis = "Round";
-const char* const kPointsAxis = "Points";
+const char* const kTitle = CARD_TEXT("Card", "Lexitile results");
+const char* const kTabNames[] = {CARD_TEXT("Card", "Tonight"), CARD_TEXT("Card", "This season"),
+                                 CARD_TEXT("Card", "All time")};
+const char* const kSeasonTab = CARD_TEXT("Card", "This season: %1");
+const char* const kChartTab = CARD_TEXT("Card", "Tonight's chart");
+const char* const kRoundWordsTab = CARD_TEXT("Card", "Round words");
+const char* const kLanguageLabel = CARD_TEXT("Card", "Leaderboards of:");
+const char* const kEveryLanguage = CARD_TEXT("Card", "Every language");
+const char* const kChartTitle = CARD_TEXT("Card", "Running totals tonight");
+const char* const kRoundAxis = CARD_TEXT("Card", "Round");
+const char* const kPointsAxis = CARD_TEXT("Card", "Points");
 constexpr lexitile::LeaderScope kScopes[] = {
     lexitile::LeaderScope::Tonight, lexitile::LeaderScope::Season, lexitile::LeaderScope::AllTime};
 }  // namespace
@@ -41,10 +44,10 @@ ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::Work
                              QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), banned_(banned) {
     setObjectName("ResultsWindow");
-    setWindowTitle(kTitle);
+    setWindowTitle(CardText(kTitle));
     language_ = new QComboBox;
     language_->setObjectName("LeaderLanguage");
-    language_->addItem(kEveryLanguage);
+    language_->addItem(CardText(kEveryLanguage));
     for (const lexitile::Language& one : lexitile::Languages())
         language_->addItem(QString::fromUtf8(one.name.data(), static_cast<int>(one.name.size())),
                            QString::fromUtf8(one.code.data(), static_cast<int>(one.code.size())));
@@ -64,14 +67,14 @@ ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::Work
         tables_[i]->setSelectionBehavior(QAbstractItemView::SelectRows);
         tables_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tables_[i]->horizontalHeader()->setStretchLastSection(true);
-        tabs_->addTab(tables_[i], kTabNames[i]);
+        tabs_->addTab(tables_[i], CardText(kTabNames[i]));
     }
     auto* chartPage = new QWidget;
     auto* chartLayout = new QVBoxLayout(chartPage);
     chart_ = new QChartView;
     chart_->setObjectName("RunningTotalsChart");
     chart_->setRenderHint(QPainter::Antialiasing);
-    noRounds_ = new QLabel(lexitile::kNoRoundsYet);
+    noRounds_ = new QLabel(CardText(lexitile::kNoRoundsYet));
     noRounds_->setObjectName("NoRoundsYet");
     noRounds_->setAlignment(Qt::AlignCenter);
     others_ = new QLabel;
@@ -80,10 +83,10 @@ ResultsWindow::ResultsWindow(lexitile::ResultsStore& store, const lexitile::Work
     chartLayout->addWidget(chart_, 1);
     chartLayout->addWidget(noRounds_, 1);
     chartLayout->addWidget(others_);
-    tabs_->addTab(chartPage, kChartTab);
+    tabs_->addTab(chartPage, CardText(kChartTab));
     auto* layout = new QVBoxLayout(this);
     auto* languageRow = new QHBoxLayout;
-    auto* languageLabel = new QLabel(kLanguageLabel);
+    auto* languageLabel = new QLabel(CardText(kLanguageLabel));
     languageLabel->setBuddy(language_);
     languageRow->addWidget(languageLabel);
     languageRow->addWidget(language_);
@@ -103,8 +106,8 @@ QTableView* ResultsWindow::table(lexitile::LeaderScope scope) const {
 
 void ResultsWindow::refresh() {
     const std::optional<lexitile::Season> season = store_.currentSeason();
-    tabs_->setTabText(1, season ? QString(kSeasonTab).arg(QString::fromStdString(season->name))
-                                : QString(kTabNames[1]));
+    tabs_->setTabText(1, season ? CardText(kSeasonTab).arg(QString::fromStdString(season->name))
+                                : CardText(kTabNames[1]));
     refreshLeaders();
     refreshChart();
     if (roundWords_)
@@ -123,7 +126,7 @@ void ResultsWindow::refreshLeaders() {
 
 void ResultsWindow::addRoundWords(RoundWordsTab* tab) {
     roundWords_ = tab;
-    tabs_->addTab(tab, kRoundWordsTab);
+    tabs_->addTab(tab, CardText(kRoundWordsTab));
 }
 
 void ResultsWindow::refreshChart() {
@@ -134,16 +137,16 @@ void ResultsWindow::refreshChart() {
     others_->setText(QString::fromStdString(lexitile::OthersText(drawn.others)));
     others_->setVisible(drawn.others > 0);
     auto* chart = new QChart;
-    chart->setTitle(kChartTitle);
+    chart->setTitle(CardText(kChartTitle));
     chart->legend()->setAlignment(Qt::AlignRight);
     auto* rounds = new QValueAxis;
-    rounds->setTitleText(kRoundAxis);
+    rounds->setTitleText(CardText(kRoundAxis));
     rounds->setLabelFormat("%d");
     rounds->setRange(0, static_cast<double>(drawn.rounds.top));
     rounds->setTickCount(drawn.rounds.count());
     rounds->setMinorTickCount(0);
     auto* points = new QValueAxis;
-    points->setTitleText(kPointsAxis);
+    points->setTitleText(CardText(kPointsAxis));
     points->setLabelFormat("%d");
     points->setRange(0, static_cast<double>(drawn.points.top));
     points->setTickCount(drawn.points.count());

@@ -18,10 +18,12 @@
 #include "core/rounds/TimeLimit.h"
 #include "core/rounds/WordChoice.h"
 #include "core/spelling/SpellTools.h"
+#include "core/text/CardText.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLabel.h"
 #include "ui/CardLook.h"
+#include "ui/CardTexts.h"
 #include "ui/EventHook.h"
 #include "ui/FittingDelegate.h"
 
@@ -60,7 +62,7 @@ void RoundView::buildLetterPanel(QWidget* client) {
     for (int i = 0; i < 9; ++i) {
         const std::string name = "letter" + std::to_string(i + 1);
         CardLabel* cell = controls_.label(picture, name.c_str(), &card_.letter[i]);
-        cell->setAccessibleName(QStringLiteral("Letter %1").arg(i + 1));
+        cell->setAccessibleName(CardText(CARD_TEXT("Card", "Letter %1")).arg(i + 1));
         place(cell, {columns[i % 3], rows[i / 3], 375, 375});
         cell->setFrameStyle(QFrame::Box | QFrame::Plain);
         useFont(cell, kLarge, true);
@@ -84,14 +86,15 @@ void RoundView::buildLetterPanel(QWidget* client) {
 void RoundView::buildWordPanel(QWidget* client) {
     QWidget* picture = panel(client, "Picture2", {1200, 0, 1815, 1755}, kLightYellow);
     CardLabel* round = controls_.label(picture, "RoundLabel", &card_.RoundLabel);
-    round->setAccessibleName("Round");
+    round->setAccessibleName(CardText(CARD_TEXT("Card", "Round")));
     place(round, {0, 0, 1695, 255});
     useFont(round, kMedium, true);
-    setWidest(round, QStringLiteral("Round 999"));
-    caption(picture, "Label1_0", "Chosen Word", {120, 240, 1575, 315}, kMedium, true);
+    setWidest(round, CardText("Round 999"));
+    caption(picture, "Label1_0", CARD_TEXT("Card", "Chosen Word"), {120, 240, 1575, 315}, kMedium,
+            true);
 
     QLineEdit* word = controls_.text(picture, "ThisWord", &card_.ThisWord);
-    word->setAccessibleName("Chosen word");
+    word->setAccessibleName(CardText(CARD_TEXT("Card", "Chosen word")));
     place(word, {0, 540, 1755, 375});
     word->setReadOnly(true);
     useFont(word, kMedium, true);
@@ -130,7 +133,7 @@ void RoundView::buildTimePanel(QWidget* client) {
                          [this](const std::string& text) {
                              dispatcher_.run([&] { lexitile::TimeLimitChosen(card_, text); });
                          });
-    limit->setAccessibleName("Minutes allowed");
+    limit->setAccessibleName(CardText(CARD_TEXT("Card", "Minutes allowed")));
     // Only its own choices are a time limit: the box is a drop-down list (typing a digit
     // still picks it).
     limit->setEditable(false);
@@ -144,7 +147,7 @@ void RoundView::buildTimePanel(QWidget* client) {
     });
 
     CardLabel* countdown = controls_.label(picture, "Countdown", &card_.Countdown);
-    countdown->setAccessibleName("Countdown");
+    countdown->setAccessibleName(CardText(CARD_TEXT("Card", "Countdown")));
     place(countdown, {2160, 30, 700, 255});
     useFont(countdown, kMedium);
     setWidest(countdown, QStringLiteral("9:59"));
@@ -152,15 +155,15 @@ void RoundView::buildTimePanel(QWidget* client) {
 
 void RoundView::buildScorePanel(QWidget* client) {
     QWidget* picture = panel(client, "Picture5", {0, 3660, 3015, 1395}, kLightCyan);
-    caption(picture, "Label3_0", "Scores this round", {0, 0, 1395, 255}, kSmall);
-    caption(picture, "Label3_1", "Scores so far", {1500, 0, 1395, 255}, kSmall);
+    caption(picture, "Label3_0", CARD_TEXT("Card", "Scores this round"), {0, 0, 1395, 255}, kSmall);
+    caption(picture, "Label3_1", CARD_TEXT("Card", "Scores so far"), {1500, 0, 1395, 255}, kSmall);
     QListView* round = controls_.list(picture, "RoundScore", &card_.RoundScore);
-    round->setAccessibleName("Scores this round");
+    round->setAccessibleName(CardText(CARD_TEXT("Card", "Scores this round")));
     // A round's entry ends in the points, which must show.
     new FittingDelegate(round, Qt::ElideMiddle);
     place(round, {0, 240, 1500, 840});
     QListView* total = controls_.list(picture, "TotalScore", &card_.TotalScore);
-    total->setAccessibleName("Scores so far");
+    total->setAccessibleName(CardText(CARD_TEXT("Card", "Scores so far")));
     new FittingDelegate(total);
     place(total, {1500, 240, 1500, 840});
     place(controls_.button(picture, "ShowRoundScore", &card_.ShowRoundScore,
@@ -172,7 +175,10 @@ void RoundView::buildScorePanel(QWidget* client) {
 }
 
 void RoundView::addShowItems(QMenu* show) {
-    controls_.item(show, "showrules", "Rules", dispatcher_.speaks(&lexitile::ShowrulesClick));
-    controls_.item(show, "showrej", "Rejected words", dispatcher_.runs(&lexitile::ShowrejClick));
-    controls_.item(show, "showgood", "Accepted words", dispatcher_.runs(&lexitile::ShowgoodClick));
+    controls_.item(show, "showrules", CARD_TEXT("Card", "Rules"),
+                   dispatcher_.speaks(&lexitile::ShowrulesClick));
+    controls_.item(show, "showrej", CARD_TEXT("Card", "Rejected words"),
+                   dispatcher_.runs(&lexitile::ShowrejClick));
+    controls_.item(show, "showgood", CARD_TEXT("Card", "Accepted words"),
+                   dispatcher_.runs(&lexitile::ShowgoodClick));
 }

@@ -12,18 +12,22 @@
 #include <QVBoxLayout>
 
 #include "core/results/RoundLanguage.h"
+#include "core/text/CardText.h"
+#include "ui/CardTexts.h"
 
 namespace {
-const char* const kRound = "Round:";
-const char* const kAccept = "Accept from now on";
-const char* const kRefuse = "Refuse from now on";
-const char* const kTakeOff = "Take off the house lists";
-const char* const kCorrect = "Correct this round";
-const char* const kSay = "Say the correction in the chat";
+const char* const kRound = CARD_TEXT("Card", "Round:");
+const char* const kAccept = CARD_TEXT("Card", "Accept from now on");
+const char* const kRefuse = CARD_TEXT("Card", "Refuse from now on");
+const char* const kTakeOff = CARD_TEXT("Card", "Take off the house lists");
+const char* const kCorrect = CARD_TEXT("Card", "Correct this round");
+const char* const kSay = CARD_TEXT("Card", "Say the correction in the chat");
 const char* const kStopped = " (stopped)";
 const char* const kAcceptedHere = "accepted";
 const char* const kRefusedHere = "refused";
-const QStringList kColumns = {"Player", "Word", "Verdict", "Points", "House list"};
+const char* const kColumns[] = {CARD_TEXT("Card", "Player"), CARD_TEXT("Card", "Word"),
+                                CARD_TEXT("Card", "Verdict"), CARD_TEXT("Card", "Points"),
+                                CARD_TEXT("Card", "House list")};
 enum Column { Player, Word, Verdict, Points, House };
 
 // "Round 3 · STARTLING · 2024-05-01 20:15 UTC", "Round 4 · ABBLÄTTRE (Deutsch) · ..."
@@ -34,7 +38,7 @@ QString roundName(const lexitile::RoundRecord& round) {
         started = started.left(started.size() - 4) + " UTC";
     const QString word =
         QString::fromStdString(round.word + lexitile::LanguageNote(round.language));
-    return QString("Round %1 \u00B7 %2 \u00B7 %3%4")
+    return CardText(CARD_TEXT("Card", "Round %1 \u00B7 %2 \u00B7 %3%4"))
         .arg(round.number)
         .arg(word, started, QString(round.scored ? "" : kStopped));
 }
@@ -57,29 +61,32 @@ RoundWordsTab::RoundWordsTab(lexitile::ResultsStore& store, const lexitile::Hous
     setObjectName("RoundWords");
     rounds_ = new QComboBox;
     rounds_->setObjectName("KeptRounds");
-    rounds_->setAccessibleName(kRound);
-    auto* label = new QLabel(kRound);
+    rounds_->setAccessibleName(CardText(kRound));
+    auto* label = new QLabel(CardText(kRound));
     label->setBuddy(rounds_);
-    words_ = new QTableWidget(0, static_cast<int>(kColumns.size()));
+    words_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)));
     words_->setObjectName("RoundWordsTable");
-    words_->setHorizontalHeaderLabels(kColumns);
+    QStringList columns;
+    for (const char* column : kColumns)
+        columns << CardText(column);
+    words_->setHorizontalHeaderLabels(columns);
     words_->verticalHeader()->hide();
     words_->setSelectionBehavior(QAbstractItemView::SelectRows);
     words_->setSelectionMode(QAbstractItemView::SingleSelection);
     words_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     words_->horizontalHeader()->setStretchLastSection(true);
     words_->setContextMenuPolicy(Qt::CustomContextMenu);
-    words_->setAccessibleName("Words of the round");
+    words_->setAccessibleName(CardText(CARD_TEXT("Card", "Words of the round")));
     words_->horizontalHeader()->setSortIndicator(Player, Qt::AscendingOrder);
-    accept_ = new QPushButton(kAccept);
+    accept_ = new QPushButton(CardText(kAccept));
     accept_->setObjectName("AcceptFromNowOn");
-    refuse_ = new QPushButton(kRefuse);
+    refuse_ = new QPushButton(CardText(kRefuse));
     refuse_->setObjectName("RefuseFromNowOn");
-    takeOff_ = new QPushButton(kTakeOff);
+    takeOff_ = new QPushButton(CardText(kTakeOff));
     takeOff_->setObjectName("TakeOffHouseLists");
-    correct_ = new QPushButton(kCorrect);
+    correct_ = new QPushButton(CardText(kCorrect));
     correct_->setObjectName("CorrectRound");
-    say_ = new QCheckBox(kSay);
+    say_ = new QCheckBox(CardText(kSay));
     say_->setObjectName("SayCorrection");
     say_->setChecked(true);
 

@@ -6,10 +6,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/text/CardText.h"
 #include "core/wordlists/SavedLists.h"
 #include "ui/CardControls.h"
 #include "ui/CardDispatcher.h"
 #include "ui/CardLook.h"
+#include "ui/CardTexts.h"
 #include "ui/PanelKeys.h"
 
 using namespace cardlook;
@@ -19,7 +21,7 @@ SavedListsView::SavedListsView(lexitile::Card& card, CardDispatcher& dispatcher,
     : card_(card), dispatcher_(dispatcher), controls_(controls) {
     QWidget* files = controls_.overlay(client, "filePict", &card_.filePict, 3015, 4875);
     QListView* saved = controls_.list(files, "filelist", &card_.filelist, &lexitile::FilelistClick);
-    saved->setAccessibleName("Saved word lists");
+    saved->setAccessibleName(CardText(CARD_TEXT("Card", "Saved word lists")));
     place(saved, {120, 120, 2775, 3135});
     QObject::connect(saved, &QListView::doubleClicked, &dispatcher_,
                      [this](const QModelIndex& index) {
@@ -28,14 +30,14 @@ SavedListsView::SavedListsView(lexitile::Card& card, CardDispatcher& dispatcher,
                              lexitile::FilelistDblClick(card_, dispatcher_.ports());
                          });
                      });
-    caption(files, "Label2", "Filename", {120, 3360, 2775, 255}, kSmall, false,
+    caption(files, "Label2", CARD_TEXT("Card", "Filename"), {120, 3360, 2775, 255}, kSmall, false,
             Qt::AlignLeft | Qt::AlignVCenter);
 
     name_ = controls_.typedText(files, "fname", &card_.fname);
-    name_->setAccessibleName("Filename");
+    name_->setAccessibleName(CardText("Filename"));
     place(name_, {120, 3615, 2055, 285});
     QLineEdit* extension = controls_.text(files, "fileext", &card_.fileext);
-    extension->setAccessibleName("Extension");
+    extension->setAccessibleName(CardText(CARD_TEXT("Card", "Extension")));
     extension->setReadOnly(true);
     place(extension, {2175, 3615, 720, 285});
     QObject::connect(extension, &QLineEdit::textChanged, &dispatcher_, [this] {
@@ -46,7 +48,7 @@ SavedListsView::SavedListsView(lexitile::Card& card, CardDispatcher& dispatcher,
     place(controls_.button(files, "savewords", &card_.savewords,
                            dispatcher_.runs(&lexitile::SavewordsClick)),
           {120, 4020, 1335, 315});
-    place(controls_.button(files, "exitfilesave", "Done",
+    place(controls_.button(files, "exitfilesave", CARD_TEXT("Card", "Done"),
                            dispatcher_.runs(&lexitile::ExitfilesaveClick)),
           {1560, 4020, 1335, 315});
 
@@ -71,9 +73,10 @@ void SavedListsView::addMenuItems(QMenu* wordLists) {
             name_->setFocus();
         };
     };
-    controls_.item(wordLists, "savelist", "Save Current Word List",
+    controls_.item(wordLists, "savelist", CARD_TEXT("Card", "Save Current Word List"),
                    showIn(&lexitile::SavelistClick));
-    controls_.item(wordLists, "openlist", "Open Saved Word List", showIn(&lexitile::OpenlistClick));
-    controls_.item(wordLists, "deletewords", "Delete Saved Word List(s)",
+    controls_.item(wordLists, "openlist", CARD_TEXT("Card", "Open Saved Word List"),
+                   showIn(&lexitile::OpenlistClick));
+    controls_.item(wordLists, "deletewords", CARD_TEXT("Card", "Delete Saved Word List(s)"),
                    showIn(&lexitile::DeletewordsClick));
 }

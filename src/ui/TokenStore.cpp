@@ -1,10 +1,12 @@
 #include "ui/TokenStore.h"
+#include "core/text/CardText.h"
+#include "ui/CardTexts.h"
 
 #include <qt6keychain/keychain.h>
 
 namespace {
 const char* const kNoKeyring =
-    "No keyring answers here, so the token is not kept: paste it each time.";
+    CARD_TEXT("Card", "No keyring answers here, so the token is not kept: paste it each time.");
 }  // namespace
 
 void TokenStore::load(std::function<void(const QString&, const QString&)> done) const {
@@ -16,7 +18,7 @@ void TokenStore::load(std::function<void(const QString&, const QString&)> done) 
         else if (job->error() == QKeychain::EntryNotFound)
             done({}, {});
         else
-            done({}, kNoKeyring);
+            done({}, CardText(kNoKeyring));
     });
     job->start();
 }
@@ -26,7 +28,7 @@ void TokenStore::save(const QString& token, std::function<void(const QString&)> 
     job->setKey(key_);
     job->setTextData(token);
     QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
-        done(job->error() == QKeychain::NoError ? QString() : QString(kNoKeyring));
+        done(job->error() == QKeychain::NoError ? QString() : CardText(kNoKeyring));
     });
     job->start();
 }

@@ -10,6 +10,7 @@
 #include "core/game/ChoosingWords.h"
 #include "core/rounds/WordChoice.h"
 #include "core/spelling/SpellTools.h"
+#include "core/text/CardText.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "core/wordlists/WholeListCheck.h"
 #include "core/wordlists/WordListEditing.h"
@@ -17,6 +18,7 @@
 #include "ui/CardDispatcher.h"
 #include "ui/CardLabel.h"
 #include "ui/CardLook.h"
+#include "ui/CardTexts.h"
 
 using namespace cardlook;
 
@@ -26,7 +28,7 @@ WordListsView::WordListsView(lexitile::Card& card, CardDispatcher& dispatcher,
     QWidget* picture = panel(client, "Picture3", {0, 1800, 3015, 1515}, kLightGreen);
     QListView* words =
         controls_.list(picture, "WordList", &card_.WordList, &lexitile::WordListClick);
-    words->setAccessibleName("Word list");
+    words->setAccessibleName(CardText(CARD_TEXT("Card", "Word list")));
     place(words, {0, 0, 1395, 1425});
     useFont(words, kSmall, true);
 
@@ -40,26 +42,28 @@ WordListsView::WordListsView(lexitile::Card& card, CardDispatcher& dispatcher,
                            dispatcher_.runs(&lexitile::AddWordClick)),
           {1500, 660, 1335, 275});
     wordToAdd_ = controls_.typedText(picture, "WordToAdd", &card_.WordToAdd);
-    wordToAdd_->setAccessibleName("Word to add");
+    wordToAdd_->setAccessibleName(CardText(CARD_TEXT("Card", "Word to add")));
     place(wordToAdd_, {1500, 960, 1335, 285});
     CardLabel* count = controls_.label(picture, "WordCount", &card_.WordCount);
-    count->setAccessibleName("Word count");
+    count->setAccessibleName(CardText(CARD_TEXT("Card", "Word count")));
     setWidest(count, QStringLiteral("99999 words"));
     place(count, {1500, 1260, 1335, 195});
 }
 
 void WordListsView::addRestoreItem(QMenu* wordLists) {
-    controls_.item(wordLists, "restoredefault", "Restore Default Word List",
+    controls_.item(wordLists, "restoredefault", CARD_TEXT("Card", "Restore Default Word List"),
                    dispatcher_.runs(&lexitile::RestoreDefaultClick));
 }
 
 void WordListsView::addSpellItems(QMenu* spell) {
-    controls_.item(spell, "testsc", "Test Spell Checker", dispatcher_.runs(&lexitile::TestscClick));
-    sayFirst_ = controls_.item(spell, "amer", "Say 'Using American'",
+    controls_.item(spell, "testsc", CARD_TEXT("Card", "Test Spell Checker"),
+                   dispatcher_.runs(&lexitile::TestscClick));
+    sayFirst_ = controls_.item(spell, "amer", CARD_TEXT("Card", "Say 'Using American'"),
                                dispatcher_.runs(&lexitile::AmerClick));
-    saySecond_ = controls_.item(spell, "brit", "Say 'Using British'",
+    saySecond_ = controls_.item(spell, "brit", CARD_TEXT("Card", "Say 'Using British'"),
                                 dispatcher_.runs(&lexitile::BritClick));
-    controls_.item(spell, "SpCkList", "Spell check current list and remove rejected words",
+    controls_.item(spell, "SpCkList",
+                   CARD_TEXT("Card", "Spell check current list and remove rejected words"),
                    dispatcher_.runs(&lexitile::SpCkListClick));
 }
 
@@ -73,7 +77,7 @@ void WordListsView::sync() {
         for (QAction* item : {sayFirst_, saySecond_}) {
             const std::string caption =
                 lexitile::SayUsingCaption(*card_.language, item == saySecond_);
-            item->setText(QString::fromStdString(caption));
+            item->setText(CardText(caption));
             item->setVisible(!caption.empty());
         }
     }

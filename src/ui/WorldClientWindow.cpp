@@ -17,33 +17,38 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/text/CardText.h"
 #include "core/text/CodePage.h"
 #include "engines/PracticeWorld.h"
 #include "engines/SwitchableWorld.h"
 #include "engines/network/DiscordWorld.h"
 #include "engines/network/IrcWorld.h"
 #include "ui/CardIcon.h"
+#include "ui/CardTexts.h"
 #include "ui/TokenStore.h"
 #include "ui/WindowPlaces.h"
 
 namespace {
-const char* const kTitle = "Practice world";
-const char* const kNetworkTitle = "Chat network";
-const char* const kPracticeChoice = "Practice world";
-const char* const kNetworkChoice = "Chat network (IRC)";
-const char* const kDiscordTitle = "Discord";
-const char* const kDiscordChoice = "Discord";
-const char* const kNoToken = "Paste the bot's token first (Discord's developer portal, Bot page).";
-const char* const kChooseChannel = "(choose a channel)";
-const char* const kUsualPort = "usual";
-const char* const kNoPlayers = "No computer players: the players are whoever types below.";
-const char* const kPlayersPlay = "%1 computer players answer each round by ESP.";
-const char* const kNotSaved = "The world client settings could not be saved: ";
-const char* const kNickInUse = "in use: %1";
-const char* const kNickTakenTitle = "Somebody got there first";
-const char* const kNickTaken =
+const char* const kTitle = CARD_TEXT("Card", "Practice world");
+const char* const kNetworkTitle = CARD_TEXT("Card", "Chat network");
+const char* const kPracticeChoice = CARD_TEXT("Card", "Practice world");
+const char* const kNetworkChoice = CARD_TEXT("Card", "Chat network (IRC)");
+const char* const kDiscordTitle = CARD_TEXT("Card", "Discord");
+const char* const kDiscordChoice = CARD_TEXT("Card", "Discord");
+const char* const kNoToken =
+    CARD_TEXT("Card", "Paste the bot's token first (Discord's developer portal, Bot page).");
+const char* const kChooseChannel = CARD_TEXT("Card", "(choose a channel)");
+const char* const kUsualPort = CARD_TEXT("Card", "usual");
+const char* const kNoPlayers =
+    CARD_TEXT("Card", "No computer players: the players are whoever types below.");
+const char* const kPlayersPlay = CARD_TEXT("Card", "%1 computer players answer each round by ESP.");
+const char* const kNotSaved = CARD_TEXT("Card", "The world client settings could not be saved: ");
+const char* const kNickInUse = CARD_TEXT("Card", "in use: %1");
+const char* const kNickTakenTitle = CARD_TEXT("Card", "Somebody got there first");
+const char* const kNickTaken = CARD_TEXT(
+    "Card",
     "The nick %1 was taken, so you are %2 on this server. Players must send their words to "
-    "%2 (/msg %2 words).";
+    "%2 (/msg %2 words).");
 
 QString fromUtf8(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -98,7 +103,7 @@ void WorldClientWindow::build() {
     state_ = new QLabel(this);
     state_->setTextFormat(Qt::PlainText);  // servers', channels' and nicks' names
     state_->setObjectName("State");
-    state_->setAccessibleName("Connection state");
+    state_->setAccessibleName(CardText(CARD_TEXT("Card", "Connection state")));
     state_->setWordWrap(true);
     layout()->addWidget(state_);
     resize(560, 480);
@@ -140,13 +145,13 @@ bool WorldClientWindow::onNetwork() const {
 
 void WorldClientWindow::buildChoice() {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel("&World:", this);
+    auto* label = new QLabel(CardText(CARD_TEXT("Card", "&World:")), this);
     client_ = new QComboBox(this);
     client_->setObjectName("Client");
-    client_->setAccessibleName("World");
-    client_->addItems({kPracticeChoice, kNetworkChoice});
+    client_->setAccessibleName(CardText(CARD_TEXT("Card", "World")));
+    client_->addItems({CardText(kPracticeChoice), CardText(kNetworkChoice)});
     if (network_->discord)
-        client_->addItem(kDiscordChoice);
+        client_->addItem(CardText(kDiscordChoice));
     label->setBuddy(client_);
     row->addWidget(label);
     row->addWidget(client_, 1);
@@ -165,7 +170,7 @@ void WorldClientWindow::buildChoice() {
 void WorldClientWindow::buildTranscript() {
     transcript_ = new QPlainTextEdit(this);
     transcript_->setObjectName("Transcript");
-    transcript_->setAccessibleName("Chat");
+    transcript_->setAccessibleName(CardText(CARD_TEXT("Card", "Chat")));
     transcript_->setReadOnly(true);
     transcript_->setMaximumBlockCount(static_cast<int>(lexitile::PracticeWorld::kMaxLines));
     layout()->addWidget(transcript_);
@@ -179,10 +184,10 @@ void WorldClientWindow::buildPracticePanel() {
     buildPlayerRow(practicePanel_);
     if (network_) {
         auto* row = new QHBoxLayout;
-        auto* label = new QLabel("&Computer players:", practicePanel_);
+        auto* label = new QLabel(CardText(CARD_TEXT("Card", "&Computer players:")), practicePanel_);
         players_ = new QSpinBox(practicePanel_);
         players_->setObjectName("Players");
-        players_->setAccessibleName("Computer players");
+        players_->setAccessibleName(CardText(CARD_TEXT("Card", "Computer players")));
         players_->setRange(0, lexitile::WorldClientSettings::kMaxPlayers);
         players_->setValue(network_->settings.players);
         label->setBuddy(players_);
@@ -205,10 +210,10 @@ void WorldClientWindow::buildPracticePanel() {
 
 void WorldClientWindow::buildHostRow(QWidget* panel) {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel("Host avatar:", panel);
+    auto* label = new QLabel(CardText(CARD_TEXT("Card", "Host avatar:")), panel);
     hostName_ = new QLineEdit(fromUtf8(practice_.hostName()), panel);
     hostName_->setObjectName("HostName");
-    hostName_->setAccessibleName("Host avatar name");
+    hostName_->setAccessibleName(CardText(CARD_TEXT("Card", "Host avatar name")));
     label->setBuddy(hostName_);
     row->addWidget(label);
     row->addWidget(hostName_, 1);
@@ -220,18 +225,18 @@ void WorldClientWindow::buildPlayerRow(QWidget* panel) {
     auto* grid = new QGridLayout;
     playerName_ = new QLineEdit(panel);
     playerName_->setObjectName("PlayerName");
-    playerName_->setAccessibleName("Player name");
-    playerName_->setPlaceholderText("Player");
+    playerName_->setAccessibleName(CardText(CARD_TEXT("Card", "Player name")));
+    playerName_->setPlaceholderText(CardText(CARD_TEXT("Card", "Player")));
     message_ = new QLineEdit(panel);
     message_->setObjectName("Message");
-    message_->setAccessibleName("Message");
-    message_->setPlaceholderText("words to send");
-    asEsp_ = new QRadioButton("ESP to host", panel);
+    message_->setAccessibleName(CardText(CARD_TEXT("Card", "Message")));
+    message_->setPlaceholderText(CardText(CARD_TEXT("Card", "words to send")));
+    asEsp_ = new QRadioButton(CardText(CARD_TEXT("Card", "ESP to host")), panel);
     asEsp_->setObjectName("AsEsp");
     asEsp_->setChecked(true);
-    inPublic_ = new QRadioButton("Say in public", panel);
+    inPublic_ = new QRadioButton(CardText(CARD_TEXT("Card", "Say in public")), panel);
     inPublic_->setObjectName("InPublic");
-    auto* sendButton = new QPushButton("Send", panel);
+    auto* sendButton = new QPushButton(CardText(CARD_TEXT("Card", "Send")), panel);
     sendButton->setObjectName("Send");
 
     grid->addWidget(playerName_, 0, 0);
@@ -253,47 +258,51 @@ void WorldClientWindow::buildNetworkPanel() {
     form->setContentsMargins(0, 0, 0, 0);
     auto named = [](QWidget* w, const char* object, const char* spoken) {
         w->setObjectName(object);
-        w->setAccessibleName(spoken);
+        w->setAccessibleName(CardText(spoken));
         return w;
     };
     server_ = new QLineEdit(fromUtf8(s.server), networkPanel_);
     server_->setPlaceholderText("irc.example.net");
     port_ = new QSpinBox(networkPanel_);
     port_->setRange(0, 65535);
-    port_->setSpecialValueText(kUsualPort);
+    port_->setSpecialValueText(CardText(kUsualPort));
     port_->setValue(s.port);
-    tls_ = new QCheckBox("&TLS (encrypted)", networkPanel_);
+    tls_ = new QCheckBox(CardText(CARD_TEXT("Card", "&TLS (encrypted)")), networkPanel_);
     tls_->setChecked(s.tls);
     auto* serverRow = new QHBoxLayout;
-    serverRow->addWidget(named(server_, "Server", "Server"), 1);
-    serverRow->addWidget(new QLabel("Port:", networkPanel_));
-    serverRow->addWidget(named(port_, "Port", "Port"));
-    serverRow->addWidget(named(tls_, "Tls", "TLS"));
+    serverRow->addWidget(named(server_, "Server", CARD_TEXT("Card", "Server")), 1);
+    serverRow->addWidget(new QLabel(CardText(CARD_TEXT("Card", "Port:")), networkPanel_));
+    serverRow->addWidget(named(port_, "Port", CARD_TEXT("Card", "Port")));
+    serverRow->addWidget(named(tls_, "Tls", CARD_TEXT("Card", "TLS")));
     form->addRow("&Server:", serverRow);
     static_cast<QLabel*>(form->labelForField(serverRow))->setBuddy(server_);
     nick_ = new QLineEdit(fromUtf8(s.nick), networkPanel_);
     nickInUse_ = new QLabel(networkPanel_);
     nickInUse_->setTextFormat(Qt::PlainText);
     auto* nickRow = new QHBoxLayout;
-    nickRow->addWidget(named(nick_, "Nick", "Nick"), 1);
-    nickRow->addWidget(named(nickInUse_, "NickInUse", "Nick in use"));
-    form->addRow("&Nick:", nickRow);
+    nickRow->addWidget(named(nick_, "Nick", CARD_TEXT("Card", "Nick")), 1);
+    nickRow->addWidget(named(nickInUse_, "NickInUse", CARD_TEXT("Card", "Nick in use")));
+    form->addRow(CardText(CARD_TEXT("Card", "&Nick:")), nickRow);
     static_cast<QLabel*>(form->labelForField(nickRow))->setBuddy(nick_);
     channel_ = new QLineEdit(fromUtf8(s.channel), networkPanel_);
-    form->addRow("C&hannel:", named(channel_, "Channel", "Channel"));
+    form->addRow(CardText(CARD_TEXT("Card", "C&hannel:")),
+                 named(channel_, "Channel", CARD_TEXT("Card", "Channel")));
     password_ = new QLineEdit(networkPanel_);
     password_->setEchoMode(QLineEdit::Password);
-    password_->setPlaceholderText("only if the server asks for one");
-    form->addRow("Server &password:", named(password_, "Password", "Server password"));
-    connect_ = new QPushButton("&Connect", networkPanel_);
-    disconnect_ = new QPushButton("&Disconnect", networkPanel_);
-    dropWaiting_ = new QPushButton("D&rop waiting lines", networkPanel_);
-    dropWaiting_->setToolTip("Forget what the host has said that has not gone out yet");
+    password_->setPlaceholderText(CardText(CARD_TEXT("Card", "only if the server asks for one")));
+    form->addRow(CardText(CARD_TEXT("Card", "Server &password:")),
+                 named(password_, "Password", CARD_TEXT("Card", "Server password")));
+    connect_ = new QPushButton(CardText(CARD_TEXT("Card", "&Connect")), networkPanel_);
+    disconnect_ = new QPushButton(CardText(CARD_TEXT("Card", "&Disconnect")), networkPanel_);
+    dropWaiting_ =
+        new QPushButton(CardText(CARD_TEXT("Card", "D&rop waiting lines")), networkPanel_);
+    dropWaiting_->setToolTip(
+        CardText(CARD_TEXT("Card", "Forget what the host has said that has not gone out yet")));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(named(dropWaiting_, "DropWaiting", "Drop waiting lines"));
+    buttons->addWidget(named(dropWaiting_, "DropWaiting", CARD_TEXT("Card", "Drop waiting lines")));
     buttons->addStretch(1);
-    buttons->addWidget(named(connect_, "Connect", "Connect"));
-    buttons->addWidget(named(disconnect_, "Disconnect", "Disconnect"));
+    buttons->addWidget(named(connect_, "Connect", CARD_TEXT("Card", "Connect")));
+    buttons->addWidget(named(disconnect_, "Disconnect", CARD_TEXT("Card", "Disconnect")));
     form->addRow(buttons);
     layout()->addWidget(networkPanel_);
 
@@ -312,25 +321,31 @@ void WorldClientWindow::buildDiscordPanel() {
     form->setContentsMargins(0, 0, 0, 0);
     auto named = [](QWidget* w, const char* object, const char* spoken) {
         w->setObjectName(object);
-        w->setAccessibleName(spoken);
+        w->setAccessibleName(CardText(spoken));
         return w;
     };
     token_ = new QLineEdit(discordPanel_);
     token_->setEchoMode(QLineEdit::Password);
-    token_->setPlaceholderText("paste the bot's token");
-    form->addRow("Bot &token:", named(token_, "Token", "Bot token"));
+    token_->setPlaceholderText(CardText(CARD_TEXT("Card", "paste the bot's token")));
+    form->addRow(CardText(CARD_TEXT("Card", "Bot &token:")),
+                 named(token_, "Token", CARD_TEXT("Card", "Bot token")));
     discordChannel_ = new QComboBox(discordPanel_);
     discordChannel_->setEnabled(false);
-    form->addRow("C&hannel:", named(discordChannel_, "DiscordChannel", "Channel"));
-    discordConnect_ = new QPushButton("&Connect", discordPanel_);
-    discordDisconnect_ = new QPushButton("&Disconnect", discordPanel_);
-    discordDropWaiting_ = new QPushButton("D&rop waiting lines", discordPanel_);
-    discordDropWaiting_->setToolTip("Forget what the host has said that has not gone out yet");
+    form->addRow(CardText(CARD_TEXT("Card", "C&hannel:")),
+                 named(discordChannel_, "DiscordChannel", CARD_TEXT("Card", "Channel")));
+    discordConnect_ = new QPushButton(CardText(CARD_TEXT("Card", "&Connect")), discordPanel_);
+    discordDisconnect_ = new QPushButton(CardText(CARD_TEXT("Card", "&Disconnect")), discordPanel_);
+    discordDropWaiting_ =
+        new QPushButton(CardText(CARD_TEXT("Card", "D&rop waiting lines")), discordPanel_);
+    discordDropWaiting_->setToolTip(
+        CardText(CARD_TEXT("Card", "Forget what the host has said that has not gone out yet")));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(named(discordDropWaiting_, "DiscordDropWaiting", "Drop waiting lines"));
+    buttons->addWidget(
+        named(discordDropWaiting_, "DiscordDropWaiting", CARD_TEXT("Card", "Drop waiting lines")));
     buttons->addStretch(1);
-    buttons->addWidget(named(discordConnect_, "DiscordConnect", "Connect"));
-    buttons->addWidget(named(discordDisconnect_, "DiscordDisconnect", "Disconnect"));
+    buttons->addWidget(named(discordConnect_, "DiscordConnect", CARD_TEXT("Card", "Connect")));
+    buttons->addWidget(
+        named(discordDisconnect_, "DiscordDisconnect", CARD_TEXT("Card", "Disconnect")));
     form->addRow(buttons);
     layout()->addWidget(discordPanel_);
 
@@ -366,7 +381,7 @@ void WorldClientWindow::loadToken() {
 bool WorldClientWindow::connectToDiscord() {
     const QString token = token_->text().trimmed();
     if (token.isEmpty()) {
-        problem_->setText(kNoToken);
+        problem_->setText(CardText(kNoToken));
         return false;
     }
     problem_->clear();
@@ -396,13 +411,13 @@ void WorldClientWindow::showDiscordChannels() {
             current = static_cast<int>(i);
     }
     if (current < 0)
-        names.prepend(kChooseChannel);
+        names.prepend(CardText(kChooseChannel));
     if (names != shownChannels_) {
         shownChannels_ = names;
         const QSignalBlocker quiet(discordChannel_);
         discordChannel_->clear();
         if (current < 0)
-            discordChannel_->addItem(kChooseChannel);
+            discordChannel_->addItem(CardText(kChooseChannel));
         for (const auto& c : channels)
             discordChannel_->addItem(c.guildName + QString::fromUtf8(" \u203A #") + c.channelName,
                                      QStringList{c.guildId, c.channelId});
@@ -445,7 +460,9 @@ void WorldClientWindow::chooseClient(int index) {
 void WorldClientWindow::showWorld() {
     const bool irc = onNetwork();
     const bool discord = onDiscord();
-    setWindowTitle(irc ? kNetworkTitle : discord ? kDiscordTitle : kTitle);
+    setWindowTitle(irc       ? CardText(kNetworkTitle)
+                   : discord ? CardText(kDiscordTitle)
+                             : CardText(kTitle));
     practicePanel_->setVisible(!irc && !discord);
     if (networkPanel_)
         networkPanel_->setVisible(irc);
@@ -475,7 +492,8 @@ void WorldClientWindow::showState() {
         if (!keyringProblem_.isEmpty())
             text += "\n" + keyringProblem_;
         const bool idle = discord.state() == State::Offline || discord.state() == State::Failed;
-        discordConnect_->setText(idle ? "&Connect" : "Re&connect");
+        discordConnect_->setText(idle ? CardText(CARD_TEXT("Card", "&Connect"))
+                                      : CardText(CARD_TEXT("Card", "Re&connect")));
         discordDisconnect_->setEnabled(!idle);
         discordDropWaiting_->setEnabled(discord.LinesWaiting() > 0);
         showDiscordChannels();
@@ -484,16 +502,17 @@ void WorldClientWindow::showState() {
         using State = lexitile::IrcSession::State;
         text = fromUtf8(network_->irc.session().statusText());
         const bool idle = state == State::Offline || state == State::Failed;
-        connect_->setText(idle ? "&Connect" : "Re&connect");
+        connect_->setText(idle ? CardText(CARD_TEXT("Card", "&Connect"))
+                               : CardText(CARD_TEXT("Card", "Re&connect")));
         disconnect_->setEnabled(!idle);
         dropWaiting_->setEnabled(network_->irc.session().queued() > 0);
         showNick();
     } else if (!playersProblem_.isEmpty() || !players_) {
         text = playersProblem_;
     } else if (players_->value() == 0) {
-        text = kNoPlayers;
+        text = CardText(kNoPlayers);
     } else {
-        text = QString(kPlayersPlay).arg(players_->value());
+        text = CardText(kPlayersPlay).arg(players_->value());
     }
     state_->setText(text);
     // The label's name says what it is; a screen reader reads where things stand from its
@@ -512,13 +531,13 @@ void WorldClientWindow::showNick() {
             toldNick_.clear();
         return;
     }
-    nickInUse_->setText(QString(kNickInUse).arg(inUse));
+    nickInUse_->setText(CardText(kNickInUse).arg(inUse));
     if (inUse == toldNick_)
         return;
     toldNick_ = inUse;
     const QString asked = fromUtf8(lexitile::Cp1252ToUtf8(session.config().nick));
-    auto* box = new QMessageBox(QMessageBox::Information, kNickTakenTitle,
-                                QString(kNickTaken).arg(asked, inUse), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Information, CardText(kNickTakenTitle),
+                                CardText(kNickTaken).arg(asked, inUse), QMessageBox::Ok, this);
     box->setObjectName("NickTakenBox");
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -566,7 +585,7 @@ bool WorldClientWindow::connectToNetwork() {
 void WorldClientWindow::saveSettings() {
     const std::string problem = network_->settings.Write(network_->settingsDir);
     if (!problem.empty())
-        problem_->setText(kNotSaved + fromUtf8(problem));
+        problem_->setText(CardText(kNotSaved) + fromUtf8(problem));
 }
 
 void WorldClientWindow::send() {
@@ -583,7 +602,8 @@ void WorldClientWindow::applyHostName() {
     if (practice_.setHostName(hostName_->text().toStdString())) {
         problem_->clear();
     } else {
-        problem_->setText("The host avatar's name cannot be empty or hold a colon.");
+        problem_->setText(
+            CardText(CARD_TEXT("Card", "The host avatar's name cannot be empty or hold a colon.")));
     }
     hostName_->setText(fromUtf8(practice_.hostName()));
 }

@@ -97,10 +97,12 @@ TsFile readTs(const QString& path) {
     return ts;
 }
 
-QStringList tsFiles() {
+// What is said to the players ("lexitile_de.ts"), or the card's own texts
+// ("lexitile_card_de.ts").
+QStringList tsFiles(const char* pattern = "lexitile_??.ts") {
     const QDir folder(QStringLiteral(LEXITILE_SOURCE_DIR "/translations"));
     QStringList paths;
-    for (const QString& name : folder.entryList({"lexitile_*.ts"}, QDir::Files))
+    for (const QString& name : folder.entryList({QString::fromLatin1(pattern)}, QDir::Files))
         paths << folder.filePath(name);
     return paths;
 }
@@ -165,6 +167,38 @@ private slots:
                                      qPrintable(where + ": the chat cannot carry " + form));
                     }
                 }
+            }
+        }
+    }
+
+    // The card's own texts: finished, with their placeholders, keyboard marks and blanks.
+    void everyCardTranslationIsFinishedAndKeepsItsMarks() {
+        const QStringList paths = tsFiles("lexitile_card_*.ts");
+        QVERIFY(!paths.isEmpty());
+        static const QRegularExpression mark(QStringLiteral("&[^&\\s]"));
+        for (const QString& path : paths) {
+            const TsFile ts = readTs(path);
+            QVERIFY2(!languageOf(ts).isEnglish(), qPrintable(path));
+            QVERIFY(ts.messages.size() > 300);
+            for (const Message& m : ts.messages) {
+                const QString where = path + ": \"" + m.source + "\"";
+                QVERIFY2(!m.unfinished, qPrintable(where + " is not translated"));
+                QCOMPARE(m.forms.size(), 1);
+                const QString& form = m.forms.front();
+                QVERIFY2(!form.isEmpty(), qPrintable(where + " is empty"));
+                QVERIFY2(KeepsPlaceholders(m.source.toStdString(), form.toStdString()),
+                         qPrintable(where + " lost a placeholder: " + form));
+                // Each placeholder as often as in the source: a name said twice stays twice.
+                for (const char* p : {"%1", "%2", "%3", "%4"})
+                    QVERIFY2(m.source.count(QLatin1String(p)) == form.count(QLatin1String(p)),
+                             qPrintable(where + ": " + p + " in " + form));
+                // A caption with a keyboard mark keeps one; one without gets none.
+                QVERIFY2(m.source.contains(mark) == form.contains(mark),
+                         qPrintable(where + ": the keyboard mark in " + form));
+                // Pieces of a line (a trailing blank, an indented list) keep their blanks.
+                QVERIFY2(m.source.startsWith(' ') == form.startsWith(' ') &&
+                             m.source.endsWith(' ') == form.endsWith(' '),
+                         qPrintable(where + " changed its blanks: \"" + form + "\""));
             }
         }
     }

@@ -11,12 +11,14 @@
 #include <QTest>
 #include <QToolTip>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "LoadedCard.h"
 #include "core/shell/ExtrasSettings.h"
 #include "support/CaseName.h"
 #include "ui/CardFit.h"
+#include "ui/CardLanguage.h"
 #include "ui/CardLook.h"
 #include "ui/FreeRoom.h"
 #include "ui/Twips.h"
@@ -40,6 +42,7 @@ class CardSizeTest : public QObject {
 private slots:
     void fitFactorIsWhatTheTightestCaptionNeeds_data();
     void fitFactorIsWhatTheTightestCaptionNeeds();
+    void everyCaptionFitsAtEverySize_data();
     void everyCaptionFitsAtEverySize();
     void scoreBoardsNeverScrollSideways();
     void theStatusTextComesFirstAndTheRichnessTakesTheRest_data();
@@ -71,9 +74,22 @@ void CardSizeTest::fitFactorIsWhatTheTightestCaptionNeeds() {
     QCOMPARE(FitFactor(rooms), factor);
 }
 
+void CardSizeTest::everyCaptionFitsAtEverySize_data() {
+    QTest::addColumn<QString>("language");  // of the card's own texts
+    QTest::newRow("English") << QString();
+    for (const CardLanguage::Choice& choice : CardLanguage::Choices()) {
+        if (choice.code != QLatin1String("en"))
+            QTest::newRow(qPrintable(choice.name)) << choice.code;
+    }
+}
+
 // Every label and button shows its widest text whole in the font it really has, the card
-// keeps the classic proportions, and fonts, grid and lists grow together.
+// keeps the classic proportions, and fonts, grid and lists grow together, in each language.
 void CardSizeTest::everyCaptionFitsAtEverySize() {
+    QFETCH(QString, language);
+    std::optional<CardLanguage> translated;
+    if (!language.isEmpty())
+        translated.emplace(language);
     LoadedCard loaded;
     const cardlook::Scale classic = cardlook::scaleOf(loaded.window.get());
     QVERIFY(classic.layout >= classic.font);

@@ -271,6 +271,7 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
                                             "ttips|Tooltips|menu",
                                             "cardsize|Card size|menu",
                                             "language|Language|menu",
+                                            "cardlanguage|Card language (from the next start)|menu",
                                             "newseason|New season...|item",
                                             "addresses|Home page and address...|item"};
     QTest::newRow("Show") << "showsumpin"
@@ -282,6 +283,17 @@ void LexitileTest::menusHoldTheirItemsInOrder_data() {
                                          "showpossible|What was possible|item",
                                          "saypossible|Say what was possible after the scores|check",
                                          "seasonleaders|Season leaders|item"};
+    QTest::newRow("Card language") << "cardlanguage"
+                                   << QStringList{"cardlanguage_desktop|As the desktop|check",
+                                                  "cardlanguage_en|English|check",
+                                                  "cardlanguage_de|Deutsch|check",
+                                                  "cardlanguage_es|Español|check",
+                                                  "cardlanguage_fr|Français|check",
+                                                  "cardlanguage_it|Italiano|check",
+                                                  "cardlanguage_nl|Nederlands|check",
+                                                  "cardlanguage_pl|Polski|check",
+                                                  "cardlanguage_pt|Português|check",
+                                                  "cardlanguage_sv|Svenska|check"};
     QTest::newRow("Random Word") << "randomkind"
                                  << QStringList{"randomany|Any word|check",
                                                 "randomrich|At least 30 possible words|check",

@@ -7,6 +7,7 @@
 
 #include "core/results/ResultsStore.h"
 #include "core/rounds/Scoring.h"
+#include "core/text/CardText.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {
@@ -14,7 +15,7 @@ namespace lexitile {
 namespace {
 const char* const kCarryOn =
     "Carry on tonight's game? Round %d is next, and the scores so far are kept.";
-const char* const kCarryOnTitle = "Welcome back";
+const char* const kCarryOnTitle = CARD_TEXT("Card", "Welcome back");
 }  // namespace
 
 std::vector<RoundRecord> LatestGame(const std::vector<RoundRecord>& tonight) {

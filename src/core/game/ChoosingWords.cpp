@@ -4,22 +4,25 @@
 #include "core/game/HouseVerdictsKept.h"
 #include "core/possible/Richness.h"
 #include "core/rounds/WordChoice.h"
+#include "core/text/CardText.h"
 #include "core/wordlists/PlayableWords.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kChoiceRefusal =
-    "You cannot change a word or rejumble it until this round is over. That would be silly!";
-const char* const kChoiceRefusalTitle = "Are you checking to see if I'm awake?";
-const char* const kRandomRefusal =
-    "You cannot change words while a round is in progress. People would get all confused.";
-const char* const kRandomRefusalTitle = "Don't be daft!";
-const char* const kUnplayable =
+const char* const kChoiceRefusal = CARD_TEXT(
+    "Card",
+    "You cannot change a word or rejumble it until this round is over. That would be silly!");
+const char* const kChoiceRefusalTitle = CARD_TEXT("Card", "Are you checking to see if I'm awake?");
+const char* const kRandomRefusal = CARD_TEXT(
+    "Card", "You cannot change words while a round is in progress. People would get all confused.");
+const char* const kRandomRefusalTitle = CARD_TEXT("Card", "Don't be daft!");
+const char* const kUnplayable = CARD_TEXT(
+    "Card",
     "This entry cannot be shown: a word of this game has nine letters, A to Z only. It stays "
-    "on the list.";
-const char* const kUnplayableTitle = "That one won't play!";
-const char* const kNothingPlayable = "No word on the list can be played";
+    "on the list.");
+const char* const kUnplayableTitle = CARD_TEXT("Card", "That one won't play!");
+const char* const kNothingPlayable = CARD_TEXT("Card", "No word on the list can be played");
 
 // A hand-edited entry the game cannot play: nothing is chosen, so no round can start with it.
 void refuseUnplayable(Card& card, Ports& ports) {

@@ -3,11 +3,12 @@
 
 #include "core/possible/PossibleWords.h"
 #include "core/possible/Richness.h"
+#include "core/text/CardText.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kTitle = "House lists";
+const char* const kTitle = CARD_TEXT("Card", "House lists");
 }  // namespace
 
 void KeepHouseVerdicts(Card& card, Ports& ports) {

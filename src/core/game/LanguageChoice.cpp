@@ -9,6 +9,7 @@
 #include "core/shell/ExtrasSettings.h"
 #include "core/shell/LanguageEngines.h"
 #include "core/shell/TextFile.h"
+#include "core/text/CardText.h"
 #include "core/text/Fields.h"
 #include "core/text/Lines.h"
 #include "core/wordlists/DefaultWordList.h"
@@ -19,8 +20,8 @@
 namespace lexitile {
 
 namespace {
-const char* const kTitle = "Language";
-const char* const kDuringRound = "Change the language between rounds.";
+const char* const kTitle = CARD_TEXT("Card", "Language");
+const char* const kDuringRound = CARD_TEXT("Card", "Change the language between rounds.");
 const char* const kNotSaved =
     "The word list \"%f\" could not be saved (%s), so the language "
     "stays as it is.";

@@ -15,12 +15,13 @@
 #include "core/rules/Verdict.h"
 #include "core/shell/TextsPort.h"
 #include "core/spelling/SpellEngine.h"
+#include "core/text/CardText.h"
 #include "core/text/LetterCase.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kTitle = "Correct a round";
+const char* const kTitle = CARD_TEXT("Card", "Correct a round");
 const char* const kDuringRound = "A round is under way: correct round %d once it has ended.";
 const char* const kNotInFile =
     "Round %d is no longer in the results file (a damaged file may have been moved aside); "

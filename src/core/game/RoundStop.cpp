@@ -8,13 +8,15 @@
 #include "core/shell/Announcement.h"
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
+#include "core/text/CardText.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kAskClose = "A round is running. Close anyway? This round will not be scored.";
-const char* const kAskCloseTitle = "Leaving already?";
+const char* const kAskClose =
+    CARD_TEXT("Card", "A round is running. Close anyway? This round will not be scored.");
+const char* const kAskCloseTitle = CARD_TEXT("Card", "Leaving already?");
 // The card is closing: wait for the line to go out a little, not the round start's half minute.
 constexpr double kStopLineSeconds = 5.0;
 }  // namespace

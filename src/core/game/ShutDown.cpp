@@ -8,6 +8,7 @@
 #include "core/shell/Tables.h"
 #include "core/shell/TextFile.h"
 #include "core/shell/Waits.h"
+#include "core/text/CardText.h"
 #include "core/text/Fields.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "core/worldlink/Global.h"
@@ -15,8 +16,8 @@
 namespace lexitile {
 
 namespace {
-const char* const kExitRefusal =
-    "You cannot exit in the middle of a game. Please wait until the round is finished.";
+const char* const kExitRefusal = CARD_TEXT(
+    "Card", "You cannot exit in the middle of a game. Please wait until the round is finished.");
 
 std::string notSaved(const std::string& file, const std::string& error) {
     return "\"" + file + "\" could not be saved (" + error +

@@ -14,6 +14,7 @@
 #include "core/shell/Tables.h"
 #include "core/shell/TextFile.h"
 #include "core/shell/Tooltips.h"
+#include "core/text/CardText.h"
 #include "core/text/Fields.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "core/wordlists/PlayableWords.h"
@@ -140,7 +141,7 @@ void StartUp(Card& card, Ports& ports) {
 
     StartWorldLink(card, ports);
 
-    card.statusText = "Select a word for this round";
+    card.statusText = CARD_TEXT("Card", "Select a word for this round");
 }
 
 }  // namespace lexitile

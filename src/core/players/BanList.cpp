@@ -5,19 +5,20 @@
 #include "core/players/Roster.h"
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
+#include "core/text/CardText.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kBanTitle = "Ban a Player";
+const char* const kBanTitle = CARD_TEXT("Card", "Ban a Player");
 const char* const kBanQuestion =
     "This ban will last until you 'un-ban' the player or clear the banned list. Do you really "
     "want to ban ";
 const char* const kBanQuestionEnd = " from the game?";
 const char* const kBanned = SAY_TEXT(
     "Channel", " has been banned from the game. All answers from that avatar will be ignored.");
-const char* const kUnbanTitle = "Un-Ban a Player";
+const char* const kUnbanTitle = CARD_TEXT("Card", "Un-Ban a Player");
 const char* const kUnbanQuestion = "This will 'un-ban' the player. Do you really want to un-ban ";
 const char* const kUnbanQuestionEnd = "?";
 const char* const kBannedHeading =

@@ -1,12 +1,13 @@
 #include "core/players/BanPanel.h"
+#include "core/text/CardText.h"
 
 #include <algorithm>
 
 namespace lexitile {
 
 namespace {
-const char* const kBanCaption = "Click Avatar name to ban";
-const char* const kUnbanCaption = "Click Avatar name to un-ban";
+const char* const kBanCaption = CARD_TEXT("Card", "Click Avatar name to ban");
+const char* const kUnbanCaption = CARD_TEXT("Card", "Click Avatar name to un-ban");
 
 // In twips, from the card's outer size.
 constexpr int kAvyListLeft = 30;

@@ -7,13 +7,14 @@
 #include "core/possible/PossibleWords.h"
 #include "core/possible/Richness.h"
 #include "core/spelling/SpellEngine.h"
+#include "core/text/CardText.h"
 #include "core/text/Lines.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kEmptyList = "There are no words on the list to rate.";
-const char* const kRatingStopped = "Rating stopped; the list is as it was";
+const char* const kEmptyList = CARD_TEXT("Card", "There are no words on the list to rate.");
+const char* const kRatingStopped = CARD_TEXT("Card", "Rating stopped; the list is as it was");
 
 // Beyond Random Word's rich and lean choices, the richest words are told apart.
 constexpr int kVeryRichWords = 60;

@@ -13,6 +13,7 @@
 
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
+#include "core/text/CardText.h"
 
 namespace lexitile {
 
@@ -53,6 +54,6 @@ void RatingCancelled(WindowRequests& window);
 // A finished rating's counts, in a box.
 void ShowRating(Ports& ports, const ListRating& rating);
 
-inline constexpr const char* kRatingTitle = "Rate the word list";
+inline constexpr const char* kRatingTitle = CARD_TEXT("Card", "Rate the word list");
 
 }  // namespace lexitile

@@ -7,6 +7,7 @@
 
 #include "core/rounds/WordChoice.h"
 #include "core/spelling/SpellEngine.h"
+#include "core/text/CardText.h"
 
 namespace lexitile {
 
@@ -52,9 +53,9 @@ bool fits(RandomWordKind kind, const PossibleWords::Solution& solution) {
 }
 }  // namespace
 
-const char* const kCounting = "Counting words ...";
-const char* const kNoLists = "No word lists to count from";
-const char* const kNoSpeller = "No spell checker to count with";
+const char* const kCounting = CARD_TEXT("Card", "Counting words ...");
+const char* const kNoLists = CARD_TEXT("Card", "No word lists to count from");
+const char* const kNoSpeller = CARD_TEXT("Card", "No spell checker to count with");
 
 std::string RichnessText(const PossibleWords::Solution& solution) {
     return wordsAndPointsText(solution) + " possible";

@@ -15,6 +15,7 @@
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
 #include "core/spelling/SpellEngine.h"
+#include "core/text/CardText.h"
 #include "core/text/LetterCase.h"
 
 namespace lexitile {
@@ -24,8 +25,9 @@ const char* const kLongest = SAY_TEXT("Channel", "Longest after the nine letter 
 const char* const kNobodyFound = SAY_TEXT("Channel", "Nobody found these ...");
 const char* const kShareOfPoints = SAY_TEXT("Channel", "%1 found %2% of the points");
 const char* const kAndMore = SAY_TEXT_N("Channel", " ... and %1 more");
-const char* const kNotDuringRound = "What was possible is told when the round is over";
-const char* const kNoRoundYet = "What was possible is told after a round";
+const char* const kNotDuringRound =
+    CARD_TEXT("Card", "What was possible is told when the round is over");
+const char* const kNoRoundYet = CARD_TEXT("Card", "What was possible is told after a round");
 
 std::string countLine(const Speech& speech, const PossibleReport& report) {
     const std::size_t count = report.words;

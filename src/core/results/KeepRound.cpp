@@ -9,6 +9,7 @@
 #include "core/rounds/CheckAnswers.h"
 #include "core/rules/RoundOutcome.h"
 #include "core/shell/Numbers.h"
+#include "core/text/CardText.h"
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"
 #include "core/worldlink/WorldClient.h"
@@ -19,7 +20,7 @@ namespace {
 // A rejected word longer than any answer could be is kept only this far.
 constexpr std::size_t kLongestKeptWord = 64;
 
-const char* const kTitle = "Oops";
+const char* const kTitle = CARD_TEXT("Card", "Oops");
 const char* const kWriteFailed = "This round could not be kept in the results: ";
 const char* const kStoppedNotKept = "The answers of the stopped round could not be kept: ";
 const char* const kGameGoesOn =

@@ -9,20 +9,22 @@
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/TextsPort.h"
+#include "core/text/CardText.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kNoResults = "The results could not be opened; no seasons are kept.";
-const char* const kNewSeasonTitle = "New Season";
+const char* const kNoResults =
+    CARD_TEXT("Card", "The results could not be opened; no seasons are kept.");
+const char* const kNewSeasonTitle = CARD_TEXT("Card", "New Season");
 const char* const kAskNewSeason =
     "Start a new season from today?\rIts leaderboard starts from nothing; every round played "
     "so far stays kept.\rIts name:";
-const char* const kNoName = "A season needs a name.";
+const char* const kNoName = CARD_TEXT("Card", "A season needs a name.");
 const char* const kNameTaken = "There is a season called \"%s\" already.";
-const char* const kRefusedTitle = "Oops";
+const char* const kRefusedTitle = CARD_TEXT("Card", "Oops");
 const char* const kSeasonFailed = "The new season could not be started: ";
 const char* const kSeasonBegun = " has begun";
 

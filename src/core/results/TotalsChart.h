@@ -10,11 +10,12 @@
 
 #include "core/results/AxisTicks.h"
 #include "core/results/RunningTotals.h"
+#include "core/text/CardText.h"
 
 namespace lexitile {
 
 // Shown in place of the chart before the night's first round.
-inline constexpr const char* kNoRoundsYet = "No rounds yet";
+inline constexpr const char* kNoRoundsYet = CARD_TEXT("Card", "No rounds yet");
 
 // The most lines drawn: beyond ten a chart is a tangle nobody reads.
 inline constexpr std::size_t kChartLines = 10;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shell/TextFile.h"
+#include "core/text/CardText.h"
 #include "core/text/CodePage.h"
 #include "core/text/Lines.h"
 #include "core/text/Trim.h"
@@ -17,7 +18,7 @@
 namespace lexitile {
 
 namespace {
-const char* const kGrabbing = "Grabbing answers";
+const char* const kGrabbing = CARD_TEXT("Card", "Grabbing answers");
 constexpr std::string_view kEsp = "ESP from";
 constexpr std::string_view kEspFrom = "ESP from ";
 

@@ -16,6 +16,7 @@
 #include "core/rules/Verdict.h"
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
+#include "core/text/CardText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
@@ -24,12 +25,12 @@ namespace lexitile {
 
 namespace {
 const char* const kNobodyAnswered = SAY_TEXT("Channel", "Nobody answered");
-const char* const kCheckingWords = "Checking for valid words";
-const char* const kCalculating = "Calculating Scores";
-const char* const kShowing = "Showing Scores";
-const char* const kReady = "Ready";
-const char* const kSelectNext = "Select a word for next round ...";
-const char* const kShowWordCaption = "Show Word";
+const char* const kCheckingWords = CARD_TEXT("Card", "Checking for valid words");
+const char* const kCalculating = CARD_TEXT("Card", "Calculating Scores");
+const char* const kShowing = CARD_TEXT("Card", "Showing Scores");
+const char* const kReady = CARD_TEXT("Card", "Ready");
+const char* const kSelectNext = CARD_TEXT("Card", "Select a word for next round ...");
+const char* const kShowWordCaption = CARD_TEXT("Card", "Show Word");
 
 // Two-letter words are collected although they never score, so that the host's report can
 // tell the players why; one-letter words are not worth a mention.

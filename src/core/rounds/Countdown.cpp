@@ -10,13 +10,14 @@
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
 #include "core/shell/Waits.h"
+#include "core/text/CardText.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kCheckingAnswers = "Checking answers ...";
+const char* const kCheckingAnswers = CARD_TEXT("Card", "Checking answers ...");
 
 struct Shown {
     int minutes;

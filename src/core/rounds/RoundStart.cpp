@@ -12,6 +12,7 @@
 #include "core/shell/TextFile.h"
 #include "core/shell/TextsPort.h"
 #include "core/shell/Waits.h"
+#include "core/text/CardText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"
@@ -22,16 +23,20 @@
 namespace lexitile {
 
 namespace {
-const char* const kSameWord = "Please select a new word for the next round first.";
-const char* const kSameWordTitle = "Surely you don't want to use the same word again";
-const char* const kNoWord = "You need to select a word first then I'll be happy to show it.";
-const char* const kNoWordTitle = "What an I supposed to do - guess?";
-const char* const kNotConnected = "The chat is not connected. Start the round anyway?";
-const char* const kNotConnectedTitle = "Talking to yourself?";
-const char* const kCountingDown = "Counting Down ...";
-const char* const kSendingLetters = "Sending the letters ...";
+const char* const kSameWord =
+    CARD_TEXT("Card", "Please select a new word for the next round first.");
+const char* const kSameWordTitle =
+    CARD_TEXT("Card", "Surely you don't want to use the same word again");
+const char* const kNoWord =
+    CARD_TEXT("Card", "You need to select a word first then I'll be happy to show it.");
+const char* const kNoWordTitle = CARD_TEXT("Card", "What an I supposed to do - guess?");
+const char* const kNotConnected =
+    CARD_TEXT("Card", "The chat is not connected. Start the round anyway?");
+const char* const kNotConnectedTitle = CARD_TEXT("Card", "Talking to yourself?");
+const char* const kCountingDown = CARD_TEXT("Card", "Counting Down ...");
+const char* const kSendingLetters = CARD_TEXT("Card", "Sending the letters ...");
 // Short: the card's status line is narrow.
-const char* const kStartedLate = "Slow network: round started late";
+const char* const kStartedLate = CARD_TEXT("Card", "Slow network: round started late");
 const char* const kDownloadNote = SAY_TEXT("Channel", "This host program may be downloaded from ");
 constexpr int kHostLooks = 3;
 // Said once at a round's start when the language has letters of its own: a player who types

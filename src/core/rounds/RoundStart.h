@@ -2,6 +2,7 @@
 
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
+#include "core/text/CardText.h"
 
 namespace lexitile {
 
@@ -11,7 +12,7 @@ inline constexpr const char* kUsedWordsFile = "usedwords.nlw";
 // suffix ("usedwords-de.nlw").
 std::string UsedWordsFileName(const Language& language);
 // "Show Word"'s caption while a round runs; the card makes room for it.
-inline constexpr const char* kShowWordAgain = "Show Word Again";
+inline constexpr const char* kShowWordAgain = CARD_TEXT("Card", "Show Word Again");
 
 // "Show Word": starts the round, or during a round says the letters again.
 void ShowWordClick(Card& card, Ports& ports);

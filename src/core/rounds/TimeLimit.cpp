@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "core/text/CardText.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kNoChange =
+const char* const kNoChange = CARD_TEXT(
+    "Card",
     "You cannot change the time limit while a round is in progress - people would just get mad "
-    "at you.";
-const char* const kNoChangeTitle = "Stop That!!!";
+    "at you.");
+const char* const kNoChangeTitle = CARD_TEXT("Card", "Stop That!!!");
 }  // namespace
 
 void TimeLimitChange(Card& card) {

@@ -4,19 +4,22 @@
 #include <optional>
 
 #include "core/shell/ExtrasSettings.h"
+#include "core/text/CardText.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kTitle = "Home page and address";
-const char* const kAskHomePage =
+const char* const kTitle = CARD_TEXT("Card", "Home page and address");
+const char* const kAskHomePage = CARD_TEXT(
+    "Card",
     "Where can players get this program? Said at the first round and by Corvane Page. Leave it "
-    "empty to say nothing.";
-const char* const kAskComplaints =
+    "empty to say nothing.");
+const char* const kAskComplaints = CARD_TEXT(
+    "Card",
     "Where may players write about a rejected word? Said with the rules. Leave it empty to say "
-    "nothing.";
-const char* const kSet = "Home page and address kept";
+    "nothing.");
+const char* const kSet = CARD_TEXT("Card", "Home page and address kept");
 const char* const kNotKept = "They are set for this run, but could not be kept: ";
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "core/shell/SharedTables.h"
 #include "core/shell/WindowRequests.h"
 #include "core/shell/WorkingList.h"
+#include "core/text/CardText.h"
 #include "core/text/TextEncoding.h"
 
 namespace lexitile {
@@ -45,6 +46,9 @@ struct Card : RoundState,
     // The language the game's words are played in (Options > Language).
     const Language* language = &UsEnglish();
     std::array<bool, kLanguageCount> languageChosen{true};  // the menu's ticks
+    // The language of the card's own texts (Options > Card language): a code ("de", "en"),
+    // or empty to follow the desktop. Read by the window before it is made.
+    std::string cardLanguage;
     // A list file that existed but could not be read at start-up is never overwritten.
     bool keepWordListFile = false;
     bool keepBannedFile = false;
@@ -76,14 +80,14 @@ struct Card : RoundState,
     std::string WordToAdd;
     std::string TimeLimitText = "3";
     std::vector<std::string> TimeLimitChoices;
-    ButtonState REjumble{"Rejumble"};
-    ButtonState SPCHECK{"Check"};
-    ButtonState ShowWord{"Show Word"};
-    ButtonState RandomWord{"Random Word"};
-    ButtonState DeleteWord{"Delete Word"};
-    ButtonState AddWord{"Add Word"};
-    ButtonState ShowRoundScore{"Show"};
-    ButtonState ShowTotalScore{"Show"};
+    ButtonState REjumble{CARD_TEXT("Card", "Rejumble")};
+    ButtonState SPCHECK{CARD_TEXT("Card", "Check")};
+    ButtonState ShowWord{CARD_TEXT("Card", "Show Word")};
+    ButtonState RandomWord{CARD_TEXT("Card", "Random Word")};
+    ButtonState DeleteWord{CARD_TEXT("Card", "Delete Word")};
+    ButtonState AddWord{CARD_TEXT("Card", "Add Word")};
+    ButtonState ShowRoundScore{CARD_TEXT("Card", "Show")};
+    ButtonState ShowTotalScore{CARD_TEXT("Card", "Show")};
     WorkingList WordList{Order::Sorted};
 
     // --- menu check marks

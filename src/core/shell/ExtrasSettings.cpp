@@ -20,6 +20,7 @@ const char* const kHomePageKey = "homepage";
 const char* const kComplaintsKey = "complaints";
 const char* const kSizeKey = "cardsize";
 const char* const kLanguageKey = "language";
+const char* const kCardLanguageKey = "cardlanguage";
 constexpr CardSize kSizes[] = {CardSize::Classic, CardSize::Large, CardSize::Larger};
 
 const char* sizeName(CardSize size) {
@@ -95,6 +96,10 @@ void ReadExtras(Card& card) {
         } else if (key == kLanguageKey) {
             // Codes keep their case ("en_GB"); an unknown one keeps English.
             card.language = &LanguageOf(Trimmed(raw));
+        } else if (key == kCardLanguageKey) {
+            // Letters and '_' only: the code names a translation file.
+            if (value.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") == std::string::npos)
+                card.cardLanguage = value;
         } else if (key == kSizeKey) {
             for (const CardSize size : kSizes) {
                 if (value == sizeName(size))
@@ -118,6 +123,8 @@ std::string WriteExtras(const Card& card) {
         lines.push_back(std::string(kSizeKey) + "=" + sizeName(card.cardSize));
     if (card.language != &UsEnglish())
         lines.push_back(std::string(kLanguageKey) + "=" + std::string(card.language->code));
+    if (!card.cardLanguage.empty())
+        lines.push_back(std::string(kCardLanguageKey) + "=" + card.cardLanguage);
     return ReplaceFile(card.settingsDir + kExtrasFile, JoinCrLf(lines));
 }
 

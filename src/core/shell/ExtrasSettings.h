@@ -4,7 +4,8 @@
 // Random Word's kind, whether to say what was possible after the scores, the home page and
 // complaints address the players are told, and the card's size, in lexitile-extras.ini beside
 // it ("randomword=rich", "saypossible=yes", "homepage=https://...", "complaints=...",
-// "cardsize=large"), and the language the words are played in ("language=de").
+// "cardsize=large"), the language the words are played in ("language=de") and the one the
+// card's own texts are shown in ("cardlanguage=de"; none: the desktop's).
 
 #include "core/shell/Card.h"
 

@@ -1,4 +1,5 @@
 #include "core/shell/HelpAndAbout.h"
+#include "core/text/CardText.h"
 #include "core/text/Lines.h"
 
 #include <utility>
@@ -86,20 +87,23 @@ const char* const kBeyondHelp[] = {
     "of them.",
 };
 
-const char* const kAboutTitle = "About Lexitile";
+const char* const kAboutTitle = CARD_TEXT("Card", "About Lexitile");
 const char* const kLegalNotice = " - Copyright (c) 2026 the Lexitile developers.";
-const char* const kLegalNoticeMore =
-    "This program comes with no warranty of any kind, to the extent permitted by law.";
+const char* const kLegalNoticeMore = CARD_TEXT(
+    "Card", "This program comes with no warranty of any kind, to the extent permitted by law.");
 const char* const kSupportNote =
-    "For help, choose File > Help > Host help; the README beside the program says where its "
-    "files are kept.";
-const char* const kRequiresChecker =
+    CARD_TEXT("Card",
+              "For help, choose File > Help > Host help; the README beside the program says where "
+              "its files are kept.");
+const char* const kRequiresChecker = CARD_TEXT(
+    "Card",
     "This program requires that you have Microsoft Word installed as it uses that software's "
-    "spell checking capability.";
-const char* const kTestedWhere =
+    "spell checking capability.");
+const char* const kTestedWhere = CARD_TEXT(
+    "Card",
     "This program has been tested only in Dreamscape using Windows 98 and Word 2000. There is no "
     "guarantee that it will function properly in any other VZones world or withe any other "
-    "version of Windows or Word.";
+    "version of Windows or Word.");
 }  // namespace
 
 std::string HelpText() {

@@ -1,13 +1,16 @@
 #include "core/shell/Tooltips.h"
+#include "core/text/CardText.h"
 
 #include <utility>
 
 namespace lexitile {
 
 namespace {
-const char* const kLetters = "These are the jumbled letters of the word for this round.";
-const char* const kTimeLimit =
-    "Use this drop down list to select the number minutes players have to submit their words";
+const char* const kLetters =
+    CARD_TEXT("Card", "These are the jumbled letters of the word for this round.");
+const char* const kTimeLimit = CARD_TEXT(
+    "Card",
+    "Use this drop down list to select the number minutes players have to submit their words");
 
 // In the order they are set.
 const std::pair<const char*, const char*> kTooltips[] = {
@@ -20,21 +23,27 @@ const std::pair<const char*, const char*> kTooltips[] = {
     {"letter(7)", kLetters},
     {"letter(8)", kLetters},
     {"letter(9)", kLetters},
-    {"ThisWord", "This is the chosen word for this round"},
-    {"REjumble", "Click as often as you like to rejumble the letters of the chosen word"},
-    {"ShowWord", "Click to show the word to all the players and start the game."},
-    {"RandomWord", "Click as often as you liske to select a random word form the list"},
-    {"DeleteWord", "Click to delete the highlighted word from the list"},
-    {"AddWord", "Click to add the word in the box below to the list"},
-    {"WordList", "Click any word on this list to select it - or click the 'Random Word' button"},
-    {"RoundScore", "These are the player scores for the current round"},
-    {"TotalScore", "These are the player cumulative scores over the rounds played so far"},
-    {"ShowRoundScore", "Click to show the scores for this round"},
-    {"ShowTotalScore", "Click to show the scores so far"},
+    {"ThisWord", CARD_TEXT("Card", "This is the chosen word for this round")},
+    {"REjumble",
+     CARD_TEXT("Card", "Click as often as you like to rejumble the letters of the chosen word")},
+    {"ShowWord",
+     CARD_TEXT("Card", "Click to show the word to all the players and start the game.")},
+    {"RandomWord",
+     CARD_TEXT("Card", "Click as often as you liske to select a random word form the list")},
+    {"DeleteWord", CARD_TEXT("Card", "Click to delete the highlighted word from the list")},
+    {"AddWord", CARD_TEXT("Card", "Click to add the word in the box below to the list")},
+    {"WordList",
+     CARD_TEXT("Card",
+               "Click any word on this list to select it - or click the 'Random Word' button")},
+    {"RoundScore", CARD_TEXT("Card", "These are the player scores for the current round")},
+    {"TotalScore",
+     CARD_TEXT("Card", "These are the player cumulative scores over the rounds played so far")},
+    {"ShowRoundScore", CARD_TEXT("Card", "Click to show the scores for this round")},
+    {"ShowTotalScore", CARD_TEXT("Card", "Click to show the scores so far")},
     {"MinsAllowed", kTimeLimit},
     {"TimeLimit", kTimeLimit},
-    {"Countdown", "This is the time elapsed since you started the round"},
-    {"SPCHECK", "Click to spell check the chosen word"},
+    {"Countdown", CARD_TEXT("Card", "This is the time elapsed since you started the round")},
+    {"SPCHECK", CARD_TEXT("Card", "Click to spell check the chosen word")},
 };
 
 void apply(Card& card, bool on) {

@@ -6,15 +6,16 @@
 #include <string_view>
 
 #include "core/spelling/SpellEngine.h"
+#include "core/text/CardText.h"
 #include "core/text/Utf8.h"
 
 namespace lexitile {
 
 namespace {
 
-const char* const kChecking = "Spell Checking in process...";
+const char* const kChecking = CARD_TEXT("Card", "Spell Checking in process...");
 const char* const kFound = "Misspelled words found: ";
-const char* const kFailed = "Error launching spell checker utility";
+const char* const kFailed = CARD_TEXT("Card", "Error launching spell checker utility");
 
 // What a character does to word splitting.
 enum class Kind { Letter, Digit, Apostrophe, Mark, Other };

@@ -10,6 +10,7 @@
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
 #include "core/spelling/SpellCheckText.h"
+#include "core/text/CardText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Lines.h"
 #include "core/text/Trim.h"
@@ -20,16 +21,17 @@ namespace lexitile {
 
 namespace {
 
-const char* const kCheckDuringRound = "You cannot check words while a round is in progress.";
-const char* const kCheckDuringRoundTitle = "Too late!";
-const char* const kResultTitle = "Result of spell check";
+const char* const kCheckDuringRound =
+    CARD_TEXT("Card", "You cannot check words while a round is in progress.");
+const char* const kCheckDuringRoundTitle = CARD_TEXT("Card", "Too late!");
+const char* const kResultTitle = CARD_TEXT("Card", "Result of spell check");
 const char* const kTheWord = "The word ";
 const char* const kSubmitted = "was submitted to the spell checker";
 const char* const kAnd = "and ";
 const char* const kRejected = "was rejected.";
 const char* const kAccepted = "was accepted.";
 
-const char* const kReady = "Ready";
+const char* const kReady = CARD_TEXT("Card", "Ready");
 const char* const kMisspelled = "Misspelled Words: ";
 const char* const kHeadingStart =
     SAY_TEXT("Channel", "The following test words which are spelled differently in British and ");
@@ -43,15 +45,16 @@ const char* const kFromHouseList = SAY_TEXT("Channel", " (house list)");
 const char* const kIndent = "    ";
 const char* const kBetween = "    |";
 const char* const kSpokenPairEnd = "   ";
-const char* const kShowPlayers = "Do you want to show these results to the players?";
-const char* const kTestTitle = "Results of Spell Checker Test";
+const char* const kShowPlayers =
+    CARD_TEXT("Card", "Do you want to show these results to the players?");
+const char* const kTestTitle = CARD_TEXT("Card", "Results of Spell Checker Test");
 
 const char* const kUsingAmerican =
     SAY_TEXT("Channel", "I am using an American English spell checker with this game");
 const char* const kUsingBritish =
     SAY_TEXT("Channel", "I am using a British English spell checker with this game");
-const char* const kSayAmerican = "Say 'Using American'";
-const char* const kSayBritish = "Say 'Using British'";
+const char* const kSayAmerican = CARD_TEXT("Card", "Say 'Using American'");
+const char* const kSayBritish = CARD_TEXT("Card", "Say 'Using British'");
 
 constexpr int kTestPairs = 10;
 
@@ -97,7 +100,7 @@ const std::vector<LanguageSamples>& languageSamples() {
           {"G\u00E4mse", "Gemse"},
           {"nummerieren", "numerieren"},
           {"Stopp", "Stop"}},
-         "Say 'Using new German'",
+         CARD_TEXT("Card", "Say 'Using new German'"),
          SAY_TEXT("Channel",
                   "I am using a German spell checker of the new spelling with this game")},
         {"fr",
@@ -109,7 +112,7 @@ const std::vector<LanguageSamples>& languageSamples() {
           {"dilemme", "dilemne"},
           {"bizarre", "bizzare"},
           {"d\u00E9veloppement", "d\u00E9velopement"}},
-         "Say 'Using classical French'",
+         CARD_TEXT("Card", "Say 'Using classical French'"),
          SAY_TEXT("Channel",
                   "I am using a French spell checker of the classical spelling with this game")},
         {"es",
@@ -141,7 +144,7 @@ const std::vector<LanguageSamples>& languageSamples() {
           {"categorie", "kategorie"},
           {"actie", "aktie"},
           {"product", "produkt"}},
-         "Say 'Using Dutch of the Netherlands'",
+         CARD_TEXT("Card", "Say 'Using Dutch of the Netherlands'"),
          SAY_TEXT("Channel", "I am using a Dutch spell checker of the Netherlands with this game")},
         {"pt",
          kNew,
@@ -151,7 +154,7 @@ const std::vector<LanguageSamples>& languageSamples() {
           {"\u00F3timo", "\u00F3ptimo"},
           {"dire\u00E7\u00E3o", "direc\u00E7\u00E3o"},
           {"atual", "actual"}},
-         "Say 'Using Portuguese of Portugal'",
+         CARD_TEXT("Card", "Say 'Using Portuguese of Portugal'"),
          SAY_TEXT("Channel", "I am using a Portuguese spell checker of Portugal with this game")},
         {"sv",
          kRight,

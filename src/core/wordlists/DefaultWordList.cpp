@@ -4,23 +4,26 @@
 #include <vector>
 
 #include "core/shell/TextFile.h"
+#include "core/text/CardText.h"
 #include "core/text/Lines.h"
 #include "data/DefaultWords.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kCreating = "Creating Word List";
-const char* const kReady = "Ready";
-const char* const kRefusal = "You cannot mess with the word list while a round is in progress.";
-const char* const kRefusalTitle = "SLAP ON THE WRIST";
-const char* const kConfirmTitle = "Restore Default WordList";
-const std::vector<std::string> kConfirmLines = {"This will restore the default list of words",
-                                                "which will overwrite any words",
-                                                "you have added and restore any",
-                                                "you have deleted from the default list.",
-                                                "",
-                                                "Are you sure you want to do this?"};
+const char* const kCreating = CARD_TEXT("Card", "Creating Word List");
+const char* const kReady = CARD_TEXT("Card", "Ready");
+const char* const kRefusal =
+    CARD_TEXT("Card", "You cannot mess with the word list while a round is in progress.");
+const char* const kRefusalTitle = CARD_TEXT("Card", "SLAP ON THE WRIST");
+const char* const kConfirmTitle = CARD_TEXT("Card", "Restore Default WordList");
+const std::vector<std::string> kConfirmLines = {
+    CARD_TEXT("Card", "This will restore the default list of words"),
+    CARD_TEXT("Card", "which will overwrite any words"),
+    CARD_TEXT("Card", "you have added and restore any"),
+    CARD_TEXT("Card", "you have deleted from the default list."),
+    CARD_TEXT("Card", ""),
+    CARD_TEXT("Card", "Are you sure you want to do this?")};
 const char* const kNotWritten =
     "The word list file \"nineletterwordlist.txt\" could not be written (%s). The default "
     "words are on the card, and Lexitile will try to save them again when it closes.";

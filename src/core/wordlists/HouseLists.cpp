@@ -9,13 +9,14 @@
 
 #include "core/rules/Languages.h"
 #include "core/shell/TextFile.h"
+#include "core/text/CardText.h"
 #include "core/text/Lines.h"
 #include "data/NeverSayDefaults.h"
 
 namespace lexitile {
 
 namespace {
-const char* const kTitle = "House lists";
+const char* const kTitle = CARD_TEXT("Card", "House lists");
 const char* const kNotAWord =
     "\"%s\" is not a word of 3 to 9 letters; the house lists stay as "
     "they were.";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shell/TextFile.h"
+#include "core/text/CardText.h"
 #include "core/text/Fields.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
@@ -21,18 +22,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kSave = "Save";
-const char* const kOpen = "Open";
-const char* const kDelete = "Delete";
+const char* const kSave = CARD_TEXT("Card", "Save");
+const char* const kOpen = CARD_TEXT("Card", "Open");
+const char* const kDelete = CARD_TEXT("Card", "Delete");
 
-const char* const kNoName = "Please enter a file name";
-const char* const kNoNameTitle = "A file name would be nice.";
-const char* const kOverwrite = "Do you want to overwrite the existing file?";
-const char* const kOverwriteTitle = "File already exits.";
-const char* const kNotPlainName =
+const char* const kNoName = CARD_TEXT("Card", "Please enter a file name");
+const char* const kNoNameTitle = CARD_TEXT("Card", "A file name would be nice.");
+const char* const kOverwrite = CARD_TEXT("Card", "Do you want to overwrite the existing file?");
+const char* const kOverwriteTitle = CARD_TEXT("Card", "File already exits.");
+const char* const kNotPlainName = CARD_TEXT(
+    "Card",
     "A word list is kept in the game's own folder, so its name cannot contain \"/\", \"\\\", "
-    "\"..\" or control characters. Please choose another name.";
-const char* const kNotPlainNameTitle = "Stay where you are!";
+    "\"..\" or control characters. Please choose another name.");
+const char* const kNotPlainNameTitle = CARD_TEXT("Card", "Stay where you are!");
 const char* const kFileErrorTitle = "Lexitile";
 const char* const kNotSaved = "The word list \"%n\" could not be saved (%e).";
 const char* const kNotOpened =

@@ -9,6 +9,7 @@
 #include "core/rules/Judge.h"
 #include "core/shell/TextFile.h"
 #include "core/spelling/SpellCheckText.h"
+#include "core/text/CardText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Lines.h"
 #include "core/wordlists/DefaultWordList.h"
@@ -18,31 +19,48 @@ namespace lexitile {
 
 namespace {
 
-const char* const kRefusal =
-    "This is not something you want to do while you have a games in progress - believe me!";
-const char* const kRefusalTitle = "Warning, Warning, Warning!!!";
-const char* const kConfirmTitle = "Spell check the entire word list?";
+const char* const kRefusal = CARD_TEXT(
+    "Card",
+    "This is not something you want to do while you have a games in progress - believe me!");
+const char* const kRefusalTitle = CARD_TEXT("Card", "Warning, Warning, Warning!!!");
+const char* const kConfirmTitle = CARD_TEXT("Card", "Spell check the entire word list?");
 const std::vector<std::string> kConfirmLines = {
-    "This procedure will spell check every word on your current wordlist and remove those words "
-    "rejected by the spell checker.",
-    "If the word list is very long then this could take some time and it's not a good idea to do "
-    "it while you have a game in progress.",
-    "You do have the option to spell check your chosen word with the 'Check' button and this "
-    "will be much faster and less disruptive if you are in the middle of a game.",
-    "If you are planning to spell check the default list of 9000 words note the following "
-    "please ...",
-    "    1. The words were all selected from the official Hoyle WordOX dictionary.",
-    "    2. Despite this your spell checker will reject about one third of them.",
-    "    3. This program excludes the parent nine letter word from in-game spell checking.",
-    "    4. Rejected words will be saved in the file 'badspelling.txt' in the same directory as "
-    "your game.",
-    "           You can copy and paste them into Word, run a spell check and add them to your "
-    "custom dictionary.",
-    "Are you sure you want to continue ?"};
+    CARD_TEXT("Card",
+              "This procedure will spell check every word on your current wordlist and remove "
+              "those words "
+              "rejected by the spell checker."),
+    CARD_TEXT("Card",
+              "If the word list is very long then this could take some time and it's not a good "
+              "idea to do "
+              "it while you have a game in progress."),
+    CARD_TEXT(
+        "Card",
+        "You do have the option to spell check your chosen word with the 'Check' button and this "
+        "will be much faster and less disruptive if you are in the middle of a game."),
+    CARD_TEXT(
+        "Card",
+        "If you are planning to spell check the default list of 9000 words note the following "
+        "please ..."),
+    CARD_TEXT("Card",
+              "    1. The words were all selected from the official Hoyle WordOX dictionary."),
+    CARD_TEXT("Card",
+              "    2. Despite this your spell checker will reject about one third of them."),
+    CARD_TEXT(
+        "Card",
+        "    3. This program excludes the parent nine letter word from in-game spell checking."),
+    CARD_TEXT("Card",
+              "    4. Rejected words will be saved in the file 'badspelling.txt' in the same "
+              "directory as "
+              "your game."),
+    CARD_TEXT(
+        "Card",
+        "           You can copy and paste them into Word, run a spell check and add them to your "
+        "custom dictionary."),
+    CARD_TEXT("Card", "Are you sure you want to continue ?")};
 const char* const kGettingWords = "Getting Words from list ";
 const char* const kRemoving = "Removing ";
-const char* const kNoRejects = "No words were rejected.";
-const char* const kCompleteTitle = "Spell check complete";
+const char* const kNoRejects = CARD_TEXT("Card", "No words were rejected.");
+const char* const kCompleteTitle = CARD_TEXT("Card", "Spell check complete");
 const char* const kRejectsNotWritten =
     "The rejected words could not be written to \"badspelling.txt\" (%e), so none of them was "
     "taken off the word list.";

@@ -5,6 +5,7 @@
 
 #include "core/rules/Tiles.h"
 #include "core/spelling/SpellCheckText.h"
+#include "core/text/CardText.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Trim.h"
 #include "core/text/Utf8.h"
@@ -14,26 +15,28 @@ namespace lexitile {
 
 namespace {
 
-const char* const kReady = "Ready";
+const char* const kReady = CARD_TEXT("Card", "Ready");
 
-const char* const kAddDuringRound = "You cannot add a word while a round is in progress.";
-const char* const kAddDuringRoundTitle = "Keep your eye on the game.";
-const char* const kNotNine = "The word does not have nine letters";
-const char* const kNotNineTitle = "Can't you count???";
+const char* const kAddDuringRound =
+    CARD_TEXT("Card", "You cannot add a word while a round is in progress.");
+const char* const kAddDuringRoundTitle = CARD_TEXT("Card", "Keep your eye on the game.");
+const char* const kNotNine = CARD_TEXT("Card", "The word does not have nine letters");
+const char* const kNotNineTitle = CARD_TEXT("Card", "Can't you count???");
 const char* const kNotLetters =
-    "The word contains invalid characters. Only the letters A-Z are allowed.";
-const char* const kNotLettersTitle = "That's not a word!!!";
+    CARD_TEXT("Card", "The word contains invalid characters. Only the letters A-Z are allowed.");
+const char* const kNotLettersTitle = CARD_TEXT("Card", "That's not a word!!!");
 const char* const kNotTiles = "The word contains invalid characters. Only the letters of the ";
 const char* const kNotTilesEnd = " tiles are allowed.";
 const char* const kTwice =
-    "The word is already on the list. There's not much sense in having it twice";
-const char* const kTwiceTitle = "I beat you to it!!!";
-const char* const kUnknownWord =
-    "The spellchecker does not recognise this word. Do you want to add it anyway?";
-const char* const kUnknownWordTitle = "Spell Check Error";
+    CARD_TEXT("Card", "The word is already on the list. There's not much sense in having it twice");
+const char* const kTwiceTitle = CARD_TEXT("Card", "I beat you to it!!!");
+const char* const kUnknownWord = CARD_TEXT(
+    "Card", "The spellchecker does not recognise this word. Do you want to add it anyway?");
+const char* const kUnknownWordTitle = CARD_TEXT("Card", "Spell Check Error");
 
-const char* const kDeleteDuringRound = "You cannot delete a word while a round is in progress.";
-const char* const kDeleteDuringRoundTitle = "Naughty naughty";
+const char* const kDeleteDuringRound =
+    CARD_TEXT("Card", "You cannot delete a word while a round is in progress.");
+const char* const kDeleteDuringRoundTitle = CARD_TEXT("Card", "Naughty naughty");
 
 constexpr std::size_t kWordLength = 9;
 

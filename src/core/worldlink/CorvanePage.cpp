@@ -6,6 +6,7 @@
 #include "core/shell/Announcement.h"
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
+#include "core/text/CardText.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
@@ -13,7 +14,8 @@ namespace lexitile {
 namespace {
 const char* const kDownload =
     SAY_TEXT("Channel", "This host program may be downloaded from Corvane's Home Page at ");
-const char* const kNoHomePage = "No home page set: Options > Home page and address";
+const char* const kNoHomePage =
+    CARD_TEXT("Card", "No home page set: Options > Home page and address");
 }  // namespace
 
 void CvpageClick(Card& card, Ports& ports) {

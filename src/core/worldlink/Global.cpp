@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/shell/Numbers.h"
+#include "core/text/CardText.h"
 #include "core/text/CodePage.h"
 #include "core/text/LetterCase.h"
 #include "core/text/Utf8.h"
@@ -15,7 +16,7 @@ namespace {
 // long or this many sends in a row the text is given up.
 constexpr double kGiveUpSeconds = 5.0;
 constexpr int kGiveUpSends = 1000;
-const char* const kNotAccepted = "The world did not accept the text";
+const char* const kNotAccepted = CARD_TEXT("Card", "The world did not accept the text");
 // How often the wait for sending looks again: a round's clock then starts at most this late.
 constexpr double kSendingLookSeconds = 0.05;
 // Short: the card's status line is narrow.
