@@ -17,6 +17,7 @@
 #include "core/results/UtcText.h"
 #include "engines/results/ReadableRows.h"
 #include "engines/results/SqliteStatement.h"
+#include "engines/results/SqliteTransaction.h"
 #include "engines/results/WalCheckpointer.h"
 
 namespace lexitile {
@@ -136,6 +137,18 @@ DELETE FROM player_totals;
 // The tables a round is kept in, in an order in which each row's references come first. The
 // words had a table of their own before version 3.
 const char* const kCarriedTables[] = {"seasons", "runs", "rounds", "round_players", "words"};
+
+// The writes waiting to be handed on (see HandOn). Made with the first mark, so a file no
+// other store is fed from stays as it was, and a Lexitile before it reads the file as ever.
+const char* const kHandOnTable = R"sql(
+CREATE TABLE IF NOT EXISTS hand_on(
+    seq INTEGER PRIMARY KEY,
+    kind INTEGER NOT NULL,
+    id TEXT NOT NULL,
+    round_id INTEGER NOT NULL DEFAULT 0,
+    season_name TEXT NOT NULL DEFAULT '',
+    started_utc TEXT NOT NULL DEFAULT '')
+)sql";
 
 const char* const kFirstSeason = "Season 1";
 const char* const kDamaged =
@@ -657,25 +670,74 @@ bool SqliteResultsStore::ensureOpen() {
 }
 
 std::optional<std::string> SqliteResultsStore::keepRound(const RoundRecord& round) {
+    return keepRound(round, {});
+}
+
+std::optional<std::string> SqliteResultsStore::keepRound(const RoundRecord& round,
+                                                         const std::string& handOnId) {
     if (!ensureOpen())
         return std::string(kNotOpen);
-    if (auto failure = exec("BEGIN IMMEDIATE"))
-        return failure;
+    SqliteTransaction transaction(db_);
+    if (transaction.failure())
+        return transaction.failure();
     const std::int64_t runBefore = runId_;
-    std::optional<std::string> failure = writeRound(round);
+    std::int64_t roundId = 0;
+    std::optional<std::string> failure = writeRound(round, roundId);
     if (!failure)
-        failure = exec("COMMIT");
-    if (failure) {
-        exec("ROLLBACK");
+        failure = markHandOn(HandOn::Kind::Round, handOnId, roundId);
+    if (!failure)
+        failure = transaction.commit();
+    if (failure)
         runId_ = runBefore;
-    }
     return failure;
 }
 
-std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& round) {
+std::optional<std::string> SqliteResultsStore::markHandOn(HandOn::Kind kind, const std::string& id,
+                                                          std::int64_t roundId,
+                                                          const std::string& seasonName,
+                                                          const std::string& startedUtc) {
+    if (id.empty())
+        return std::nullopt;
+    if (auto failure = exec(kHandOnTable))
+        return failure;
+    SqliteStatement insert(db_,
+                           "INSERT INTO hand_on(kind, id, round_id, season_name, started_utc) "
+                           "VALUES(?1, ?2, ?3, ?4, ?5)");
+    insert.bind(1, static_cast<std::int64_t>(kind)).bind(2, id).bind(3, roundId);
+    insert.bind(4, seasonName).bind(5, startedUtc);
+    if (insert.step() != SQLITE_DONE)
+        return lastError();
+    return std::nullopt;
+}
+
+std::vector<HandOn> SqliteResultsStore::handOns() {
+    std::vector<HandOn> out;
+    if (!db_)
+        return out;
+    // No table (the statement not made) when nothing was ever marked.
+    SqliteStatement query(db_,
+                          "SELECT seq, kind, id, round_id, season_name, started_utc FROM hand_on "
+                          "ORDER BY seq");
+    while (query.ok() && query.step() == SQLITE_ROW)
+        out.push_back({query.integer(0), static_cast<HandOn::Kind>(query.integer(1)), query.text(2),
+                       query.integer(3), query.text(4), query.text(5)});
+    return out;
+}
+
+std::optional<std::string> SqliteResultsStore::handedOver(std::int64_t seq) {
+    if (!db_)
+        return std::string(kNotOpen);
+    SqliteStatement drop(db_, "DELETE FROM hand_on WHERE seq = ?1");
+    if (drop.bind(1, seq).step() != SQLITE_DONE)
+        return lastError();
+    return std::nullopt;
+}
+
+std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& round,
+                                                          std::int64_t& roundId) {
     std::optional<Season> season = currentSeason();
     if (!season) {
-        if (auto failure = startSeason(kFirstSeason, round.startedUtc))
+        if (auto failure = insertSeason(kFirstSeason, round.startedUtc))
             return failure;
         season = currentSeason();
         if (!season)
@@ -699,7 +761,7 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
     insertRound.bind(11, round.language);
     if (insertRound.step() != SQLITE_DONE)
         return lastError();
-    const std::int64_t roundId = sqlite3_last_insert_rowid(db_);
+    roundId = sqlite3_last_insert_rowid(db_);
 
     SqliteStatement insertPlayer(db_,
                                  "INSERT INTO round_players(round_id, player, points, "
@@ -847,8 +909,25 @@ std::vector<Season> SqliteResultsStore::seasons() {
 
 std::optional<std::string> SqliteResultsStore::startSeason(const std::string& name,
                                                            const std::string& startedUtc) {
+    return startSeason(name, startedUtc, {});
+}
+
+std::optional<std::string> SqliteResultsStore::startSeason(const std::string& name,
+                                                           const std::string& startedUtc,
+                                                           const std::string& handOnId) {
     if (!ensureOpen())
         return std::string(kNotOpen);
+    SqliteTransaction transaction(db_);
+    if (transaction.failure())
+        return transaction.failure();
+    std::optional<std::string> failure = insertSeason(name, startedUtc);
+    if (!failure)
+        failure = markHandOn(HandOn::Kind::Season, handOnId, 0, name, startedUtc);
+    return failure ? failure : transaction.commit();
+}
+
+std::optional<std::string> SqliteResultsStore::insertSeason(const std::string& name,
+                                                            const std::string& startedUtc) {
     SqliteStatement insert(db_, "INSERT INTO seasons(name, started_utc) VALUES(?1, ?2)");
     if (insert.bind(1, name).bind(2, startedUtc).step() != SQLITE_DONE)
         return lastError();
@@ -883,16 +962,20 @@ std::optional<RoundRecord> SqliteResultsStore::findRound(std::int64_t id) {
 }
 
 std::optional<std::string> SqliteResultsStore::correctRound(const RoundRecord& round) {
+    return correctRound(round, {});
+}
+
+std::optional<std::string> SqliteResultsStore::correctRound(const RoundRecord& round,
+                                                            const std::string& handOnId) {
     if (!db_)
         return std::string(kRoundNotInFile);
-    if (auto failure = exec("BEGIN IMMEDIATE"))
-        return failure;
+    SqliteTransaction transaction(db_);
+    if (transaction.failure())
+        return transaction.failure();
     std::optional<std::string> failure = rewriteRound(round);
     if (!failure)
-        failure = exec("COMMIT");
-    if (failure)
-        exec("ROLLBACK");
-    return failure;
+        failure = markHandOn(HandOn::Kind::Correction, handOnId, round.id);
+    return failure ? failure : transaction.commit();
 }
 
 std::optional<std::string> SqliteResultsStore::rewriteRound(const RoundRecord& round) {
