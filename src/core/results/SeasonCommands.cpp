@@ -9,6 +9,7 @@
 #include "core/rounds/OutputQueue.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/TextsPort.h"
+#include "core/text/Filled.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 
@@ -27,9 +28,7 @@ const char* const kSeasonFailed = "The new season could not be started: ";
 const char* const kSeasonBegun = " has begun";
 
 std::string withName(const char* text, const std::string& name) {
-    std::string out = text;
-    out.replace(out.find("%s"), 2, name);
-    return out;
+    return Filled(text, {name});
 }
 }  // namespace
 

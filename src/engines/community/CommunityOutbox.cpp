@@ -8,6 +8,7 @@
 #include "engines/community/CommunityStore.h"
 #include "engines/results/SqliteStatement.h"
 #include "engines/results/SqliteTransaction.h"
+#include "engines/results/StoredJson.h"
 
 namespace lexitile {
 

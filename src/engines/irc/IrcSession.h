@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engines/Backoff.h"
 #include "engines/irc/FloodGate.h"
 #include "engines/irc/IrcMessage.h"
 
@@ -113,7 +114,7 @@ private:
     std::deque<Outgoing> queue_;
     std::size_t dropped_ = 0;
     FloodGate gate_;
-    double retry_ = kFirstRetry;
+    Backoff retry_{kFirstRetry, kLastRetry};
     std::deque<std::string> lines_;
 };
 

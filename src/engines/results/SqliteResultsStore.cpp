@@ -15,9 +15,11 @@
 #include "core/results/Leaderboard.h"
 #include "core/results/Sitting.h"
 #include "core/results/UtcText.h"
+#include "core/text/Filled.h"
 #include "engines/results/ReadableRows.h"
 #include "engines/results/SqliteStatement.h"
 #include "engines/results/SqliteTransaction.h"
+#include "engines/results/StoredJson.h"
 #include "engines/results/WalCheckpointer.h"
 
 namespace lexitile {
@@ -206,12 +208,6 @@ std::string roundsSaved(std::int64_t rounds, std::optional<std::int64_t> held) {
     return std::to_string(rounds) + (rounds == 1 ? " round was" : " rounds were");
 }
 
-std::string filled(std::string text, std::initializer_list<std::string> values) {
-    for (const std::string& value : values)
-        text.replace(text.find("%s"), 2, value);
-    return text;
-}
-
 // The last reason noted by a step below, taken back to be told in a whole sentence.
 std::string takeLast(std::vector<std::string>& notes, const std::string& otherwise) {
     if (notes.empty())
@@ -231,36 +227,6 @@ std::string stampOf(const std::string& utc) {
             stamp += c;
     }
     return stamp;
-}
-
-// The player's words as version 3 keeps them, written as SQLite's own json_array() writes
-// them: quotes, backslashes and control characters escaped, every other byte as it is.
-void wordsJson(const std::vector<JudgedWord>& words, std::string& out) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out = "[";
-    for (const JudgedWord& word : words) {
-        out += out.size() > 1 ? ",[" : "[";
-        for (const std::string* text : {&word.word, &word.verdict}) {
-            out += '"';
-            for (const char c : *text) {
-                const auto byte = static_cast<unsigned char>(c);
-                if (c == '"' || c == '\\') {
-                    out += '\\';
-                    out += c;
-                } else if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xf];
-                } else {
-                    out += c;
-                }
-            }
-            out += "\",";
-        }
-        out += std::to_string(word.points);
-        out += ']';
-    }
-    out += ']';
 }
 
 LeaderRow leaderRowOf(const SqliteStatement& row) {
@@ -357,7 +323,7 @@ SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, std::ostrea
     : file_(std::move(file)), openedUtc_(UtcText(nowUtc)), log_(log) {
     if (const std::optional<std::string> why = folderNotWritable(file_)) {
         unusable_ = true;
-        problems_.push_back(filled(kUnusable, {file_.string(), *why}));
+        problems_.push_back(Filled(kUnusable, {file_.string(), *why}));
         return;
     }
     // A file there is is checked now, so the host hears of damage at once; a new one is made
@@ -369,11 +335,11 @@ SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, std::ostrea
     if (openExisting(why) == Opened::Damaged && moveAside(why)) {
         std::optional<std::int64_t> held;
         if (const std::int64_t saved = carryOver(*movedAside_, held); saved > 0)
-            problems_.push_back(filled(kCarried, {file_.string(), roundsSaved(saved, held),
+            problems_.push_back(Filled(kCarried, {file_.string(), roundsSaved(saved, held),
                                                   movedAside_->filename().string()}));
         else
             problems_.push_back(
-                filled(kDamaged, {file_.string(), why, movedAside_->filename().string()}));
+                Filled(kDamaged, {file_.string(), why, movedAside_->filename().string()}));
     }
     // Kept as it is and reported: unusable, but perhaps not damaged.
     unusable_ = !db_ && !movedAside_;
@@ -461,7 +427,7 @@ SqliteResultsStore::Opened SqliteResultsStore::openExisting(std::string& why) {
         default:
             why = kCannotOpen;
     }
-    problems_.push_back(filled(kUnusable, {name, why}));
+    problems_.push_back(Filled(kUnusable, {name, why}));
     return Opened::Unusable;
 }
 
@@ -481,7 +447,7 @@ bool SqliteResultsStore::moveAside(const std::string& why) {
     fs::rename(file_, target, error);
     if (error) {
         problems_.push_back(
-            filled(kUnusable, {file_.string(), why + "; " + reasonOf(error.value())}));
+            Filled(kUnusable, {file_.string(), why + "; " + reasonOf(error.value())}));
         return false;
     }
     // Its journal belongs to it: a new file must not pick it up.
@@ -602,14 +568,14 @@ bool SqliteResultsStore::openNew() {
     const std::string name = file_.string();
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        problems_.push_back(filled(kUnusable, {name, lastError()}));
+        problems_.push_back(Filled(kUnusable, {name, lastError()}));
         close();
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
     if (!migrate()) {
         const std::string why = takeLast(problems_, lastError());
-        problems_.push_back(filled(kUnusable, {name, why}));
+        problems_.push_back(Filled(kUnusable, {name, why}));
         close();
         return false;
     }
@@ -773,7 +739,7 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
         return lastError();
     std::string words;
     for (const PlayerRound& player : round.players) {
-        wordsJson(player.words, words);
+        words = WordsJson(player.words);
         insertPlayer.bind(1, roundId).bind(2, player.name).bind(3, std::int64_t{player.points});
         insertPlayer.bind(4, player.rawText);
         insertPlayer.bind(5, static_cast<std::int64_t>(player.rawLeftOut)).bind(6, words);
@@ -1009,7 +975,7 @@ std::optional<std::string> SqliteResultsStore::rewriteRound(const RoundRecord& r
         return lastError();
     std::string words;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        wordsJson(round.players[i].words, words);
+        words = WordsJson(round.players[i].words);
         update.bind(1, rows[i]).bind(2, std::int64_t{round.players[i].points}).bind(3, words);
         if (update.step() != SQLITE_DONE)
             return lastError();
