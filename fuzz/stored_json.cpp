@@ -1,6 +1,6 @@
-// The JSON strings, from any bytes: what the stores keep (a player's words) and what the live
-// page gets is always valid JSON that reads back as the text, with broken UTF-8 and NUL
-// replaced; SQLite's own JSON functions read the stored words back the same.
+// The JSON strings, from any bytes: a player's words as the SQLite files keep them read back
+// byte for byte (to a NUL); what the community server and the live page get is always valid JSON
+// that reads back as the text, with broken UTF-8 (and NUL, for the server) replaced.
 #include <sqlite3.h>
 
 #include <cstddef>
@@ -11,7 +11,8 @@
 #include "common/Check.h"
 #include "core/text/JsonText.h"
 #include "core/text/Utf8.h"
-#include "engines/results/StoredJson.h"
+#include "engines/community/ServerJson.h"
+#include "engines/results/SqliteWordsJson.h"
 
 using namespace lexitile;
 
@@ -61,17 +62,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const bool clean = Clean(text);
 
-    const std::string stored = StoredJson(StoredText(text));
+    const std::string stored = ServerJson(ServerText(text));
     const auto parsed = nlohmann::json::parse(stored, nullptr, false);
     FUZZ_CHECK(!parsed.is_discarded() && parsed.is_string());
     FUZZ_CHECK(Clean(parsed.get<std::string>()));
     if (clean)
         FUZZ_CHECK(parsed.get<std::string>() == text);
 
-    const std::string words = WordsJson({{std::string(text), "accepted", 3}});
-    const std::string word = ReadBySqlite(words, "$[0][0]");
-    FUZZ_CHECK(word == parsed.get<std::string>());
+    static SqliteWordsJson kept(Memory());
+    const std::string words = kept.of({{std::string(text), "accepted", 3}});
+    // SQLite reads a word back to its first NUL, as it always has.
+    FUZZ_CHECK(ReadBySqlite(words, "$[0][0]") == text.substr(0, text.find('\0')));
     FUZZ_CHECK(ReadBySqlite(words, "$[0][2]") == "3");
+    const auto serverWords = nlohmann::json::parse(
+        ServerJson(ServerWords({{std::string(text), "accepted", 3}})), nullptr, false);
+    FUZZ_CHECK(!serverWords.is_discarded() && serverWords[0][0] == parsed);
 
     // The live page's: valid JSON, and nothing a page could take for markup or a line's end.
     const std::string live = JsonText(text);

@@ -29,7 +29,7 @@ packages=(
     chromium python3
     # the community's shared season: libpq, and a real server for its tests
     libpq-dev postgresql-15
-    # the JSON the results file, the outbox and the server keep
+    # the JSON sent to the community server
     nlohmann-json3-dev
     # the live page's QR code for phones
     libqrencode-dev

@@ -8,7 +8,7 @@
 #include "engines/community/CommunityStore.h"
 #include "engines/results/SqliteStatement.h"
 #include "engines/results/SqliteTransaction.h"
-#include "engines/results/StoredJson.h"
+#include "engines/results/SqliteWordsJson.h"
 
 namespace lexitile {
 
@@ -84,12 +84,7 @@ CommunityOutbox::~CommunityOutbox() {
 }
 
 std::optional<std::string> CommunityOutbox::exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return std::nullopt;
-    std::string error = message ? message : sqlite3_errmsg(db_);
-    sqlite3_free(message);
-    return error;
+    return SqliteExec(db_, sql);
 }
 
 std::optional<std::string> CommunityOutbox::open() {
@@ -164,9 +159,12 @@ std::optional<std::string> CommunityOutbox::insert(const RoundRecord& round, con
     SqliteStatement player(db_,
                            "INSERT INTO waiting_players(seq, ord, player, points, raw_text, "
                            "raw_left_out, words) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+    SqliteWordsJson wordsJson(db_);
     std::int64_t ord = 0;
     for (const PlayerRound& p : round.players) {
-        const std::string words = WordsJson(p.words);
+        const std::string words = wordsJson.of(p.words);
+        if (words.empty())
+            return std::string(sqlite3_errmsg(db_));
         player.bind(1, seq).bind(2, ord++).bind(3, p.name).bind(4, std::int64_t{p.points});
         player.bind(5, p.rawText).bind(6, static_cast<std::int64_t>(p.rawLeftOut));
         player.bind(7, words);

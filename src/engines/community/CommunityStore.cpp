@@ -9,7 +9,7 @@
 #include "core/results/Sitting.h"
 #include "core/text/Filled.h"
 #include "engines/community/CommunityTexts.h"
-#include "engines/results/StoredJson.h"
+#include "engines/community/ServerJson.h"
 
 namespace lexitile {
 
@@ -106,10 +106,10 @@ LeaderRow leaderRowOf(const PgResult& rows, int row, int first) {
 std::string playersJson(const RoundRecord& round) {
     nlohmann::json players = nlohmann::json::array();
     for (const PlayerRound& player : round.players)
-        players.push_back(nlohmann::json::array({StoredText(player.name), player.points,
-                                                 StoredText(player.rawText), player.rawLeftOut,
-                                                 WordsValue(player.words)}));
-    return StoredJson(players);
+        players.push_back(nlohmann::json::array({ServerText(player.name), player.points,
+                                                 ServerText(player.rawText), player.rawLeftOut,
+                                                 ServerWords(player.words)}));
+    return ServerJson(players);
 }
 
 const char* const kTotalsColumns =
@@ -199,8 +199,8 @@ PgResult CommunityStore::putTotals(const std::string& season, const std::string&
     nlohmann::json rows = nlohmann::json::array();
     for (const auto& [name, row] : totals)
         rows.push_back(
-            nlohmann::json::array({StoredText(name), row.points, row.rounds, row.wordsAccepted,
-                                   StoredText(row.bestWord), row.bestWordPoints, row.nines}));
+            nlohmann::json::array({ServerText(name), row.points, row.rounds, row.wordsAccepted,
+                                   ServerText(row.bestWord), row.bestWordPoints, row.nines}));
     return db_.exec(
         "INSERT INTO player_totals(season_id, world, player, points, rounds, words_accepted, "
         "best_word, best_points, nines) SELECT $1::bigint, $2, e->>0, (e->>1)::bigint, "
@@ -209,7 +209,7 @@ PgResult CommunityStore::putTotals(const std::string& season, const std::string&
         "DO UPDATE SET points = excluded.points, rounds = excluded.rounds, "
         "words_accepted = excluded.words_accepted, best_word = excluded.best_word, "
         "best_points = excluded.best_points, nines = excluded.nines",
-        {season, world, StoredJson(rows)});
+        {season, world, ServerJson(rows)});
 }
 
 std::optional<std::string> CommunityStore::beginWrite(PgTransaction& transaction) {
@@ -285,13 +285,13 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
         // The names as JSON, to read what the season holds for them.
         nlohmann::json names = nlohmann::json::array();
         for (const auto& [name, row] : totals)
-            names.push_back(StoredText(name));
+            names.push_back(ServerText(name));
         // A join, not a list to look through for each row: 2,000 names against 2,000 rows.
         result = db_.exec(std::string("SELECT ") + kTotalsColumns +
                               " FROM player_totals JOIN (SELECT jsonb_array_elements_text("
                               "$3::jsonb) AS player) AS named USING (player) "
                               "WHERE season_id = $1::bigint AND world = $2",
-                          {seasonText, round.world, StoredJson(names)});
+                          {seasonText, round.world, ServerJson(names)});
         if (!result.ok())
             return failed(result);
         for (int i = 0; i < result.rows(); ++i) {

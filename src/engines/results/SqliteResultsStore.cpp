@@ -19,7 +19,7 @@
 #include "engines/results/ReadableRows.h"
 #include "engines/results/SqliteStatement.h"
 #include "engines/results/SqliteTransaction.h"
-#include "engines/results/StoredJson.h"
+#include "engines/results/SqliteWordsJson.h"
 #include "engines/results/WalCheckpointer.h"
 
 namespace lexitile {
@@ -363,12 +363,9 @@ std::string SqliteResultsStore::lastError() const {
 }
 
 std::optional<std::string> SqliteResultsStore::exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return std::nullopt;
-    std::string error = message ? message : lastError();
-    sqlite3_free(message);
-    return error;
+    if (!db_)
+        return lastError();
+    return SqliteExec(db_, sql);
 }
 
 void SqliteResultsStore::logSqlite(const std::string& what) {
@@ -605,13 +602,10 @@ bool SqliteResultsStore::migrate() {
     }
     for (std::int64_t v = from; v < kSchemaVersion; ++v) {
         const std::string bump = "PRAGMA user_version = " + std::to_string(v + 1);
-        if (exec("BEGIN IMMEDIATE"))
+        SqliteTransaction step(db_);
+        if (step.failure() || exec(kMigrations[static_cast<std::size_t>(v)]) ||
+            exec(bump.c_str()) || step.commit())
             return false;
-        if (exec(kMigrations[static_cast<std::size_t>(v)]) || exec(bump.c_str()) ||
-            exec("COMMIT")) {
-            exec("ROLLBACK");
-            return false;
-        }
     }
     return true;
 }
@@ -737,9 +731,11 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
     SqliteStatement put(db_, kPutTotals);
     if (!insertPlayer.ok() || !heldTotals.ok() || !put.ok())
         return lastError();
+    SqliteWordsJson wordsJson(db_);
     std::string words;
     for (const PlayerRound& player : round.players) {
-        words = WordsJson(player.words);
+        if ((words = wordsJson.of(player.words)).empty())
+            return lastError();
         insertPlayer.bind(1, roundId).bind(2, player.name).bind(3, std::int64_t{player.points});
         insertPlayer.bind(4, player.rawText);
         insertPlayer.bind(5, static_cast<std::int64_t>(player.rawLeftOut)).bind(6, words);
@@ -973,9 +969,11 @@ std::optional<std::string> SqliteResultsStore::rewriteRound(const RoundRecord& r
     SqliteStatement update(db_, "UPDATE round_players SET points = ?2, words = ?3 WHERE id = ?1");
     if (!update.ok())
         return lastError();
+    SqliteWordsJson wordsJson(db_);
     std::string words;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        words = WordsJson(round.players[i].words);
+        if ((words = wordsJson.of(round.players[i].words)).empty())
+            return lastError();
         update.bind(1, rows[i]).bind(2, std::int64_t{round.players[i].points}).bind(3, words);
         if (update.step() != SQLITE_DONE)
             return lastError();

@@ -24,8 +24,6 @@ public:
     std::optional<std::string> commit();
 
 private:
-    std::optional<std::string> run(const char* sql);
-
     sqlite3* db_;
     std::optional<std::string> failure_;
     bool open_ = false;

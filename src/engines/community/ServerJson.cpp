@@ -1,9 +1,9 @@
-// The stores' JSON: see StoredJson.h.
-#include "engines/results/StoredJson.h"
+// The JSON sent to the community's server: see ServerJson.h.
+#include "engines/community/ServerJson.h"
 
 namespace lexitile {
 
-std::string StoredText(std::string_view text) {
+std::string ServerText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
@@ -15,20 +15,16 @@ std::string StoredText(std::string_view text) {
     return out;
 }
 
-std::string StoredJson(const nlohmann::json& value) {
+std::string ServerJson(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::json WordsValue(const std::vector<JudgedWord>& words) {
+nlohmann::json ServerWords(const std::vector<JudgedWord>& words) {
     nlohmann::json out = nlohmann::json::array();
     for (const JudgedWord& word : words)
         out.push_back(
-            nlohmann::json::array({StoredText(word.word), StoredText(word.verdict), word.points}));
+            nlohmann::json::array({ServerText(word.word), ServerText(word.verdict), word.points}));
     return out;
-}
-
-std::string WordsJson(const std::vector<JudgedWord>& words) {
-    return StoredJson(WordsValue(words));
 }
 
 }  // namespace lexitile
