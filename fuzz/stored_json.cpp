@@ -56,6 +56,18 @@ std::string ReadBySqlite(const std::string& json, const char* path) {
     return out;
 }
 
+// SQLite's own json_array of a word, as the files' words are meant to be written.
+std::string SqliteArray(std::string_view word) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(Memory(), "SELECT json_array(?1, 'accepted', 3)", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, word.data(), static_cast<int>(word.size()), SQLITE_STATIC);
+    FUZZ_CHECK(sqlite3_step(statement) == SQLITE_ROW);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    std::string out(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+    sqlite3_finalize(statement);
+    return out;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -69,8 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (clean)
         FUZZ_CHECK(parsed.get<std::string>() == text);
 
-    static SqliteWordsJson kept(Memory());
-    const std::string words = kept.of({{std::string(text), "accepted", 3}});
+    const std::vector<JudgedWord> one = {{std::string(text), "accepted", 3}};
+    const std::string words = SqliteWordsJson(one);
+    // The same JSON as SQLite's own json_array writes.
+    FUZZ_CHECK(ReadBySqlite(words, "$[0][0]") ==
+               ReadBySqlite("[" + SqliteArray(text) + "]", "$[0][0]"));
     // SQLite reads a word back to its first NUL, as it always has.
     FUZZ_CHECK(ReadBySqlite(words, "$[0][0]") == text.substr(0, text.find('\0')));
     FUZZ_CHECK(ReadBySqlite(words, "$[0][2]") == "3");

@@ -159,12 +159,9 @@ std::optional<std::string> CommunityOutbox::insert(const RoundRecord& round, con
     SqliteStatement player(db_,
                            "INSERT INTO waiting_players(seq, ord, player, points, raw_text, "
                            "raw_left_out, words) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    SqliteWordsJson wordsJson(db_);
     std::int64_t ord = 0;
     for (const PlayerRound& p : round.players) {
-        const std::string words = wordsJson.of(p.words);
-        if (words.empty())
-            return std::string(sqlite3_errmsg(db_));
+        const std::string words = SqliteWordsJson(p.words);
         player.bind(1, seq).bind(2, ord++).bind(3, p.name).bind(4, std::int64_t{p.points});
         player.bind(5, p.rawText).bind(6, static_cast<std::int64_t>(p.rawLeftOut));
         player.bind(7, words);

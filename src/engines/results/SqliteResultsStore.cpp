@@ -731,11 +731,9 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
     SqliteStatement put(db_, kPutTotals);
     if (!insertPlayer.ok() || !heldTotals.ok() || !put.ok())
         return lastError();
-    SqliteWordsJson wordsJson(db_);
     std::string words;
     for (const PlayerRound& player : round.players) {
-        if ((words = wordsJson.of(player.words)).empty())
-            return lastError();
+        words = SqliteWordsJson(player.words);
         insertPlayer.bind(1, roundId).bind(2, player.name).bind(3, std::int64_t{player.points});
         insertPlayer.bind(4, player.rawText);
         insertPlayer.bind(5, static_cast<std::int64_t>(player.rawLeftOut)).bind(6, words);
@@ -969,11 +967,9 @@ std::optional<std::string> SqliteResultsStore::rewriteRound(const RoundRecord& r
     SqliteStatement update(db_, "UPDATE round_players SET points = ?2, words = ?3 WHERE id = ?1");
     if (!update.ok())
         return lastError();
-    SqliteWordsJson wordsJson(db_);
     std::string words;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if ((words = wordsJson.of(round.players[i].words)).empty())
-            return lastError();
+        words = SqliteWordsJson(round.players[i].words);
         update.bind(1, rows[i]).bind(2, std::int64_t{round.players[i].points}).bind(3, words);
         if (update.step() != SQLITE_DONE)
             return lastError();

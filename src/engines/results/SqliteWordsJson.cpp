@@ -3,23 +3,33 @@
 
 namespace lexitile {
 
-SqliteWordsJson::SqliteWordsJson(sqlite3* db) : word_(db, "SELECT json_array(?1, ?2, ?3)") {}
-
-std::string SqliteWordsJson::of(const std::vector<JudgedWord>& words) {
+std::string SqliteWordsJson(const std::vector<JudgedWord>& words) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "[";
     for (const JudgedWord& word : words) {
-        word_.bind(1, word.word).bind(2, word.verdict).bind(3, std::int64_t{word.points});
-        const bool written = word_.step() == SQLITE_ROW;
-        if (written) {
-            if (out.size() > 1)
-                out += ',';
-            out += word_.text(0);
+        out += out.size() > 1 ? ",[" : "[";
+        for (const std::string* text : {&word.word, &word.verdict}) {
+            out += '"';
+            for (const char c : *text) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (c == '"' || c == '\\') {
+                    out += '\\';
+                    out += c;
+                } else if (byte < 0x20) {
+                    out += "\\u00";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xf];
+                } else {
+                    out += c;
+                }
+            }
+            out += "\",";
         }
-        word_.reset();
-        if (!written)
-            return {};
+        out += std::to_string(word.points);
+        out += ']';
     }
-    return out + ']';
+    out += ']';
+    return out;
 }
 
 }  // namespace lexitile
