@@ -48,7 +48,8 @@ bench: deps
 # corpus (build-fuzz/corpus/); what one finds lands in build-fuzz/findings/ and fails the run.
 # Keep a finding as a regression test by copying it into fuzz/corpus/<target>/.
 FUZZ_SECONDS ?= 600
-FUZZ_TARGETS ?= settings_file word_list_file ban_list_file answer_capture round_end output_queue irc_line
+FUZZ_TARGETS ?= settings_file word_list_file ban_list_file answer_capture round_end output_queue irc_line \
+	stored_json discord_text house_list extras_settings
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DLEXITILE_FUZZ=ON -DLEXITILE_TESTS=OFF

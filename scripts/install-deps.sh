@@ -31,6 +31,8 @@ packages=(
     chromium python3
     # the community's shared season: libpq, and a real server for its tests
     libpq-dev postgresql-15
+    # the JSON sent to the community server
+    nlohmann-json3-dev
     # the live page's QR code for phones
     libqrencode-dev
     # ... and a real reader to read it back in its test

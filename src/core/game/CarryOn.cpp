@@ -8,6 +8,7 @@
 #include "core/results/ResultsStore.h"
 #include "core/rounds/Scoring.h"
 #include "core/text/CardText.h"
+#include "core/text/Filled.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {
@@ -34,8 +35,7 @@ void OfferToCarryOn(Card& card, Ports& ports) {
     if (game.empty())
         return;
     const int last = game.back().number;
-    std::string question = kCarryOn;
-    question.replace(question.find("%d"), 2, std::to_string(last + 1));
+    const std::string question = Filled(kCarryOn, {std::to_string(last + 1)});
     if (!ports.dialogs.askYesNoDefaultYes(question, kCarryOnTitle))
         return;
 

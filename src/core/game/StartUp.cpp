@@ -16,6 +16,7 @@
 #include "core/shell/Tooltips.h"
 #include "core/text/CardText.h"
 #include "core/text/Fields.h"
+#include "core/text/Filled.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "core/wordlists/PlayableWords.h"
 #include "core/worldlink/Global.h"
@@ -32,9 +33,7 @@ const char* const kUnreadableWordList =
     "an empty word list, and the file will be left as it is when Lexitile closes.";
 
 std::string withReason(const char* text, const std::string& reason) {
-    std::string out = text;
-    out.replace(out.find("%s"), 2, reason);
-    return out;
+    return Filled(text, {reason});
 }
 
 // An edge off the screen (beyond its size less 1000 twips, or negative) goes to 0.

@@ -16,6 +16,7 @@
 #include "core/results/TotalsChart.h"
 #include "core/rules/Languages.h"
 #include "core/rules/Verdict.h"
+#include "core/text/Filled.h"
 
 namespace lexitile {
 
@@ -112,10 +113,8 @@ std::string acceptedWords(const PlayerRound& player, const WordSet* neverSay) {
             words += ' ';
         words += word.word;
     }
-    if (unsaid > 0) {
-        std::string more = kAndMore;
-        words += more.replace(more.find("%d"), 2, std::to_string(unsaid));
-    }
+    if (unsaid > 0)
+        words += Filled(kAndMore, {std::to_string(unsaid)});
     return words;
 }
 

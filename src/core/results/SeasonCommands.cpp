@@ -10,6 +10,7 @@
 #include "core/shell/Announcement.h"
 #include "core/shell/TextsPort.h"
 #include "core/text/CardText.h"
+#include "core/text/Filled.h"
 #include "core/text/Trim.h"
 #include "core/worldlink/Global.h"
 
@@ -29,9 +30,7 @@ const char* const kSeasonFailed = "The new season could not be started: ";
 const char* const kSeasonBegun = " has begun";
 
 std::string withName(const char* text, const std::string& name) {
-    std::string out = text;
-    out.replace(out.find("%s"), 2, name);
-    return out;
+    return Filled(text, {name});
 }
 }  // namespace
 

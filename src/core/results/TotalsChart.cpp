@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/text/Filled.h"
+
 namespace lexitile {
 
 namespace {
@@ -34,9 +36,7 @@ std::string OthersText(std::size_t others) {
         return {};
     if (others == 1)
         return kOneOther;
-    std::string text = kOthers;
-    text.replace(text.find("%s"), 2, std::to_string(others));
-    return text;
+    return Filled(kOthers, {std::to_string(others)});
 }
 
 }  // namespace lexitile

@@ -1,6 +1,7 @@
 #include "core/shell/Tables.h"
 
 #include "core/shell/BanListFile.h"
+#include "core/text/Filled.h"
 
 namespace lexitile {
 
@@ -51,9 +52,7 @@ void BuildTables(Card& card, Ports& ports) {
             card.Banned.add(std::move(name));
     } else if (banned.file.status == FileRead::Status::Unreadable) {
         card.keepBannedFile = true;
-        std::string text = kUnreadableBanList;
-        text.replace(text.find("%s"), 2, banned.file.error);
-        ports.dialogs.information(text, "Lexitile");
+        ports.dialogs.information(Filled(kUnreadableBanList, {banned.file.error}), "Lexitile");
     }
 }
 

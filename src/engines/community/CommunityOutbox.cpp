@@ -7,6 +7,8 @@
 
 #include "engines/community/CommunityStore.h"
 #include "engines/results/SqliteStatement.h"
+#include "engines/results/SqliteTransaction.h"
+#include "engines/results/SqliteWordsJson.h"
 
 namespace lexitile {
 
@@ -82,12 +84,7 @@ CommunityOutbox::~CommunityOutbox() {
 }
 
 std::optional<std::string> CommunityOutbox::exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return std::nullopt;
-    std::string error = message ? message : sqlite3_errmsg(db_);
-    sqlite3_free(message);
-    return error;
+    return SqliteExec(db_, sql);
 }
 
 std::optional<std::string> CommunityOutbox::open() {
@@ -130,60 +127,63 @@ std::optional<std::string> CommunityOutbox::add(const RoundRecord& round, const 
     return insert(round, id, false);
 }
 
-std::optional<std::string> CommunityOutbox::addCorrection(const RoundRecord& round) {
-    return insert(round, {}, true);
+std::optional<std::string> CommunityOutbox::addCorrection(const RoundRecord& round,
+                                                          const std::string& id) {
+    return insert(round, id, true);
 }
 
 std::optional<std::string> CommunityOutbox::insert(const RoundRecord& round, const std::string& id,
                                                    bool correction) {
     if (auto why = open())
         return why;
-    if (auto why = exec("BEGIN IMMEDIATE"))
-        return why;
+    SqliteTransaction transaction(db_);
+    if (transaction.failure())
+        return transaction.failure();
     SqliteStatement insert(db_,
                            "INSERT INTO waiting_rounds(round_uuid, number, started_utc, ended_utc, "
                            "word, grid, time_limit, world, scored, language, corrects) "
-                           "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)");
+                           "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) "
+                           "ON CONFLICT(round_uuid) DO NOTHING");
     const std::string roundId = id.empty() ? NewRoundId() : id;
     insert.bind(1, roundId).bind(2, std::int64_t{round.number}).bind(3, round.startedUtc);
     insert.bind(4, round.endedUtc).bind(5, round.word).bind(6, round.grid);
     insert.bind(7, std::int64_t{round.timeLimitMinutes}).bind(8, round.world);
     insert.bind(9, std::int64_t{round.scored ? 1 : 0}).bind(10, round.language);
     insert.bind(11, std::int64_t{correction ? 1 : 0});
-    bool done = insert.step() == SQLITE_DONE;
+    if (insert.step() != SQLITE_DONE)
+        return std::string(sqlite3_errmsg(db_));
+    // Waiting already, with its players.
+    if (sqlite3_changes(db_) == 0)
+        return std::nullopt;
     const std::int64_t seq = sqlite3_last_insert_rowid(db_);
     SqliteStatement player(db_,
                            "INSERT INTO waiting_players(seq, ord, player, points, raw_text, "
                            "raw_left_out, words) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     std::int64_t ord = 0;
     for (const PlayerRound& p : round.players) {
-        if (!done)
-            break;
-        const std::string words = WordsJson(p.words);
+        const std::string words = SqliteWordsJson(p.words);
         player.bind(1, seq).bind(2, ord++).bind(3, p.name).bind(4, std::int64_t{p.points});
         player.bind(5, p.rawText).bind(6, static_cast<std::int64_t>(p.rawLeftOut));
         player.bind(7, words);
-        done = done && player.step() == SQLITE_DONE;
+        if (player.step() != SQLITE_DONE)
+            return std::string(sqlite3_errmsg(db_));
         player.reset();
     }
-    if (!done) {
-        std::string why = sqlite3_errmsg(db_);
-        exec("ROLLBACK");
-        return why;
-    }
-    return exec("COMMIT");
+    return transaction.commit();
 }
 
 std::optional<std::string> CommunityOutbox::addSeason(const std::string& name,
-                                                      const std::string& startedUtc) {
+                                                      const std::string& startedUtc,
+                                                      const std::string& id) {
     if (auto why = open())
         return why;
     SqliteStatement insert(db_,
                            "INSERT INTO waiting_rounds(round_uuid, number, started_utc, ended_utc, "
                            "word, grid, time_limit, world, scored, season_name) "
-                           "VALUES(?1, 0, ?2, ?2, '', '', 0, '', 0, ?3)");
-    const std::string id = NewRoundId();
-    insert.bind(1, id).bind(2, startedUtc).bind(3, name);
+                           "VALUES(?1, 0, ?2, ?2, '', '', 0, '', 0, ?3) "
+                           "ON CONFLICT(round_uuid) DO NOTHING");
+    const std::string seasonId = id.empty() ? NewRoundId() : id;
+    insert.bind(1, seasonId).bind(2, startedUtc).bind(3, name);
     if (insert.step() != SQLITE_DONE)
         return std::string(sqlite3_errmsg(db_));
     return std::nullopt;

@@ -42,12 +42,14 @@ public:
     // Opens (or makes) the file; says why not.
     std::optional<std::string> open();
 
-    // Adds a round under a new id (or the one given), whole or not at all.
+    // Adds a round under a new id (or the one given), whole or not at all. Each of these adds
+    // nothing when the id given is waiting already, so handing a write on twice queues it once.
     std::optional<std::string> add(const RoundRecord& round, const std::string& id = {});
     // A round kept before, judged again here: the server's copy is corrected in its turn.
-    std::optional<std::string> addCorrection(const RoundRecord& round);
+    std::optional<std::string> addCorrection(const RoundRecord& round, const std::string& id = {});
     // A season begun here, for every host.
-    std::optional<std::string> addSeason(const std::string& name, const std::string& startedUtc);
+    std::optional<std::string> addSeason(const std::string& name, const std::string& startedUtc,
+                                         const std::string& id = {});
     // The round waiting longest, if any.
     std::optional<WaitingRound> oldest();
     std::optional<std::string> remove(std::int64_t seq);

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 
+#include "engines/Backoff.h"
 #include "engines/community/CommunityOutbox.h"
 #include "engines/community/CommunityStore.h"
 
@@ -62,8 +62,9 @@ void CommunityPusher::publish(CommunityPushStatus status) {
 void CommunityPusher::run() {
     CommunityOutbox outbox(outboxFile_);
     CommunityStore store(settings_);
-    std::minstd_rand jitter(std::random_device{}());
-    std::chrono::milliseconds wait = kFirstWait;
+    // A little jitter, so hosts cut off together do not all come back in the same second.
+    Backoff wait(static_cast<double>(kFirstWait.count()), static_cast<double>(kLongestWait.count()),
+                 0.1);
     for (;;) {
         {
             std::lock_guard lock(mutex_);
@@ -103,7 +104,7 @@ void CommunityPusher::run() {
         status.waiting = outbox.count();
         publish(status);
         if (pushed) {
-            wait = kFirstWait;
+            wait.reset();
             continue;
         }
         std::unique_lock lock(mutex_);
@@ -114,10 +115,8 @@ void CommunityPusher::run() {
             changed_.wait(lock, [this] { return stopping_ || woken_; });
             continue;
         }
-        // A little jitter, so hosts cut off together do not all come back in the same second.
-        const auto spread = std::chrono::milliseconds(jitter() % (wait.count() / 5 + 1));
-        changed_.wait_for(lock, wait + spread, [this] { return stopping_ || woken_; });
-        wait = std::min(wait * 2, kLongestWait);
+        changed_.wait_for(lock, std::chrono::milliseconds(static_cast<long long>(wait.next())),
+                          [this] { return stopping_ || woken_; });
     }
 }
 

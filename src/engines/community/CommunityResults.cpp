@@ -5,7 +5,7 @@
 
 namespace lexitile {
 
-CommunityResults::CommunityResults(ResultsStore& local, std::filesystem::path outboxFile)
+CommunityResults::CommunityResults(SqliteResultsStore& local, std::filesystem::path outboxFile)
     : local_(local), outboxFile_(std::move(outboxFile)), outbox_(outboxFile_) {}
 
 CommunityResults::~CommunityResults() = default;
@@ -22,6 +22,8 @@ void CommunityResults::configure(const CommunitySettings& settings,
                             "); this card's rounds stay on this computer only.");
     listener_ = listener;
     pusher_ = std::make_unique<CommunityPusher>(outboxFile_, settings_, std::move(listener));
+    // What the last run kept but could not queue before it ended.
+    handOn("A round kept on this computer cannot wait for the community server: ");
 }
 
 CommunityPushStatus CommunityResults::pushStatus() const {
@@ -37,47 +39,56 @@ void CommunityResults::retryNow() {
         pusher_->wake();
 }
 
-void CommunityResults::queued(const std::optional<std::string>& why, const char* notQueued) {
-    // Kept here; the server's copy follows when it can. What the outbox cannot take is still
-    // kept here, and the host is told through the status.
-    if (why) {
-        if (listener_)
-            listener_({outbox_.count(), notQueued + *why});
-        return;
+void CommunityResults::handOn(const char* notQueued) {
+    // Kept here whatever happens; the server's copy follows when it can. What the outbox cannot
+    // take stays marked for the next try, and the host is told through the status.
+    for (const HandOn& mark : local_.handOns()) {
+        std::optional<std::string> why;
+        if (mark.kind == HandOn::Kind::Season) {
+            why = outbox_.addSeason(mark.seasonName, mark.startedUtc, mark.id);
+        } else if (const std::optional<RoundRecord> round = local_.findRound(mark.roundId)) {
+            why = mark.kind == HandOn::Kind::Round ? outbox_.add(*round, mark.id)
+                                                   : outbox_.addCorrection(*round, mark.id);
+        }
+        // A round the file no longer holds has nothing to hand on.
+        if (!why)
+            why = local_.handedOver(mark.seq);
+        if (why) {
+            if (listener_)
+                listener_({outbox_.count(), notQueued + *why});
+            break;
+        }
     }
     pusher_->wake();
 }
 
 std::optional<std::string> CommunityResults::keepRound(const RoundRecord& round) {
-    if (auto failure = local_.keepRound(round))
-        return failure;
     if (!pusher_)
-        return std::nullopt;
-    queued(outbox_.add(round),
-           "This round is kept on this computer but cannot wait for the community server: ");
+        return local_.keepRound(round);
+    if (auto failure = local_.keepRound(round, NewRoundId()))
+        return failure;
+    handOn("This round is kept on this computer but cannot wait for the community server: ");
     return std::nullopt;
 }
 
 std::optional<std::string> CommunityResults::correctRound(const RoundRecord& round) {
-    if (auto failure = local_.correctRound(round))
-        return failure;
     if (!pusher_)
-        return std::nullopt;
-    queued(outbox_.addCorrection(round),
-           "This round is corrected on this computer but cannot wait for the community server: ");
+        return local_.correctRound(round);
+    if (auto failure = local_.correctRound(round, NewRoundId()))
+        return failure;
+    handOn("This round is corrected on this computer but cannot wait for the community server: ");
     return std::nullopt;
 }
 
 std::optional<std::string> CommunityResults::startSeason(const std::string& name,
                                                          const std::string& startedUtc) {
-    if (auto failure = local_.startSeason(name, startedUtc))
-        return failure;
     if (!pusher_)
-        return std::nullopt;
+        return local_.startSeason(name, startedUtc);
     // In the queue with the rounds, so the rounds after it count for it on the server too,
     // whenever the server is back.
-    queued(outbox_.addSeason(name, startedUtc),
-           "This season began on this computer but cannot wait for the community server: ");
+    if (auto failure = local_.startSeason(name, startedUtc, NewRoundId()))
+        return failure;
+    handOn("This season began on this computer but cannot wait for the community server: ");
     return std::nullopt;
 }
 

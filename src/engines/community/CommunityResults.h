@@ -1,11 +1,13 @@
 #pragma once
 
 // The card's results port, with the community's server beside the local file: each round is
-// kept in the local results file first, as always; when a server is set it is then added to
-// the outbox and the pushing thread woken, so the card never waits for the server. Everything
-// else is the local file's. A season started here goes to the server too, through the outbox
-// in its place among the rounds, and is every host's season from then on; so does a round
-// corrected here.
+// kept in the local results file first, as always; when a server is set it is marked there, in
+// the round's own transaction, to be handed on, then added to the outbox (the mark dropped
+// once it is) and the pushing thread woken, so the card never waits for the server. A mark
+// left by a crash between the two is handed on when the server is set at the next start.
+// Everything else is the local file's. A season started here goes to the server too, through
+// the outbox in its place among the rounds, and is every host's season from then on; so does
+// a round corrected here.
 
 #include <chrono>
 #include <filesystem>
@@ -15,16 +17,18 @@
 #include "engines/community/CommunityOutbox.h"
 #include "engines/community/CommunityPusher.h"
 #include "engines/community/CommunitySettings.h"
+#include "engines/results/SqliteResultsStore.h"
 
 namespace lexitile {
 
 class CommunityResults : public ResultsStore {
 public:
-    CommunityResults(ResultsStore& local, std::filesystem::path outboxFile);
+    CommunityResults(SqliteResultsStore& local, std::filesystem::path outboxFile);
     ~CommunityResults() override;
 
     // Sets the server (or none, when `settings` is not set): rounds from now on go to it, and
-    // the rounds already waiting too. `listener` hears the pushing thread, on that thread.
+    // the rounds already waiting too (those the local file still marks among them). `listener`
+    // hears the pushing thread, on that thread.
     void configure(const CommunitySettings& settings, CommunityPusher::Listener listener);
     const CommunitySettings& settings() const { return settings_; }
     // Rounds waiting, and why the last try failed; nothing when no server is set.
@@ -64,10 +68,11 @@ public:
     std::vector<std::string> takeProblems() override;
 
 private:
-    // After something was written here and offered to the queue (why: the queue refused it).
-    void queued(const std::optional<std::string>& why, const char* notQueued);
+    // Moves every write the local file marks into the outbox, in order, and wakes the pushing
+    // thread; a write the outbox refuses stays marked, and the host hears `notQueued` and why.
+    void handOn(const char* notQueued);
 
-    ResultsStore& local_;
+    SqliteResultsStore& local_;
     std::filesystem::path outboxFile_;
     CommunityOutbox outbox_;
     CommunitySettings settings_;

@@ -6,8 +6,10 @@
 #include <utility>
 
 #include "core/results/Leaderboard.h"
-#include "core/text/Utf8.h"
+#include "core/results/Sitting.h"
+#include "core/text/Filled.h"
 #include "engines/community/CommunityTexts.h"
+#include "engines/community/ServerJson.h"
 
 namespace lexitile {
 
@@ -76,10 +78,8 @@ const char* const kNewer =
     "The community server's tables were made by a newer Lexitile (version %d; this card knows "
     "%d). Update this card to keep rounds there.";
 std::string newerTables(int version) {
-    std::string why = kNewer;
-    why.replace(why.find("%d"), 2, std::to_string(version));
-    why.replace(why.find("%d"), 2, std::to_string(CommunityStore::kSchemaVersion));
-    return why;
+    return Filled(kNewer,
+                  {std::to_string(version), std::to_string(CommunityStore::kSchemaVersion)});
 }
 const char* const kLost = "The connection to the community server was lost.";
 const char* const kFirstSeason = "Season 1";
@@ -88,35 +88,6 @@ const char* const kFirstSeason = "Season 1";
 std::string utcColumn(const char* column) {
     return std::string("to_char(") + column +
            " AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS\"Z\"')";
-}
-
-// Text as a JSON string: quotes, backslashes and control characters escaped, broken UTF-8 and
-// NUL (which the server's text cannot hold) kept as U+FFFD, so a player's odd bytes never
-// stop a round from reaching the server.
-void appendJsonString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c = 0;
-        std::size_t length = DecodeUtf8(text, i, c);
-        if (length == 0 || c == 0) {
-            out += "\\ufffd";
-            i += length == 0 ? 1 : length;
-            continue;
-        }
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xf];
-        } else {
-            out.append(text.substr(i, length));
-        }
-        i += length;
-    }
-    out += '"';
 }
 
 LeaderRow leaderRowOf(const PgResult& rows, int row, int first) {
@@ -133,15 +104,12 @@ LeaderRow leaderRowOf(const PgResult& rows, int row, int first) {
 
 // A round's players as one JSON array of [name, points, messages, bytes left out, words].
 std::string playersJson(const RoundRecord& round) {
-    std::string players = "[";
-    for (const PlayerRound& player : round.players) {
-        players += players.size() > 1 ? ",[" : "[";
-        appendJsonString(players, player.name);
-        players += ',' + std::to_string(player.points) + ',';
-        appendJsonString(players, player.rawText);
-        players += ',' + std::to_string(player.rawLeftOut) + ',' + WordsJson(player.words) + ']';
-    }
-    return players + ']';
+    nlohmann::json players = nlohmann::json::array();
+    for (const PlayerRound& player : round.players)
+        players.push_back(nlohmann::json::array({ServerText(player.name), player.points,
+                                                 ServerText(player.rawText), player.rawLeftOut,
+                                                 ServerWords(player.words)}));
+    return ServerJson(players);
 }
 
 const char* const kTotalsColumns =
@@ -149,35 +117,18 @@ const char* const kTotalsColumns =
 
 }  // namespace
 
-std::string WordsJson(const std::vector<JudgedWord>& words) {
-    std::string out = "[";
-    for (const JudgedWord& word : words) {
-        out += out.size() > 1 ? ",[" : "[";
-        appendJsonString(out, word.word);
-        out += ',';
-        appendJsonString(out, word.verdict);
-        out += ',' + std::to_string(word.points) + ']';
-    }
-    return out + ']';
-}
-
 std::optional<std::string> CommunityStore::failed(const PgResult& result) {
     lastError_ = db_.isOpen() ? "The community server said: " + result.message() : kLost;
     return lastError_;
 }
 
-std::optional<std::string> CommunityStore::rollback(const PgResult& result) {
-    std::optional<std::string> why = failed(result);
-    db_.run("ROLLBACK");
-    return why;
-}
-
-std::optional<std::string> CommunityStore::notifyAndCommit(const std::string& roundId) {
+std::optional<std::string> CommunityStore::notifyAndCommit(const std::string& id,
+                                                           PgTransaction& transaction) {
     // Every listening card hears of the round when it is committed, not before.
-    const PgResult notified = db_.exec("SELECT pg_notify($1, $2)", {kRoundsChannel, roundId});
+    const PgResult notified = db_.exec("SELECT pg_notify($1, $2)", {kRoundsChannel, id});
     if (!notified.ok())
-        return rollback(notified);
-    const PgResult committed = db_.run("COMMIT");
+        return failed(notified);
+    const PgResult committed = transaction.commit();
     return committed.ok() ? std::nullopt : failed(committed);
 }
 
@@ -194,26 +145,24 @@ std::optional<std::string> CommunityStore::open() {
 }
 
 std::optional<std::string> CommunityStore::migrate() {
-    PgResult result = db_.run("BEGIN");
+    PgTransaction transaction(db_);
+    if (!transaction.begun().ok())
+        return failed(transaction.begun());
+    PgResult result = db_.exec(
+        "SELECT pg_advisory_xact_lock($1::bigint), to_regclass('lexitile_schema')", {kLockKey});
     if (!result.ok())
         return failed(result);
-    result = db_.exec("SELECT pg_advisory_xact_lock($1::bigint), to_regclass('lexitile_schema')",
-                      {kLockKey});
-    if (!result.ok())
-        return rollback(result);
     int version = 0;
     if (!result.isNull(0, 1)) {
         result = db_.run("SELECT version FROM lexitile_schema");
         if (!result.ok() || result.rows() != 1)
-            return rollback(result);
+            return failed(result);
         version = static_cast<int>(result.integer(0, 0));
     }
-    if (version > kSchemaVersion) {
-        db_.run("ROLLBACK");
+    if (version > kSchemaVersion)
         return lastError_ = newerTables(version);
-    }
     if (version == kSchemaVersion) {
-        result = db_.run("COMMIT");
+        result = transaction.commit();
         return result.ok() ? std::nullopt : failed(result);
     }
     // The tables belong to the role that owns the schema when this login is one of its members:
@@ -224,22 +173,22 @@ std::optional<std::string> CommunityStore::migrate() {
         "WHERE n.nspname = current_schema() AND r.rolname <> session_user "
         "AND r.rolname NOT LIKE 'pg\\_%' AND pg_has_role(session_user, r.oid, 'MEMBER')");
     if (!result.ok())
-        return rollback(result);
+        return failed(result);
     if (result.rows() == 1) {
         result = db_.run("SET LOCAL ROLE " + db_.quotedIdentifier(result.text(0, 0)));
         if (!result.ok())
-            return rollback(result);
+            return failed(result);
     }
     for (int v = version; v < kSchemaVersion; ++v) {
         result = db_.run(kMigrations[static_cast<std::size_t>(v)]);
         if (!result.ok())
-            return rollback(result);
+            return failed(result);
         result =
             db_.exec("UPDATE lexitile_schema SET version = $1::integer", {std::to_string(v + 1)});
         if (!result.ok())
-            return rollback(result);
+            return failed(result);
     }
-    result = db_.run("COMMIT");
+    result = transaction.commit();
     if (!result.ok())
         return failed(result);
     return std::nullopt;
@@ -247,16 +196,11 @@ std::optional<std::string> CommunityStore::migrate() {
 
 PgResult CommunityStore::putTotals(const std::string& season, const std::string& world,
                                    const std::map<std::string, LeaderRow>& totals) {
-    std::string rows = "[";
-    for (const auto& [name, row] : totals) {
-        rows += rows.size() > 1 ? ",[" : "[";
-        appendJsonString(rows, name);
-        rows += ',' + std::to_string(row.points) + ',' + std::to_string(row.rounds) + ',' +
-                std::to_string(row.wordsAccepted) + ',';
-        appendJsonString(rows, row.bestWord);
-        rows += ',' + std::to_string(row.bestWordPoints) + ',' + std::to_string(row.nines) + ']';
-    }
-    rows += ']';
+    nlohmann::json rows = nlohmann::json::array();
+    for (const auto& [name, row] : totals)
+        rows.push_back(
+            nlohmann::json::array({ServerText(name), row.points, row.rounds, row.wordsAccepted,
+                                   ServerText(row.bestWord), row.bestWordPoints, row.nines}));
     return db_.exec(
         "INSERT INTO player_totals(season_id, world, player, points, rounds, words_accepted, "
         "best_word, best_points, nines) SELECT $1::bigint, $2, e->>0, (e->>1)::bigint, "
@@ -265,25 +209,22 @@ PgResult CommunityStore::putTotals(const std::string& season, const std::string&
         "DO UPDATE SET points = excluded.points, rounds = excluded.rounds, "
         "words_accepted = excluded.words_accepted, best_word = excluded.best_word, "
         "best_points = excluded.best_points, nines = excluded.nines",
-        {season, world, rows});
+        {season, world, ServerJson(rows)});
 }
 
-std::optional<std::string> CommunityStore::beginWrite() {
+std::optional<std::string> CommunityStore::beginWrite(PgTransaction& transaction) {
     if (!db_.isOpen())
         return lastError_ = kLost;
-    PgResult result = db_.run("BEGIN");
-    if (!result.ok())
-        return failed(result);
+    if (!transaction.begun().ok())
+        return failed(transaction.begun());
     // Tables changed by a newer card since this one connected are not written either.
-    result =
+    PgResult result =
         db_.exec("SELECT pg_advisory_xact_lock($1::bigint), (SELECT version FROM lexitile_schema)",
                  {kLockKey});
     if (!result.ok())
-        return rollback(result);
-    if (const int version = static_cast<int>(result.integer(0, 1)); version > kSchemaVersion) {
-        db_.run("ROLLBACK");
+        return failed(result);
+    if (const int version = static_cast<int>(result.integer(0, 1)); version > kSchemaVersion)
         return lastError_ = newerTables(version);
-    }
     return std::nullopt;
 }
 
@@ -298,11 +239,12 @@ PgResult CommunityStore::seasonForRound(const std::string& startedUtc) {
 
 std::optional<std::string> CommunityStore::push(const std::string& roundId,
                                                 const RoundRecord& round) {
-    if (auto why = beginWrite())
+    PgTransaction transaction(db_);
+    if (auto why = beginWrite(transaction))
         return why;
     PgResult result = seasonForRound(round.startedUtc);
     if (!result.ok())
-        return rollback(result);
+        return failed(result);
     const std::string seasonText = result.text(0, 0);
     result = db_.exec(
         "INSERT INTO rounds(round_uuid, season_id, world, number, started_at, ended_at, word, "
@@ -313,10 +255,10 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
          round.endedUtc, round.word, round.grid, std::to_string(round.timeLimitMinutes),
          round.scored ? "true" : "false", round.language});
     if (!result.ok())
-        return rollback(result);
+        return failed(result);
     if (result.rows() == 0) {
         // Kept before: the answer to an earlier push was lost. Nothing more to do.
-        result = db_.run("COMMIT");
+        result = transaction.commit();
         return result.ok() ? std::nullopt : failed(result);
     }
     const std::string roundRow = result.text(0, 0);
@@ -337,25 +279,21 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
         "e.p->4 FROM jsonb_array_elements($2::jsonb) WITH ORDINALITY AS e(p, seq)",
         {roundRow, players});
     if (!result.ok())
-        return rollback(result);
+        return failed(result);
 
     if (!totals.empty()) {
         // The names as JSON, to read what the season holds for them.
-        std::string names = "[";
-        for (const auto& [name, row] : totals) {
-            if (names.size() > 1)
-                names += ',';
-            appendJsonString(names, name);
-        }
-        names += ']';
+        nlohmann::json names = nlohmann::json::array();
+        for (const auto& [name, row] : totals)
+            names.push_back(ServerText(name));
         // A join, not a list to look through for each row: 2,000 names against 2,000 rows.
         result = db_.exec(std::string("SELECT ") + kTotalsColumns +
                               " FROM player_totals JOIN (SELECT jsonb_array_elements_text("
                               "$3::jsonb) AS player) AS named USING (player) "
                               "WHERE season_id = $1::bigint AND world = $2",
-                          {seasonText, round.world, names});
+                          {seasonText, round.world, ServerJson(names)});
         if (!result.ok())
-            return rollback(result);
+            return failed(result);
         for (int i = 0; i < result.rows(); ++i) {
             LeaderRow held = leaderRowOf(result, i, 0);
             auto found = totals.find(held.name);
@@ -366,23 +304,23 @@ std::optional<std::string> CommunityStore::push(const std::string& roundId,
         }
         result = putTotals(seasonText, round.world, totals);
         if (!result.ok())
-            return rollback(result);
+            return failed(result);
     }
-    return notifyAndCommit(roundId);
+    return notifyAndCommit(roundId, transaction);
 }
 
 std::optional<std::string> CommunityStore::correct(const RoundRecord& round) {
-    if (auto why = beginWrite())
+    PgTransaction transaction(db_);
+    if (auto why = beginWrite(transaction))
         return why;
     PgResult result = db_.exec(
         "SELECT id, season_id, scored, round_uuid FROM rounds WHERE host = session_user "
         "AND world = $1 AND started_at = $2::timestamptz AND number = $3::integer",
         {round.world, round.startedUtc, std::to_string(round.number)});
     if (!result.ok())
-        return rollback(result);
+        return failed(result);
     if (result.rows() != 1) {
         // Kept before a server was set, or under another login: not the server's to correct.
-        result = db_.run("ROLLBACK");
         return std::nullopt;
     }
     const std::string roundRow = result.text(0, 0);
@@ -396,15 +334,14 @@ std::optional<std::string> CommunityStore::correct(const RoundRecord& round) {
         "WHERE rp.round_id = $1::bigint AND rp.seq = e.seq AND rp.player = e.p->>0",
         {roundRow, playersJson(round)});
     if (!result.ok())
-        return rollback(result);
+        return failed(result);
     const PgResult held =
         db_.exec("SELECT count(*) FROM round_players WHERE round_id = $1::bigint", {roundRow});
     if (!held.ok())
-        return rollback(held);
+        return failed(held);
     if (result.affected() != static_cast<long long>(round.players.size()) ||
         held.integer(0, 0) != static_cast<long long>(round.players.size())) {
         // Not the round as this card kept it: left as it is.
-        db_.run("ROLLBACK");
         return std::nullopt;
     }
     if (scored) {
@@ -419,7 +356,7 @@ std::optional<std::string> CommunityStore::correct(const RoundRecord& round) {
             "ORDER BY rp.round_id, rp.seq, w.ord",
             {seasonText, round.world, roundRow});
         if (!result.ok())
-            return rollback(result);
+            return failed(result);
         std::map<std::string, LeaderRow> totals;
         PlayerRound player;
         auto fold = [&] {
@@ -445,25 +382,26 @@ std::optional<std::string> CommunityStore::correct(const RoundRecord& round) {
             fold();
         result = putTotals(seasonText, round.world, totals);
         if (!result.ok())
-            return rollback(result);
+            return failed(result);
     }
     // The other hosts' windows read the views again.
-    return notifyAndCommit(roundId);
+    return notifyAndCommit(roundId, transaction);
 }
 
 std::optional<std::vector<CommunityRound>> CommunityStore::tonight() {
     // The sitting begins at the latest round that started six hours or more after every
     // round before it had ended; hosts' rounds overlap, so it is the latest end before that
     // counts, not the previous round's.
-    const PgResult rounds = db_.run(
+    const PgResult rounds = db_.exec(
         "WITH ordered AS (SELECT started_at, max(ended_at) OVER (ORDER BY started_at, id ROWS "
         "BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS before FROM rounds), "
         "sitting AS (SELECT max(started_at) AS first FROM ordered WHERE before IS NULL "
-        "OR started_at - before >= interval '6 hours') "
+        "OR started_at - before >= make_interval(secs => $1::double precision)) "
         "SELECT r.id, r.round_uuid, r.host, r.number, " +
-        utcColumn("r.started_at") + ", " + utcColumn("r.ended_at") +
-        ", r.word, r.grid, r.time_limit, r.world, r.scored, r.language FROM rounds r, sitting "
-        "WHERE r.started_at >= sitting.first ORDER BY r.started_at, r.id");
+            utcColumn("r.started_at") + ", " + utcColumn("r.ended_at") +
+            ", r.word, r.grid, r.time_limit, r.world, r.scored, r.language FROM rounds r, sitting "
+            "WHERE r.started_at >= sitting.first ORDER BY r.started_at, r.id",
+        {std::to_string(kSittingGapSeconds)});
     if (!rounds.ok()) {
         failed(rounds);
         return std::nullopt;
@@ -588,12 +526,17 @@ std::vector<Season> CommunityStore::seasons() {
 }
 
 std::optional<std::string> CommunityStore::readViews(CommunityPage& views) {
+    // One snapshot for the four, so a round another host keeps meanwhile is in all or none.
+    PgTransaction snapshot(db_, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    if (!snapshot.begun().ok())
+        return failed(snapshot.begun());
     auto tonightRounds = tonight();
     auto season = currentSeason();
     auto leaders = seasonLeaders(std::nullopt);
     auto allTime = allTimeLeaders();
     if (!tonightRounds || !leaders || !allTime)
         return lastError_;
+    snapshot.commit();
     views.tonight = std::move(*tonightRounds);
     views.season = std::move(season);
     views.seasonLeaders = std::move(*leaders);
@@ -616,24 +559,17 @@ CommunityPage ReadCommunityPage(const CommunitySettings& settings, std::int64_t 
 std::optional<std::string> CommunityStore::startSeason(const std::string& name,
                                                        const std::string& startedUtc,
                                                        const std::string& seasonId) {
-    PgResult result = db_.run("BEGIN");
-    if (!result.ok())
-        return failed(result);
-    result = db_.exec("SELECT pg_advisory_xact_lock($1::bigint)", {kLockKey});
-    if (!result.ok())
-        return rollback(result);
+    PgTransaction transaction(db_);
+    if (auto why = beginWrite(transaction))
+        return why;
     // A season start repeated after a lost answer begins nothing new.
-    result = db_.exec(
+    PgResult result = db_.exec(
         "INSERT INTO seasons(name, started_at, season_uuid) VALUES($1, $2::timestamptz, "
         "$3::uuid) ON CONFLICT (season_uuid) DO NOTHING",
         {name, startedUtc, seasonId.empty() ? std::nullopt : std::optional<std::string>(seasonId)});
     if (!result.ok())
-        return rollback(result);
-    result = db_.exec("SELECT pg_notify($1, '')", {kRoundsChannel});
-    if (!result.ok())
-        return rollback(result);
-    result = db_.run("COMMIT");
-    return result.ok() ? std::nullopt : failed(result);
+        return failed(result);
+    return notifyAndCommit("", transaction);
 }
 
 std::optional<std::string> CommunityStore::listen() {

@@ -18,6 +18,7 @@
 #include "core/results/Season.h"
 #include "engines/community/CommunitySettings.h"
 #include "engines/community/PgConnection.h"
+#include "engines/community/PgTransaction.h"
 
 namespace lexitile {
 
@@ -73,12 +74,11 @@ private:
     // Writes these players' season totals in a world over what was there.
     PgResult putTotals(const std::string& season, const std::string& world,
                        const std::map<std::string, LeaderRow>& totals);
-    // The version check and the write lock that begin every write.
-    std::optional<std::string> beginWrite();
+    // The version check and the write lock that begin every write, in `transaction`.
+    std::optional<std::string> beginWrite(PgTransaction& transaction);
     std::optional<std::string> failed(const PgResult& result);
-    std::optional<std::string> rollback(const PgResult& result);
-    // Tells every listening card of the round, and ends the write.
-    std::optional<std::string> notifyAndCommit(const std::string& roundId);
+    // Tells every listening card of the round (or season), and ends the write.
+    std::optional<std::string> notifyAndCommit(const std::string& id, PgTransaction& transaction);
 
     CommunitySettings settings_;
     PgConnection db_;
@@ -90,8 +90,5 @@ private:
 // problem, or the server out of reach).
 CommunityPage ReadCommunityPage(const CommunitySettings& settings, std::int64_t waiting,
                                 const std::string& pushProblem);
-
-// The player's words as the server keeps them: a JSON array of [word, verdict, points].
-std::string WordsJson(const std::vector<JudgedWord>& words);
 
 }  // namespace lexitile

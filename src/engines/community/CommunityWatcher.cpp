@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engines/Backoff.h"
+
 namespace lexitile {
 
 namespace {
@@ -40,14 +42,14 @@ bool CommunityWatcher::read(CommunityStore& store) {
 }
 
 void CommunityWatcher::run() {
-    int wait = kFirstWaitMs;
+    Backoff wait(kFirstWaitMs, kLongestWaitMs);
     while (!stopping_) {
         CommunityStore store(settings_);
         std::optional<std::string> why = store.open();
         if (!why)
             why = store.listen();
         if (!why && read(store)) {
-            wait = kFirstWaitMs;
+            wait.reset();
             bool alive = true;
             while (!stopping_ && alive) {
                 pollfd socket{store.connection().socket(), POLLIN, 0};
@@ -66,9 +68,9 @@ void CommunityWatcher::run() {
         if (why)
             listener_({*why, {}, {}, {}, {}});
         // Waited in short steps, so closing the window is not held up.
-        for (int waited = 0; waited < wait && !stopping_; waited += kStopCheckMs)
+        const double pause = wait.next();
+        for (int waited = 0; waited < pause && !stopping_; waited += kStopCheckMs)
             std::this_thread::sleep_for(std::chrono::milliseconds(kStopCheckMs));
-        wait = std::min(wait * 2, kLongestWaitMs);
     }
 }
 

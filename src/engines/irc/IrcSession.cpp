@@ -66,7 +66,7 @@ void IrcSession::setConfig(IrcConfig config) {
     nick_ = config_.nick;
     prefixLength_ = 0;
     dropped_ = 0;
-    retry_ = kFirstRetry;
+    retry_.reset();
     if (changed)
         changed();
 }
@@ -104,8 +104,7 @@ double IrcSession::disconnected(const std::string& why) {
     lostSignedIn_ = signedIn_;
     signedIn_ = false;
     trimQueue();
-    const double pause = retry_;
-    retry_ = std::min(retry_ * 2, kLastRetry);
+    const double pause = retry_.next();
     setState(State::Waiting, why);
     return pause;
 }
@@ -166,7 +165,7 @@ void IrcSession::handle(const IrcMessage& m) {
         if (!m.param(0).empty())
             nick_ = m.param(0);
         signedIn_ = true;
-        retry_ = kFirstRetry;
+        retry_.reset();
         setState(State::Joining);
         send("JOIN " + config_.channel);
     } else if (c == "005") {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text/LegacyCodePages.h"
+#include "engines/Backoff.h"
 #include "engines/irc/FloodGate.h"
 #include "engines/irc/IrcMessage.h"
 
@@ -120,7 +121,7 @@ private:
     std::deque<Outgoing> queue_;
     std::size_t dropped_ = 0;
     FloodGate gate_;
-    double retry_ = kFirstRetry;
+    Backoff retry_{kFirstRetry, kLastRetry};
     std::deque<std::string> lines_;
     LegacyCodePage playersPage_ = LegacyCodePage::Windows1252;
 };

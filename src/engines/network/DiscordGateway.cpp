@@ -37,9 +37,6 @@ const char* const kClosed = "closed by Discord, code %1";
 // A socket cut without a close frame gives no reason of its own.
 const char* const kCut = "the connection was cut";
 
-double jitter() {
-    return 0.5 + QRandomGenerator::global()->generateDouble();
-}
 }  // namespace
 
 DiscordGateway::DiscordGateway() {
@@ -84,7 +81,7 @@ void DiscordGateway::open(const QString& token, const QUrl& url) {
     resumeUrl_ = QUrl();
     sessionId_.clear();
     sequence_ = -1;
-    retry_ = kFirstRetry;
+    retry_.reset();
     connectSocket(url_);
 }
 
@@ -218,11 +215,11 @@ void DiscordGateway::received(const QString& text) {
                 userId_ = user.value("id").toString();
                 userName_ = user.value("username").toString();
                 applicationId_ = d.value("application").toObject().value("id").toString();
-                retry_ = kFirstRetry;
+                retry_.reset();
                 setState(State::Ready);
             } else if (type == "RESUMED") {
                 ++resumes_;
-                retry_ = kFirstRetry;
+                retry_.reset();
                 setState(State::Ready);
             }
             if (onDispatch)
@@ -257,9 +254,7 @@ void DiscordGateway::lost(int code, const QString& why, bool atOnce) {
         sessionId_.clear();
         sequence_ = -1;
     }
-    const double pause = atOnce ? 0.0 : retry_ * jitter();
-    if (!atOnce)
-        retry_ = std::min(retry_ * 2, kLastRetry);
+    const double pause = atOnce ? 0.0 : retry_.next();
     const bool byDiscord = code >= 4000 && code < 5000 && code != kKeepSession;
     setState(State::Waiting, byDiscord       ? QString(kClosed).arg(code)
                              : why.isEmpty() ? QString(kCut)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "engines/Backoff.h"
+
 class QWebSocket;
 
 namespace lexitile {
@@ -78,7 +80,8 @@ private:
     QString userName_;
     int resumes_ = 0;
     int identifies_ = 0;
-    double retry_ = kFirstRetry;
+    // Half to one and a half times each step, as Discord asks of reconnecting bots.
+    Backoff retry_{kFirstRetry, kLastRetry, 0.5};
     State state_ = State::Offline;
     QString detail_;
     QObject context_;

@@ -146,13 +146,11 @@ void DiscordRest::finished(const QString& routeName, QNetworkReply* reply) {
     if (status == 0 || status >= 500) {
         // No answer, or Discord's own trouble: the request is tried again, waiting longer
         // each time.
-        route.failures =
-            route.failures == 0 ? kFirstRetry : std::min(route.failures * 2, kLastRetry);
-        route.heldUntil = now() + millis(route.failures);
+        route.heldUntil = now() + millis(route.retry.next());
         pump();
         return;
     }
-    route.failures = 0;
+    route.retry.reset();
     Request request = std::move(route.queue.front());
     route.queue.pop_front();
     Reply answer{status, body, {}};

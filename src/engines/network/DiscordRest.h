@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 
+#include "engines/Backoff.h"
+
 namespace lexitile {
 
 // Discord's HTTP API for one bot: each route's requests go out one after another in the order
@@ -59,7 +61,7 @@ private:
     struct Route {
         std::deque<Request> queue;
         bool busy = false;
-        double failures = 0;
+        Backoff retry{kFirstRetry, kLastRetry};
         qint64 heldUntil = 0;  // ms on clock_
     };
 

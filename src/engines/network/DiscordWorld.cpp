@@ -9,6 +9,7 @@
 #include "core/shell/Speech.h"
 #include "core/text/CodePage.h"
 #include "core/text/Lines.h"
+#include "engines/discord/DiscordPermissions.h"
 #include "engines/discord/DiscordText.h"
 #include "engines/irc/IrcText.h"
 
@@ -56,10 +57,6 @@ const char* const kNotTaken = "Discord would not take a message: %1";
 const char* const kNoCommand = "Could not register /answer: %1";
 const char* const kWaitingMark = " (waiting to go out)";
 
-constexpr quint64 kAdministrator = 1ull << 3;
-constexpr quint64 kViewChannel = 1ull << 10;
-constexpr quint64 kSendMessages = 1ull << 11;
-constexpr int kTextChannel = 0;
 constexpr std::size_t kRemembered = 5000;  // interaction and message ids kept for dedupe
 
 QString fromUtf8(const std::string& s) {
@@ -299,43 +296,24 @@ bool DiscordWorld::firstTime(const QString& id) {
     return true;
 }
 
-// Discord's own reckoning: the server's roles, then the channel's overwrites for everyone,
-// for the bot's roles, and for the bot itself.
+// The channel as MayPost reads it.
 bool DiscordWorld::mayPost(const Guild& guild, const QJsonObject& channel) const {
-    if (channel.value("type").toInt(-1) != kTextChannel)
-        return false;
-    const QString everyone = channel.value("guild_id").toString();
-    if (guild.ownerId == gateway_.userId())
-        return true;
-    quint64 allowed = 0;
-    if (auto r = guild.roles.find(everyone); r != guild.roles.end())
-        allowed = bits(r->second.value("permissions"));
-    std::set<QString> own;
-    for (const QJsonValue& id : guild.ownRoles) {
-        own.insert(id.toString());
-        if (auto r = guild.roles.find(id.toString()); r != guild.roles.end())
-            allowed |= bits(r->second.value("permissions"));
-    }
-    if (allowed & kAdministrator)
-        return true;
-    quint64 roleAllow = 0, roleDeny = 0, meAllow = 0, meDeny = 0;
+    DiscordChannelRights rights;
+    rights.botId = gateway_.userId().toStdString();
+    rights.ownerId = guild.ownerId.toStdString();
+    rights.guildId = channel.value("guild_id").toString().toStdString();
+    for (const auto& [id, role] : guild.roles)
+        rights.rolePermissions[id.toStdString()] = bits(role.value("permissions"));
+    for (const QJsonValue& id : guild.ownRoles)
+        rights.botRoles.insert(id.toString().toStdString());
+    rights.channelType = channel.value("type").toInt(-1);
     for (const QJsonValue& v : channel.value("permission_overwrites").toArray()) {
         const QJsonObject o = v.toObject();
-        const QString id = o.value("id").toString();
-        const quint64 allow = bits(o.value("allow")), deny = bits(o.value("deny"));
-        if (id == everyone) {
-            allowed = (allowed & ~deny) | allow;
-        } else if (o.value("type").toInt() == 0 && own.count(id)) {
-            roleAllow |= allow;
-            roleDeny |= deny;
-        } else if (o.value("type").toInt() == 1 && id == gateway_.userId()) {
-            meAllow = allow;
-            meDeny = deny;
-        }
+        rights.overwrites.push_back({o.value("id").toString().toStdString(),
+                                     static_cast<DiscordOverwrite::Kind>(o.value("type").toInt()),
+                                     bits(o.value("allow")), bits(o.value("deny"))});
     }
-    allowed = (allowed & ~roleDeny) | roleAllow;
-    allowed = (allowed & ~meDeny) | meAllow;
-    return (allowed & kViewChannel) && (allowed & kSendMessages);
+    return MayPost(rights);
 }
 
 std::vector<DiscordWorld::Channel> DiscordWorld::channels() const {

@@ -15,8 +15,11 @@
 #include "core/results/Leaderboard.h"
 #include "core/results/Sitting.h"
 #include "core/results/UtcText.h"
+#include "core/text/Filled.h"
 #include "engines/results/ReadableRows.h"
 #include "engines/results/SqliteStatement.h"
+#include "engines/results/SqliteTransaction.h"
+#include "engines/results/SqliteWordsJson.h"
 #include "engines/results/WalCheckpointer.h"
 
 namespace lexitile {
@@ -137,6 +140,18 @@ DELETE FROM player_totals;
 // words had a table of their own before version 3.
 const char* const kCarriedTables[] = {"seasons", "runs", "rounds", "round_players", "words"};
 
+// The writes waiting to be handed on (see HandOn). Made with the first mark, so a file no
+// other store is fed from stays as it was, and a Lexitile before it reads the file as ever.
+const char* const kHandOnTable = R"sql(
+CREATE TABLE IF NOT EXISTS hand_on(
+    seq INTEGER PRIMARY KEY,
+    kind INTEGER NOT NULL,
+    id TEXT NOT NULL,
+    round_id INTEGER NOT NULL DEFAULT 0,
+    season_name TEXT NOT NULL DEFAULT '',
+    started_utc TEXT NOT NULL DEFAULT '')
+)sql";
+
 const char* const kFirstSeason = "Season 1";
 const char* const kDamaged =
     "The results file %s could not be read (%s). It has been moved "
@@ -193,12 +208,6 @@ std::string roundsSaved(std::int64_t rounds, std::optional<std::int64_t> held) {
     return std::to_string(rounds) + (rounds == 1 ? " round was" : " rounds were");
 }
 
-std::string filled(std::string text, std::initializer_list<std::string> values) {
-    for (const std::string& value : values)
-        text.replace(text.find("%s"), 2, value);
-    return text;
-}
-
 // The last reason noted by a step below, taken back to be told in a whole sentence.
 std::string takeLast(std::vector<std::string>& notes, const std::string& otherwise) {
     if (notes.empty())
@@ -218,36 +227,6 @@ std::string stampOf(const std::string& utc) {
             stamp += c;
     }
     return stamp;
-}
-
-// The player's words as version 3 keeps them, written as SQLite's own json_array() writes
-// them: quotes, backslashes and control characters escaped, every other byte as it is.
-void wordsJson(const std::vector<JudgedWord>& words, std::string& out) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out = "[";
-    for (const JudgedWord& word : words) {
-        out += out.size() > 1 ? ",[" : "[";
-        for (const std::string* text : {&word.word, &word.verdict}) {
-            out += '"';
-            for (const char c : *text) {
-                const auto byte = static_cast<unsigned char>(c);
-                if (c == '"' || c == '\\') {
-                    out += '\\';
-                    out += c;
-                } else if (byte < 0x20) {
-                    out += "\\u00";
-                    out += kHex[byte >> 4];
-                    out += kHex[byte & 0xf];
-                } else {
-                    out += c;
-                }
-            }
-            out += "\",";
-        }
-        out += std::to_string(word.points);
-        out += ']';
-    }
-    out += ']';
 }
 
 LeaderRow leaderRowOf(const SqliteStatement& row) {
@@ -344,7 +323,7 @@ SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, std::ostrea
     : file_(std::move(file)), openedUtc_(UtcText(nowUtc)), log_(log) {
     if (const std::optional<std::string> why = folderNotWritable(file_)) {
         unusable_ = true;
-        problems_.push_back(filled(kUnusable, {file_.string(), *why}));
+        problems_.push_back(Filled(kUnusable, {file_.string(), *why}));
         return;
     }
     // A file there is is checked now, so the host hears of damage at once; a new one is made
@@ -356,11 +335,11 @@ SqliteResultsStore::SqliteResultsStore(fs::path file, double nowUtc, std::ostrea
     if (openExisting(why) == Opened::Damaged && moveAside(why)) {
         std::optional<std::int64_t> held;
         if (const std::int64_t saved = carryOver(*movedAside_, held); saved > 0)
-            problems_.push_back(filled(kCarried, {file_.string(), roundsSaved(saved, held),
+            problems_.push_back(Filled(kCarried, {file_.string(), roundsSaved(saved, held),
                                                   movedAside_->filename().string()}));
         else
             problems_.push_back(
-                filled(kDamaged, {file_.string(), why, movedAside_->filename().string()}));
+                Filled(kDamaged, {file_.string(), why, movedAside_->filename().string()}));
     }
     // Kept as it is and reported: unusable, but perhaps not damaged.
     unusable_ = !db_ && !movedAside_;
@@ -384,12 +363,9 @@ std::string SqliteResultsStore::lastError() const {
 }
 
 std::optional<std::string> SqliteResultsStore::exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK)
-        return std::nullopt;
-    std::string error = message ? message : lastError();
-    sqlite3_free(message);
-    return error;
+    if (!db_)
+        return lastError();
+    return SqliteExec(db_, sql);
 }
 
 void SqliteResultsStore::logSqlite(const std::string& what) {
@@ -448,7 +424,7 @@ SqliteResultsStore::Opened SqliteResultsStore::openExisting(std::string& why) {
         default:
             why = kCannotOpen;
     }
-    problems_.push_back(filled(kUnusable, {name, why}));
+    problems_.push_back(Filled(kUnusable, {name, why}));
     return Opened::Unusable;
 }
 
@@ -468,7 +444,7 @@ bool SqliteResultsStore::moveAside(const std::string& why) {
     fs::rename(file_, target, error);
     if (error) {
         problems_.push_back(
-            filled(kUnusable, {file_.string(), why + "; " + reasonOf(error.value())}));
+            Filled(kUnusable, {file_.string(), why + "; " + reasonOf(error.value())}));
         return false;
     }
     // Its journal belongs to it: a new file must not pick it up.
@@ -589,14 +565,14 @@ bool SqliteResultsStore::openNew() {
     const std::string name = file_.string();
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        problems_.push_back(filled(kUnusable, {name, lastError()}));
+        problems_.push_back(Filled(kUnusable, {name, lastError()}));
         close();
         return false;
     }
     sqlite3_busy_timeout(db_, 2000);
     if (!migrate()) {
         const std::string why = takeLast(problems_, lastError());
-        problems_.push_back(filled(kUnusable, {name, why}));
+        problems_.push_back(Filled(kUnusable, {name, why}));
         close();
         return false;
     }
@@ -626,13 +602,10 @@ bool SqliteResultsStore::migrate() {
     }
     for (std::int64_t v = from; v < kSchemaVersion; ++v) {
         const std::string bump = "PRAGMA user_version = " + std::to_string(v + 1);
-        if (exec("BEGIN IMMEDIATE"))
+        SqliteTransaction step(db_);
+        if (step.failure() || exec(kMigrations[static_cast<std::size_t>(v)]) ||
+            exec(bump.c_str()) || step.commit())
             return false;
-        if (exec(kMigrations[static_cast<std::size_t>(v)]) || exec(bump.c_str()) ||
-            exec("COMMIT")) {
-            exec("ROLLBACK");
-            return false;
-        }
     }
     return true;
 }
@@ -657,25 +630,74 @@ bool SqliteResultsStore::ensureOpen() {
 }
 
 std::optional<std::string> SqliteResultsStore::keepRound(const RoundRecord& round) {
+    return keepRound(round, {});
+}
+
+std::optional<std::string> SqliteResultsStore::keepRound(const RoundRecord& round,
+                                                         const std::string& handOnId) {
     if (!ensureOpen())
         return std::string(kNotOpen);
-    if (auto failure = exec("BEGIN IMMEDIATE"))
-        return failure;
+    SqliteTransaction transaction(db_);
+    if (transaction.failure())
+        return transaction.failure();
     const std::int64_t runBefore = runId_;
-    std::optional<std::string> failure = writeRound(round);
+    std::int64_t roundId = 0;
+    std::optional<std::string> failure = writeRound(round, roundId);
     if (!failure)
-        failure = exec("COMMIT");
-    if (failure) {
-        exec("ROLLBACK");
+        failure = markHandOn(HandOn::Kind::Round, handOnId, roundId);
+    if (!failure)
+        failure = transaction.commit();
+    if (failure)
         runId_ = runBefore;
-    }
     return failure;
 }
 
-std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& round) {
+std::optional<std::string> SqliteResultsStore::markHandOn(HandOn::Kind kind, const std::string& id,
+                                                          std::int64_t roundId,
+                                                          const std::string& seasonName,
+                                                          const std::string& startedUtc) {
+    if (id.empty())
+        return std::nullopt;
+    if (auto failure = exec(kHandOnTable))
+        return failure;
+    SqliteStatement insert(db_,
+                           "INSERT INTO hand_on(kind, id, round_id, season_name, started_utc) "
+                           "VALUES(?1, ?2, ?3, ?4, ?5)");
+    insert.bind(1, static_cast<std::int64_t>(kind)).bind(2, id).bind(3, roundId);
+    insert.bind(4, seasonName).bind(5, startedUtc);
+    if (insert.step() != SQLITE_DONE)
+        return lastError();
+    return std::nullopt;
+}
+
+std::vector<HandOn> SqliteResultsStore::handOns() {
+    std::vector<HandOn> out;
+    if (!db_)
+        return out;
+    // No table (the statement not made) when nothing was ever marked.
+    SqliteStatement query(db_,
+                          "SELECT seq, kind, id, round_id, season_name, started_utc FROM hand_on "
+                          "ORDER BY seq");
+    while (query.ok() && query.step() == SQLITE_ROW)
+        out.push_back({query.integer(0), static_cast<HandOn::Kind>(query.integer(1)), query.text(2),
+                       query.integer(3), query.text(4), query.text(5)});
+    return out;
+}
+
+std::optional<std::string> SqliteResultsStore::handedOver(std::int64_t seq) {
+    if (!db_)
+        return std::string(kNotOpen);
+    SqliteStatement drop(db_, "DELETE FROM hand_on WHERE seq = ?1");
+    if (drop.bind(1, seq).step() != SQLITE_DONE)
+        return lastError();
+    return std::nullopt;
+}
+
+std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& round,
+                                                          std::int64_t& roundId) {
     std::optional<Season> season = currentSeason();
     if (!season) {
-        if (auto failure = startSeason(kFirstSeason, round.startedUtc))
+        if (auto failure = insertSeason(kFirstSeason, round.startedUtc))
             return failure;
         season = currentSeason();
         if (!season)
@@ -699,7 +721,7 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
     insertRound.bind(11, round.language);
     if (insertRound.step() != SQLITE_DONE)
         return lastError();
-    const std::int64_t roundId = sqlite3_last_insert_rowid(db_);
+    roundId = sqlite3_last_insert_rowid(db_);
 
     SqliteStatement insertPlayer(db_,
                                  "INSERT INTO round_players(round_id, player, points, "
@@ -711,7 +733,7 @@ std::optional<std::string> SqliteResultsStore::writeRound(const RoundRecord& rou
         return lastError();
     std::string words;
     for (const PlayerRound& player : round.players) {
-        wordsJson(player.words, words);
+        words = SqliteWordsJson(player.words);
         insertPlayer.bind(1, roundId).bind(2, player.name).bind(3, std::int64_t{player.points});
         insertPlayer.bind(4, player.rawText);
         insertPlayer.bind(5, static_cast<std::int64_t>(player.rawLeftOut)).bind(6, words);
@@ -847,8 +869,25 @@ std::vector<Season> SqliteResultsStore::seasons() {
 
 std::optional<std::string> SqliteResultsStore::startSeason(const std::string& name,
                                                            const std::string& startedUtc) {
+    return startSeason(name, startedUtc, {});
+}
+
+std::optional<std::string> SqliteResultsStore::startSeason(const std::string& name,
+                                                           const std::string& startedUtc,
+                                                           const std::string& handOnId) {
     if (!ensureOpen())
         return std::string(kNotOpen);
+    SqliteTransaction transaction(db_);
+    if (transaction.failure())
+        return transaction.failure();
+    std::optional<std::string> failure = insertSeason(name, startedUtc);
+    if (!failure)
+        failure = markHandOn(HandOn::Kind::Season, handOnId, 0, name, startedUtc);
+    return failure ? failure : transaction.commit();
+}
+
+std::optional<std::string> SqliteResultsStore::insertSeason(const std::string& name,
+                                                            const std::string& startedUtc) {
     SqliteStatement insert(db_, "INSERT INTO seasons(name, started_utc) VALUES(?1, ?2)");
     if (insert.bind(1, name).bind(2, startedUtc).step() != SQLITE_DONE)
         return lastError();
@@ -883,16 +922,20 @@ std::optional<RoundRecord> SqliteResultsStore::findRound(std::int64_t id) {
 }
 
 std::optional<std::string> SqliteResultsStore::correctRound(const RoundRecord& round) {
+    return correctRound(round, {});
+}
+
+std::optional<std::string> SqliteResultsStore::correctRound(const RoundRecord& round,
+                                                            const std::string& handOnId) {
     if (!db_)
         return std::string(kRoundNotInFile);
-    if (auto failure = exec("BEGIN IMMEDIATE"))
-        return failure;
+    SqliteTransaction transaction(db_);
+    if (transaction.failure())
+        return transaction.failure();
     std::optional<std::string> failure = rewriteRound(round);
     if (!failure)
-        failure = exec("COMMIT");
-    if (failure)
-        exec("ROLLBACK");
-    return failure;
+        failure = markHandOn(HandOn::Kind::Correction, handOnId, round.id);
+    return failure ? failure : transaction.commit();
 }
 
 std::optional<std::string> SqliteResultsStore::rewriteRound(const RoundRecord& round) {
@@ -926,7 +969,7 @@ std::optional<std::string> SqliteResultsStore::rewriteRound(const RoundRecord& r
         return lastError();
     std::string words;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        wordsJson(round.players[i].words, words);
+        words = SqliteWordsJson(round.players[i].words);
         update.bind(1, rows[i]).bind(2, std::int64_t{round.players[i].points}).bind(3, words);
         if (update.step() != SQLITE_DONE)
             return lastError();

@@ -22,6 +22,19 @@
 
 namespace lexitile {
 
+// A write to be handed on to another store (the community's queue), marked in the results
+// file in the same transaction as the write itself, so a crash can never keep the one without
+// the other: the mark stays until the other store has taken it.
+struct HandOn {
+    enum class Kind { Round, Correction, Season };
+    std::int64_t seq = 0;  // the order the writes were made in
+    Kind kind = Kind::Round;
+    std::string id;            // the id the write keeps wherever it goes
+    std::int64_t roundId = 0;  // a round's or a correction's round, in this file
+    std::string seasonName;    // a season's
+    std::string startedUtc;    // a season's
+};
+
 class SqliteResultsStore : public ResultsStore {
 public:
     static constexpr const char* kFileName = "lexitile.sqlite";
@@ -57,6 +70,15 @@ public:
     std::optional<RoundRecord> findRound(std::int64_t id) override;
     std::optional<std::string> correctRound(const RoundRecord& round) override;
 
+    // The same writes, each marked to be handed on under `handOnId` in its own transaction.
+    std::optional<std::string> keepRound(const RoundRecord& round, const std::string& handOnId);
+    std::optional<std::string> correctRound(const RoundRecord& round, const std::string& handOnId);
+    std::optional<std::string> startSeason(const std::string& name, const std::string& startedUtc,
+                                           const std::string& handOnId);
+    // The writes not yet handed on, oldest first; and one taken by the other store.
+    std::vector<HandOn> handOns();
+    std::optional<std::string> handedOver(std::int64_t seq);
+
 private:
     enum class Opened { Ok, Damaged, Unusable };
     // `why` says in plain words what was wrong when the file cannot be used.
@@ -76,7 +98,12 @@ private:
     void close();
     std::optional<std::string> exec(const char* sql);
     std::string lastError() const;
-    std::optional<std::string> writeRound(const RoundRecord& round);
+    std::optional<std::string> writeRound(const RoundRecord& round, std::int64_t& roundId);
+    std::optional<std::string> insertSeason(const std::string& name, const std::string& startedUtc);
+    // Inside the write's transaction; nothing when there is no id.
+    std::optional<std::string> markHandOn(HandOn::Kind kind, const std::string& id,
+                                          std::int64_t roundId, const std::string& seasonName = {},
+                                          const std::string& startedUtc = {});
     std::optional<std::string> rewriteRound(const RoundRecord& round);
 
     std::filesystem::path file_;

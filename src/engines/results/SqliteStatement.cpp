@@ -3,6 +3,15 @@
 
 namespace lexitile {
 
+std::optional<std::string> SqliteExec(sqlite3* db, const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+        return std::nullopt;
+    std::string error = message ? message : sqlite3_errmsg(db);
+    sqlite3_free(message);
+    return error;
+}
+
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) {
     if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr) !=
         SQLITE_OK) {

@@ -6,10 +6,14 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace lexitile {
+
+// Runs SQL without values (schema, pragmas, BEGIN and COMMIT); says why it failed.
+std::optional<std::string> SqliteExec(sqlite3* db, const char* sql);
 
 class SqliteStatement {
 public:

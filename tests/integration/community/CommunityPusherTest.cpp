@@ -1,9 +1,15 @@
 // The rounds waiting for the community server: kept through a server killed in the middle of
-// a push and stopped for several rounds, then each there once, in the order played.
+// a push and stopped for several rounds, then each there once, in the order played; and
+// through the card itself killed between keeping a round and queueing it.
 #include "engines/community/CommunityPusher.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
 
 #include "engines/community/CommunityOutbox.h"
 #include "engines/community/CommunityResults.h"
@@ -102,6 +108,7 @@ TEST(CommunityPusherTest, KeptRoundsGoToTheLocalFileAndThenTheServer) {
     ASSERT_EQ(results.keepRound(CommunityRoundAt(3, "practice", {"Bob"})), std::nullopt);
     ASSERT_TRUE(results.waitUntilSent(kPatience)) << results.pushStatus().problem;
     EXPECT_EQ(local.tonight().size(), 3u);
+    EXPECT_TRUE(local.handOns().empty());
     // The season came between the rounds, on the server as here.
     EXPECT_EQ(sqlOn(cluster, database,
                     "SELECT string_agg(s.name || ':' || p.player, ',' ORDER BY r.id, p.seq) "
@@ -149,6 +156,77 @@ TEST(CommunityPusherTest, ACorrectionWaitsForTheServerAndCountsOnce) {
     ASSERT_TRUE(results.waitUntilSent(kPatience)) << results.pushStatus().problem;
     EXPECT_EQ(queue.count(), 0);
     EXPECT_EQ(sqlOn(cluster, database, totals), once);
+}
+
+// How many rounds the results file holds, read beside the card; -1 while it cannot be read.
+std::int64_t RoundsIn(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::int64_t rounds = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* count = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM rounds", -1, &count, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(count) == SQLITE_ROW)
+            rounds = sqlite3_column_int64(count, 0);
+        sqlite3_finalize(count);
+    }
+    sqlite3_close(db);
+    return rounds;
+}
+
+// A card killed after a round is committed to the results file and before the round is in the
+// outbox (which a writer of the test's holds locked, so the card cannot get past that moment):
+// the next start hands the round on, and the server has it once, however often it starts.
+TEST(CommunityPusherTest, ARoundKeptJustBeforeACrashIsPushedAtTheNextStart) {
+    PgCluster& cluster = Cluster();
+    ASSERT_EQ(cluster.error(), "");
+    const std::string database = cluster.newDatabase();
+    const CommunitySettings server = cluster.host("host_ann", database);
+    TempFolder folder;
+    const auto resultsFile = folder / SqliteResultsStore::kFileName;
+    const auto outboxFile = folder / CommunityOutbox::kFileName;
+    {
+        CommunityOutbox made(outboxFile);
+        ASSERT_EQ(made.open(), std::nullopt);
+    }
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(outboxFile.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const pid_t card = fork();
+    ASSERT_GE(card, 0);
+    if (card == 0) {
+        SqliteResultsStore local(resultsFile, 1765656000);
+        CommunityResults results(local, outboxFile);
+        results.configure(server, {});
+        results.keepRound(CommunityRoundAt(0, "practice", {"Ann", "Bob"}));
+        // Should the outbox give up waiting first, the round is no further along: wait here.
+        for (;;)
+            pause();
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (RoundsIn(resultsFile) < 1 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::kill(card, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(card, &status, 0), card);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    ASSERT_EQ(RoundsIn(resultsFile), 1);
+    EXPECT_EQ(CommunityOutbox(outboxFile).count(), 0);
+
+    for (int start = 0; start < 2; ++start) {
+        SqliteResultsStore local(resultsFile, 1765656100);
+        CommunityResults results(local, outboxFile);
+        results.configure(server, {});
+        ASSERT_TRUE(results.waitUntilSent(kPatience)) << results.pushStatus().problem;
+        EXPECT_TRUE(local.handOns().empty());
+    }
+    EXPECT_EQ(sqlOn(cluster, database,
+                    "SELECT string_agg(p.player || ' ' || p.points, ',' ORDER BY p.seq) "
+                    "FROM lexitile.rounds r JOIN lexitile.round_players p ON p.round_id = r.id"),
+              std::vector<std::string>{"Ann 3,Bob 3"});
 }
 
 // A queue file of the version before, with a round waiting: that round was English, and a

@@ -145,9 +145,12 @@ TEST_F(CommunityStoreTest, TablesOfANewerCardAreNotWritten) {
     ASSERT_TRUE(refused);
     EXPECT_NE(refused->find("newer Lexitile"), std::string::npos) << *refused;
     EXPECT_NE(refused->find("Update this card"), std::string::npos) << *refused;
+    // Nor is a season begun.
+    EXPECT_EQ(connected.startSeason("Winter", "2026-12-13T21:00:00Z", NewRoundId()), refused);
     CommunityStore later(host("host_bob"));
     EXPECT_EQ(later.open(), refused);
     EXPECT_EQ(sql("SELECT count(*) FROM lexitile.rounds"), std::vector<std::string>{"1"});
+    EXPECT_EQ(sql("SELECT count(*) FROM lexitile.seasons"), std::vector<std::string>{"1"});
 }
 
 // Tables of the version before (with rounds) are taken forward: their rounds were English, and
