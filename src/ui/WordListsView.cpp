@@ -9,8 +9,10 @@
 
 #include "core/game/ChoosingWords.h"
 #include "core/rounds/WordChoice.h"
+#include "core/spelling/SpellEngine.h"
 #include "core/spelling/SpellTools.h"
 #include "core/text/CardText.h"
+#include "core/text/LetterCase.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "core/wordlists/WholeListCheck.h"
 #include "core/wordlists/WordListEditing.h"
@@ -19,6 +21,7 @@
 #include "ui/CardLabel.h"
 #include "ui/CardLook.h"
 #include "ui/CardTexts.h"
+#include "ui/WorkingListModel.h"
 
 using namespace cardlook;
 
@@ -29,6 +32,20 @@ WordListsView::WordListsView(lexitile::Card& card, CardDispatcher& dispatcher,
     QListView* words =
         controls_.list(picture, "WordList", &card_.WordList, &lexitile::WordListClick);
     words->setAccessibleName(CardText(CARD_TEXT("Card", "Word list")));
+    // A list of another language holds tiles ("dechaumer"); the host reads its words as the
+    // language writes them ("déchaumer"), in the entry's own case.
+    if (auto* model = qobject_cast<WorkingListModel*>(words->model())) {
+        model->setShownAs([this](const std::string& entry) {
+            lexitile::SpellEngine* spell = dispatcher_.ports().spell;
+            if (!spell || card_.language->isEnglish())
+                return entry;
+            const std::string tiles = lexitile::ToSmallLetters(entry);
+            const std::string written = spell->writtenAs(tiles);
+            if (written == tiles)
+                return entry;
+            return entry == lexitile::ToCapitals(entry) ? lexitile::ToCapitals(written) : written;
+        });
+    }
     place(words, {0, 0, 1395, 1425});
     useFont(words, kSmall, true);
 

@@ -33,7 +33,8 @@ int WorkingListModel::rowCount(const QModelIndex& parent) const {
 QVariant WorkingListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rows_)
         return {};
-    return QString::fromStdString(list_->at(index.row()));
+    const std::string& entry = list_->at(index.row());
+    return QString::fromStdString(shownAs_ ? shownAs_(entry) : entry);
 }
 
 void WorkingListModel::showSelection() {

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/shell/WorkingList.h"
 
@@ -20,6 +22,10 @@ public:
     void refresh();
 
     const lexitile::WorkingList* list() const { return list_; }
+    // How an entry is shown, when not as it stands (a language's word as it is written).
+    void setShownAs(std::function<std::string(const std::string&)> shownAs) {
+        shownAs_ = std::move(shownAs);
+    }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -32,4 +38,5 @@ private:
     // The view only ever sees the row count of the last reset, even if the list changed since.
     int rows_;
     std::uint64_t shownRevision_;
+    std::function<std::string(const std::string&)> shownAs_;
 };

@@ -113,6 +113,16 @@ bool LanguageSpeller::spelledCorrectly(std::string_view word) {
     return false;
 }
 
+std::string LanguageSpeller::writtenAs(std::string_view tiles) {
+    if (language_->isEnglish() || !spellingsRead_ || !dictionaryRead_)
+        return std::string(tiles);
+    const std::vector<std::string>* known = spellingsOf(tiles);
+    // "peche" may be pêche or péché, and "marche" is a word as it stands: shown as tiles.
+    if (!known || known->size() != 1 || !engine_.load() || engine_.check(tiles))
+        return std::string(tiles);
+    return known->front();
+}
+
 bool LanguageSpeller::checkAsWritten(std::string_view word) {
     return load() && engine_.check(word);
 }

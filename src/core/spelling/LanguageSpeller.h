@@ -42,6 +42,9 @@ public:
     bool checkAsWritten(std::string_view word) override;
     void setTypedSpellings(TypedSpellingsOf spellings) override { typed_ = std::move(spellings); }
     std::optional<Verdict> whyNotAWord(std::string_view word) override;
+    // The one spelling of the language's lists for the tiles, when the tiles themselves are
+    // no word; never reads anything (a list shows its entries before the lists are read).
+    std::string writtenAs(std::string_view tiles) override;
 
     // The spellings of the word list that fold to these tiles, beyond the tiles themselves.
     const std::vector<std::string>* spellingsOf(std::string_view tiles) const;

@@ -42,6 +42,10 @@ public:
     // of the game (an abbreviation, a name) rather than misspelled. Nothing otherwise, and
     // from an engine that knows no more than spelling.
     virtual std::optional<Verdict> whyNotAWord(std::string_view /*word*/) { return std::nullopt; }
+
+    // A tile word as its language writes it ("déchaumer" for "dechaumer"), for showing; the
+    // tiles themselves where the language writes them so, or the engine cannot tell yet.
+    virtual std::string writtenAs(std::string_view tiles) { return std::string(tiles); }
 };
 
 }  // namespace lexitile

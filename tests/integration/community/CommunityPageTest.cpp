@@ -55,8 +55,9 @@ TEST_F(CommunityPageTest, ShowsEveryHostsRoundsAndTheLeadersAcrossHosts) {
     // Tonight: each round with its host and world, oldest first.
     const auto first = html.find("<td>host_ann</td><td>irc://net/#g</td><td>GRAPEVINE</td>");
     // Only a round in another language than English says which.
-    const auto second =
-        html.find("<td>host_bob</td><td>discord://guild/1</td><td>GRAPEVINE (Deutsch)</td>");
+    const auto second = html.find(
+        "<td>host_bob</td><td>discord://guild/1</td><td><span lang=\"de\">GRAPEVINE</span> "
+        "(Deutsch)</td>");
     const auto third = html.find("<td>host_bob</td><td>irc://net/#g</td><td>GRAPEVINE</td>");
     ASSERT_NE(first, std::string::npos) << html;
     EXPECT_LT(first, second);
