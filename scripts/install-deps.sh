@@ -12,6 +12,8 @@ packages=(
     qt6-l10n-tools qt6-tools-dev
     # the results kept beyond the run, and their window's chart
     libsqlite3-dev sqlite3 qt6-charts-dev libqt6opengl6-dev
+    # composing players' decomposed letters (ICU)
+    libicu-dev
     # the spell checker and its dictionaries
     libnuspell-dev hunspell-en-us hunspell-en-gb
     # the other languages: each one's dictionary and system word list

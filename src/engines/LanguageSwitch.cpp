@@ -19,11 +19,32 @@ void LanguageSwitch::use(const Language& language) {
     if (&language == current_)
         return;
     current_ = &language;
-    dictionary_.useDictionary(language.dictionary);
-    speller_.setLanguage(language);
+    std::optional<Prepared> ready;
+    {
+        const std::lock_guard lock(preparedLock_);
+        if (prepared_ && prepared_->language == &language)
+            ready = std::move(prepared_);
+        prepared_.reset();
+    }
+    if (ready) {
+        dictionary_.adopt(std::move(ready->dictionary));
+        speller_.setLanguage(language, std::move(ready->spellings), std::move(ready->words));
+    } else {
+        dictionary_.useDictionary(language.dictionary);
+        speller_.setLanguage(language);
+    }
     possible_.setSources(SourcesOf(language, workingDir_));
     if (alsoFollow)
         alsoFollow(language);
+}
+
+void LanguageSwitch::prepare(const Language& language) {
+    Prepared ready{&language, NuspellEngine(), LanguageSpeller::ReadSpellings(language), {}};
+    ready.words.read(language);
+    ready.dictionary.useDictionary(language.dictionary);
+    ready.dictionary.load();
+    const std::lock_guard lock(preparedLock_);
+    prepared_ = std::move(ready);
 }
 
 }  // namespace lexitile

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <optional>
 
 #include "core/possible/PossibleWords.h"
 #include "core/shell/LanguageEngines.h"
@@ -28,6 +30,9 @@ public:
                                             const std::filesystem::path& workingDir);
 
     void use(const Language& language) override;
+    // Loads the language's dictionary and reads its spellings into engines of their own, which
+    // use() then takes over at once.
+    void prepare(const Language& language) override;
 
     // Whatever else follows the language (the computer players), told after the engines.
     std::function<void(const Language&)> alsoFollow;
@@ -38,6 +43,15 @@ private:
     PossibleWords& possible_;
     std::filesystem::path workingDir_;
     const Language* current_ = &UsEnglish();
+
+    struct Prepared {
+        const Language* language;
+        NuspellEngine dictionary;
+        LanguageSpeller::Spellings spellings;
+        GameDictionary words;  // what counts as a word of the game
+    };
+    std::mutex preparedLock_;
+    std::optional<Prepared> prepared_;  // by prepare(), for use()
 };
 
 }  // namespace lexitile

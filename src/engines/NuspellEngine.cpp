@@ -96,6 +96,14 @@ bool NuspellEngine::load() {
     return false;
 }
 
+void NuspellEngine::adopt(NuspellEngine&& loaded) {
+    options_.preferred = std::move(loaded.options_.preferred);
+    englishFallback_ = loaded.englishFallback_;
+    state_ = loaded.state_;
+    variant_ = std::move(loaded.variant_);
+    dictionary_ = std::move(loaded.dictionary_);
+}
+
 bool NuspellEngine::check(std::string_view word) {
     return load() && dictionary_.spell(word);
 }

@@ -40,6 +40,10 @@ public:
     // host's locale first, as the card always did.
     void useDictionary(std::string_view name);
 
+    // Takes over the dictionary another engine has loaded (on a thread of its own: a large one
+    // takes seconds), with its name and fallback; this engine's folders stay.
+    void adopt(NuspellEngine&& loaded);
+
     // Whether a dictionary ("de_DE") is in Nuspell's usual folders.
     static bool Installed(std::string_view name);
 

@@ -12,6 +12,7 @@ void SwitchableWorld::switchTo(WorldClient& next) {
     current_ = &next;
     // The texts keep the encoding the card asked for; every client of ours carries both.
     current_->CarryUtf8(utf8_);
+    current_->ReadPlayersIn(playersPage_);
     if (initialised_)
         current_->InitDDE(app_, result_, notice_, text_);
     if (registered_)
@@ -36,6 +37,11 @@ bool SwitchableWorld::CarryUtf8(bool on) {
         return false;
     utf8_ = on;
     return true;
+}
+
+void SwitchableWorld::ReadPlayersIn(LegacyCodePage page) {
+    playersPage_ = page;
+    current_->ReadPlayersIn(page);
 }
 
 void SwitchableWorld::DapiRegister(const std::string& app) {

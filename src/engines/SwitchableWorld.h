@@ -28,6 +28,7 @@ public:
     std::string WorldName() const override;
     AnswerWay HowPlayersAnswer() const override;
     bool CarryUtf8(bool on) override;
+    void ReadPlayersIn(LegacyCodePage page) override;
     void RoundOpened(int number) override;
     void RoundClosed() override;
 
@@ -37,6 +38,7 @@ private:
     bool initialised_ = false;
     bool registered_ = false;
     bool utf8_ = false;
+    LegacyCodePage playersPage_ = LegacyCodePage::Windows1252;
     int openRound_ = 0;  // the round open for answers, 0 when none
     ResultCallback result_;
     NoticeCallback notice_;

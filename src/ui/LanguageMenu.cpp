@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/game/LanguageChoice.h"
 #include "core/possible/Richness.h"
+#include "core/shell/LanguageEngines.h"
 #include "core/wordlists/LanguageWordList.h"
 #include "engines/NuspellEngine.h"
 #include "ui/CardControls.h"
@@ -24,6 +26,9 @@ const char* const kNothingMade =
     "No %1 word list could be made: the system's word list has no nine-letter words the "
     "dictionary accepts.";
 const char* const kNeeds = "Needs the Debian packages: %1";
+const char* const kLoading = "Loading the %1 dictionary and words...";
+// Only loading that takes longer than this shows its box.
+constexpr int kLoadingBoxAfterMs = 400;
 
 QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -63,6 +68,15 @@ void LanguageMenu::addItems(QMenu* options) {
 }
 
 void LanguageMenu::sync() {
+    if (waiting_ && card_.RoundInProgress != 1) {
+        // After the sync, not inside it: switching may open a box.
+        QTimer::singleShot(0, this, [this] {
+            if (!waiting_ || card_.RoundInProgress == 1)
+                return;
+            const lexitile::Language* language = std::exchange(waiting_, nullptr);
+            switchTo(language, std::exchange(waitingList_, std::nullopt));
+        });
+    }
     if (card_.languageListRemakes == remakesSeen_)
         return;
     remakesSeen_ = card_.languageListRemakes;
@@ -77,7 +91,73 @@ void LanguageMenu::choose(const lexitile::Language& language) {
         makeList(language);
         return;
     }
-    dispatcher_.run([&] { lexitile::LanguageClick(card_, dispatcher_.ports(), language); });
+    // The language played, or a round that refuses the change: nothing to load.
+    if (&language == card_.language || card_.RoundInProgress == 1) {
+        dispatcher_.run([&] { lexitile::LanguageClick(card_, dispatcher_.ports(), language); });
+        return;
+    }
+    dispatcher_.run([this] { lexitile::ShowLanguage(card_); });
+    prepare(language, std::nullopt);
+}
+
+void LanguageMenu::prepare(const lexitile::Language& language,
+                           std::optional<std::vector<std::string>> list) {
+    lexitile::LanguageEngines* engines = dispatcher_.ports().languages;
+    if (!engines) {
+        switchTo(&language, std::move(list));
+        return;
+    }
+    if (progress_)
+        return;  // one language at a time
+    if (maker_.joinable())
+        maker_.join();
+    progress_ =
+        new QProgressDialog(QString(kLoading).arg(qs(language.name)), QString(), 0, 0, window_);
+    progress_->setObjectName("LanguageLoadProgress");
+    progress_->setWindowTitle("Language");
+    progress_->setAttribute(Qt::WA_DeleteOnClose);
+    progress_->setCancelButton(nullptr);
+    progress_->setMinimumDuration(kLoadingBoxAfterMs);
+    WindowPlaces::place(progress_, window_, QString::fromStdString(card_.settingsDir));
+    QPointer<LanguageMenu> self(this);
+    maker_ = std::thread([self, engines, lang = &language, list = std::move(list)]() mutable {
+        engines->prepare(*lang);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, lang, list = std::move(list)]() mutable {
+                if (self)
+                    self->prepared(lang, std::move(list));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void LanguageMenu::prepared(const lexitile::Language* language,
+                            std::optional<std::vector<std::string>> list) {
+    // Closed boxes are deleted later: forget this one now, so the next can open.
+    if (progress_)
+        progress_->close();
+    progress_ = nullptr;
+    if (maker_.joinable())
+        maker_.join();
+    switchTo(language, std::move(list));
+}
+
+void LanguageMenu::switchTo(const lexitile::Language* language,
+                            std::optional<std::vector<std::string>> list) {
+    if (card_.RoundInProgress == 1) {
+        waiting_ = language;
+        waitingList_ = std::move(list);
+        return;
+    }
+    if (list && list->empty()) {
+        QMessageBox::information(window_, "Language",
+                                 QString(kNothingMade).arg(qs(language->name)));
+        return;
+    }
+    dispatcher_.run([&] {
+        lexitile::LanguageClick(card_, dispatcher_.ports(), *language, list ? &*list : nullptr);
+    });
 }
 
 void LanguageMenu::makeList(const lexitile::Language& language) {
@@ -133,13 +213,11 @@ void LanguageMenu::listMade(const lexitile::Language* language,
     stopMaking();
     if (cancelled || !list)
         return;
-    if (list->empty()) {
-        QMessageBox::information(window_, "Language",
-                                 QString(kNothingMade).arg(qs(language->name)));
-        return;
-    }
-    dispatcher_.run(
-        [&] { lexitile::LanguageClick(card_, dispatcher_.ports(), *language, &*list); });
+    // The list made again for the language played changes no engine, nor does none made.
+    if (language == card_.language || list->empty())
+        switchTo(language, std::move(list));
+    else
+        prepare(*language, std::move(list));
 }
 
 void LanguageMenu::stopMaking() {
@@ -150,4 +228,5 @@ void LanguageMenu::stopMaking() {
     cancel_.reset();
     if (progress_)
         progress_->close();
+    progress_ = nullptr;
 }

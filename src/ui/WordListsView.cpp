@@ -1,6 +1,7 @@
 // The card's part for the word list: see WordListsView.h.
 #include "ui/WordListsView.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -54,8 +55,10 @@ void WordListsView::addRestoreItem(QMenu* wordLists) {
 
 void WordListsView::addSpellItems(QMenu* spell) {
     controls_.item(spell, "testsc", "Test Spell Checker", dispatcher_.runs(&lexitile::TestscClick));
-    controls_.item(spell, "amer", "Say 'Using American'", dispatcher_.runs(&lexitile::AmerClick));
-    controls_.item(spell, "brit", "Say 'Using British'", dispatcher_.runs(&lexitile::BritClick));
+    sayFirst_ = controls_.item(spell, "amer", "Say 'Using American'",
+                               dispatcher_.runs(&lexitile::AmerClick));
+    saySecond_ = controls_.item(spell, "brit", "Say 'Using British'",
+                                dispatcher_.runs(&lexitile::BritClick));
     controls_.item(spell, "SpCkList", "Spell check current list and remove rejected words",
                    dispatcher_.runs(&lexitile::SpCkListClick));
 }
@@ -64,5 +67,14 @@ void WordListsView::sync() {
     if (shownFocusRequests_ != card_.focusWordToAdd) {
         shownFocusRequests_ = card_.focusWordToAdd;
         wordToAdd_->setFocus();
+    }
+    if (sayFirst_ && shownLanguage_ != card_.language) {
+        shownLanguage_ = card_.language;
+        for (QAction* item : {sayFirst_, saySecond_}) {
+            const std::string caption =
+                lexitile::SayUsingCaption(*card_.language, item == saySecond_);
+            item->setText(QString::fromStdString(caption));
+            item->setVisible(!caption.empty());
+        }
     }
 }

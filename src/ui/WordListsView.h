@@ -4,6 +4,7 @@
 
 class CardControls;
 class CardDispatcher;
+class QAction;
 class QLineEdit;
 class QMenu;
 class QWidget;
@@ -17,7 +18,8 @@ public:
 
     void addRestoreItem(QMenu* wordLists);
     void addSpellItems(QMenu* spell);
-    // Moves the keyboard focus to the word to add when the card asks for it.
+    // Moves the keyboard focus to the word to add when the card asks for it, and names the
+    // language's own spell checker in the Spell menu.
     void sync();
 
 private:
@@ -26,4 +28,7 @@ private:
     CardControls& controls_;
     QLineEdit* wordToAdd_ = nullptr;
     int shownFocusRequests_ = 0;
+    QAction* sayFirst_ = nullptr;   // "Say 'Using American'" or the language's own
+    QAction* saySecond_ = nullptr;  // "Say 'Using British'", in English only
+    const lexitile::Language* shownLanguage_ = nullptr;
 };

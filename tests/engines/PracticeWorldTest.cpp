@@ -42,9 +42,11 @@ TEST_F(Practice, LinesAppearAsAChatClientShowsThem) {
               "ESP from Bob: cat dog\r\n");
 }
 
+// Until the card asks for UTF-8 (it does whenever it starts), the old interface's code page.
 TEST_F(Practice, TheTextReachesTheCardAsWindows1252) {
     std::string seen;
     world.ports.world = &practice;
+    ASSERT_TRUE(practice.CarryUtf8(false));
     practice.InitDDE(
         kAppTitle, [](const std::string&) {}, NoticeCallback,
         [&](const std::string& bytes) { seen = bytes; });

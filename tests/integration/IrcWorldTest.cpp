@@ -18,6 +18,7 @@
 #include "core/game/LanguageChoice.h"
 #include "core/game/RoundEnd.h"
 #include "core/game/StartUp.h"
+#include "core/possible/PossibleWords.h"
 #include "core/rounds/Countdown.h"
 #include "core/rounds/RoundStart.h"
 #include "core/rounds/WordChoice.h"
@@ -197,6 +198,127 @@ TEST_F(IrcRound, APolishRoundKeepsItsLettersBothWays) {
     EXPECT_NE(verdicts["\u0142\u00F3dka"], Verdict::Misspelled);
     EXPECT_NE(verdicts["lodka"], Verdict::Accepted);
 }
+
+// Players whose programs send other bytes than UTF-8, or UTF-8 with its letters in pieces:
+// each answer reaches the round as it was typed, and the round judges it as carefully as an
+// English one, on a real server.
+struct TypedBytes {
+    const char* name;
+    const char* language;
+    const char* nine;   // the round's word, its letters left in order on the grid
+    const char* bytes;  // what the player's program sends
+    // The words judged, as tiles, each with whether it was accepted.
+    std::vector<std::pair<const char*, bool>> judged;
+    const char* candidates;  // the words a grid may hold, for what was possible
+    const char* longest;     // what was possible names after the nine-letter word
+};
+
+class IrcTypedBytes : public IrcRound, public testing::WithParamInterface<TypedBytes> {};
+
+TEST_P(IrcTypedBytes, ReachTheRoundAsTyped) {
+    const TypedBytes& c = GetParam();
+    const Language& language = LanguageOf(c.language);
+    NuspellEngine dictionary{{.folders = {}, .preferred = std::string(language.dictionary)}};
+    LanguageSpeller speller(dictionary);
+    speller.setLanguage(language);
+    ports.ports.spell = &speller;
+    work.write("candidates.txt", c.candidates);
+    PossibleWords possible{{{work.path() / "candidates.txt"},
+                            work.path() / "learned.txt",
+                            &language.tiles,
+                            false,
+                            true}};
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    ports.ports.possible = &possible;
+    card.saypossible = true;
+    const std::vector<std::string> made = {c.nine};
+    LanguageClick(card, ports.ports, language, &made);
+    ASSERT_EQ(card.language, &language);
+    ScriptedPlayer ann("Ann", server.port());
+    ASSERT_TRUE(ann.join());
+
+    choose(c.nine);
+    ShowWordClick(card, ports.ports);
+    ASSERT_EQ(card.RoundInProgress, 1);
+    ann.esp("Host", c.bytes);
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::any_of(
+            irc.session().lines().begin(), irc.session().lines().end(),
+            [](const std::string& line) { return line.starts_with("ESP from Ann:"); });
+    }));
+    runCountdown([](int) {});
+    ASSERT_EQ(card.RoundInProgress, -1);
+    ASSERT_EQ(card.outcome.players.size(), 1u);
+    std::vector<std::pair<std::string, bool>> judged;
+    for (const WordOutcome& word : card.outcome.players[0].words)
+        judged.emplace_back(word.word, word.verdict == Verdict::Accepted);
+    std::sort(judged.begin(), judged.end());
+    std::vector<std::pair<std::string, bool>> expected(c.judged.begin(), c.judged.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(judged, expected);
+    EXPECT_THAT(hostSaid(),
+                Contains(std::string("Longest after the nine letter word: ") + c.longest));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , IrcTypedBytes,
+    testing::Values(
+        // Read as Latin-1 these were ¿agle ¿al ¿ar kas¹ kar¹, and kas and kar were scored.
+        TypedBytes{"PolishInWindows1250",
+                   "pl",
+                   "\u017Ceglarsk\u0105",
+                   "\xBF"
+                   "agle \xBF"
+                   "al \xBF"
+                   "ar kas\xB9 kar\xB9",
+                   {{"\u017Cagle", true},
+                    {"\u017Cal", true},
+                    {"\u017Car", true},
+                    {"kas\u0105", true},
+                    {"kar\u0105", true}},
+                   "\u017Ceglarsk\u0105\n\u017Cagle\nkar\u0105\n",
+                   "\u017BAGLE"},
+        TypedBytes{"PolishInIso88592",
+                   "pl",
+                   "\u017Ceglarsk\u0105",
+                   "lask\xB1 ras\xB1",
+                   {{"lask\u0105", true}, {"ras\u0105", true}},
+                   "\u017Ceglarsk\u0105\nlask\u0105\nras\u0105\n",
+                   "LASK\u0104"},
+        // Windows-1252's œ, which Latin-1 drops.
+        TypedBytes{"FrenchInWindows1252",
+                   "fr",
+                   "decoupera",
+                   "c\x9Cur",
+                   {{"coeur", true}},
+                   "d\u00E9coupera\ncoupe\n",
+                   "COUPE"},
+        // ę as e and a combining ogonek.
+        TypedBytes{"PolishDecomposedUtf8",
+                   "pl",
+                   "\u015Blizgn\u0119\u0142a",
+                   "gine\xCC\xA8\xC5\x82"
+                   "a",
+                   {{"gin\u0119\u0142a", true}},
+                   "\u015Blizgn\u0119\u0142a\n\u015Blizga\u0142\nzgni\u0142a\n",
+                   "\u015ALIZGA\u0141"},
+        // The capital sharp s, and abbreviations the dictionary holds only in capitals.
+        TypedBytes{"GermanInCapitals",
+                   "de",
+                   "abendr\u00F6te",
+                   "ABEND \xC3\x96"
+                   "DE ARD BRD",
+                   {{"abend", true}, {"\u00F6de", true}, {"ard", false}, {"brd", false}},
+                   "abendr\u00F6te\nabend\nende\n\u00F6de\n",
+                   "ABEND"},
+        TypedBytes{"GermanCapitalSharpS",
+                   "de",
+                   "fumassent",
+                   "FU\xE1\xBA\x9E MA\xE1\xBA\x9E USA",
+                   {{"fuss", true}, {"mass", true}, {"usa", false}},
+                   "fuss\nmass\nmasse\n",
+                   "MASSE"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // On the real clock, with the host's lines paced as on any network: the players get the
 // whole limit from the moment the last letter row reaches them, and "Time is up" two

@@ -53,6 +53,7 @@ public:
     std::string OwnAvatarName() const override { return ownName; }
     AnswerWay HowPlayersAnswer() const override { return answerWay; }
     bool Connected() const override { return connected; }
+    void ReadPlayersIn(LegacyCodePage page) override { playersPage = page; }
     bool CarryUtf8(bool on) override {
         if (on && !carriesUtf8)
             return false;
@@ -82,6 +83,7 @@ public:
     bool utf8 = false;          // carries UTF-8 now
     std::string ownName;        // the host's name as the world tells it; empty: cannot tell
     AnswerWay answerWay = AnswerWay::AsTheGameSays;
+    LegacyCodePage playersPage = LegacyCodePage::Windows1252;  // as the card last told it
     ResultCallback result;
     NoticeCallback notice;
     TextCallback text;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -17,14 +18,19 @@
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "LoadedCard.h"
 #include "core/rounds/WordChoice.h"
 #include "core/shell/HelpAndAbout.h"
+#include "core/shell/LanguageEngines.h"
 #include "core/text/LetterCase.h"
 #include "core/wordlists/PlayableWords.h"
 #include "engines/PracticeWorld.h"
@@ -87,6 +93,7 @@ private slots:
     void stayOnTopFollowsTheMenu();
     void languagesTheCardCannotPlayAreGreyed();
     void aLanguageChosenFirstHasItsListMadeBesideTheCard();
+    void aLanguageIsLoadedBesideTheCardAndWaitsForTheRoundsEnd();
     void tooltipsFollowTheMenu_data();
     void tooltipsFollowTheMenu();
     void timeLimitReachesTheCore();
@@ -345,6 +352,66 @@ void LexitileTest::aLanguageChosenFirstHasItsListMadeBesideTheCard() {
     for (const std::string& entry : loaded.card.WordList.items())
         QVERIFY2(lexitile::IsPlayableWord(entry, loaded.card.language->tiles), entry.c_str());
     QVERIFY(std::filesystem::exists(loaded.card.workingDir / "nineletterwordlist-es.txt"));
+}
+
+namespace {
+// Engines whose loading the test holds until it lets it go, on the loading thread.
+struct HeldEngines : lexitile::LanguageEngines {
+    void use(const lexitile::Language& language) override { used.emplace_back(language.code); }
+    void prepare(const lexitile::Language& language) override {
+        std::unique_lock lock(mutex);
+        preparing = std::string(language.code);
+        released.wait(lock, [this] { return letGo; });
+    }
+    void release() {
+        {
+            const std::lock_guard lock(mutex);
+            letGo = true;
+        }
+        released.notify_all();
+    }
+    std::vector<std::string> used;  // the card's thread only
+    std::mutex mutex;
+    std::condition_variable released;
+    bool letGo = false;
+    std::string preparing;
+};
+}  // namespace
+
+void LexitileTest::aLanguageIsLoadedBesideTheCardAndWaitsForTheRoundsEnd() {
+    HeldEngines engines;
+    LoadedCard loaded(Outside{.languages = &engines});
+    std::ofstream(loaded.card.workingDir / "nineletterwordlist-de.txt") << "abendr\u00F6te\r\n";
+    engines.used.clear();
+    const std::size_t boxes = loaded.dialogs.boxes.size();
+    loaded.trigger("language_de");
+    // The click returns at once: the card answers while the language loads.
+    QCOMPARE(loaded.card.language, &lexitile::UsEnglish());
+    QVERIFY(!loaded.find<QAction>("language_de")->isChecked());
+    bool ticked = false;
+    QTimer::singleShot(50, [&ticked] { ticked = true; });
+    QTRY_VERIFY(ticked);
+    // Loading that takes more than a moment shows its box.
+    QTRY_VERIFY(loaded.find<QProgressDialog>("LanguageLoadProgress") &&
+                loaded.find<QProgressDialog>("LanguageLoadProgress")->isVisible());
+    {
+        const std::lock_guard lock(engines.mutex);
+        QCOMPARE(engines.preparing, std::string("de"));
+    }
+    // Ready during a round: no box, no change, until the round is over.
+    loaded.card.RoundInProgress = 1;
+    engines.release();
+    QTest::qWait(300);
+    QCOMPARE(loaded.card.language, &lexitile::UsEnglish());
+    QCOMPARE(loaded.dialogs.boxes.size(), boxes);
+    QVERIFY(engines.used.empty());
+    loaded.card.RoundInProgress = -1;
+    loaded.window->sync();
+    QTRY_COMPARE(loaded.card.language, &lexitile::LanguageOf("de"));
+    QCOMPARE(engines.used, std::vector<std::string>{"de"});
+    QVERIFY(loaded.find<QAction>("language_de")->isChecked());
+    QTRY_VERIFY(!loaded.find<QProgressDialog>("LanguageLoadProgress") ||
+                !loaded.find<QProgressDialog>("LanguageLoadProgress")->isVisible());
 }
 
 void LexitileTest::stayOnTopFollowsTheMenu() {

@@ -37,6 +37,7 @@ struct Outside {
     lexitile::SpellEngine* spell = nullptr;
     lexitile::PossibleWords* possible = nullptr;
     lexitile::ResultsStore* results = nullptr;
+    lexitile::LanguageEngines* languages = nullptr;
 };
 
 // A card loaded in a window of its own, with its files in a temporary folder.
@@ -53,7 +54,8 @@ struct LoadedCard {
                             .world = outside.world,
                             .spell = outside.spell,
                             .possible = outside.possible,
-                            .results = outside.results});
+                            .results = outside.results,
+                            .languages = outside.languages});
         window->load();
     }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/game/HouseVerdictsKept.h"
+#include "core/possible/Richness.h"
 #include "core/shell/ExtrasSettings.h"
 #include "core/shell/LanguageEngines.h"
 #include "core/shell/TextFile.h"
@@ -12,6 +13,7 @@
 #include "core/text/Lines.h"
 #include "core/wordlists/DefaultWordList.h"
 #include "core/wordlists/PlayableWords.h"
+#include "core/wordlists/WordListEditing.h"
 #include "core/worldlink/Global.h"
 
 namespace lexitile {
@@ -104,8 +106,12 @@ void LanguageClick(Card& card, Ports& ports, const Language& language,
     card.language = &language;
     card.keepWordListFile = false;
     card.wordListEncoding = read.encoding;
+    card.WordList.setCollation(WordOrder(language));
     card.WordList.assign(ReadFields(read.text));
     card.WordList.setSelectedIndex(-1);
+    // A word chosen before is the other language's (or the old list's): it is never played.
+    ClearChosenWord(card);
+    ShowRichness(card, ports);
     RefreshWordCount(card);
     ShowLanguage(card);
     if (ports.languages)

@@ -49,6 +49,7 @@ void loadWordList(Card& card, Ports& ports) {
         !std::filesystem::exists(card.workingDir / WordListFileName(*card.language), ec)) {
         card.language = &UsEnglish();
     }
+    card.WordList.setCollation(WordOrder(*card.language));
     const auto path = card.workingDir / WordListFileName(*card.language);
     const bool exists = std::filesystem::exists(path, ec);
     if (!exists && !ec) {

@@ -10,6 +10,7 @@
 #include "core/possible/PossibleWords.h"
 #include "core/possible/Richness.h"
 #include "core/rounds/OutputQueue.h"
+#include "core/rounds/WordChoice.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Speech.h"
 #include "core/shell/TextsPort.h"
@@ -72,16 +73,18 @@ void queueRest(Card& card, const Speech& speech, const PossibleReport& report) {
 
 PossibleReport PossibleReportOf(const Card& card, const PossibleWords::Solution& solution) {
     PossibleReport report{solution.words.size(), solution.points, {}, {}, 0, 0};
-    const std::string nine = LowerCase(card.ThisWord);
+    // In tiles: ÖDE is three letters and ABENDRÖTE the nine-letter word, whatever their bytes.
+    const std::string nine = ChosenWordTiles(card);
     std::size_t length = 0;
     for (const std::string& word : solution.words) {
         if (word == nine)
             continue;
-        if (word.size() > length) {
+        const std::size_t tiles = TileCount(word);
+        if (tiles > length) {
             report.longest.clear();
-            length = word.size();
+            length = tiles;
         }
-        if (word.size() == length)
+        if (tiles == length)
             report.longest.push_back(word);
     }
     const std::unordered_set<std::string> found(card.GoodWords.items().begin(),
@@ -97,6 +100,10 @@ PossibleReport PossibleReportOf(const Card& card, const PossibleWords::Solution&
     };
     report.longestUnsaid = unsaid(report.longest);
     report.missedUnsaid = unsaid(report.missed);
+    // In the language's alphabetical order.
+    const Collation* order = WordOrder(*card.language);
+    report.longest = WorkingList::InOrder(report.longest, order);
+    report.missed = WorkingList::InOrder(report.missed, order);
     return report;
 }
 
@@ -119,15 +126,17 @@ void WhatWasPossibleClick(Card& card, Ports& ports) {
 void AfterScores(Card& card, Ports& ports) {
     if (!ports.possible)
         return;
-    // The nine-letter word is never spell-checked, so it teaches nothing.
-    std::vector<std::string> learned;
-    const std::string nine = LowerCase(card.ThisWord);
-    for (const std::string& word : card.GoodWords.items()) {
-        if (word != nine)
-            learned.push_back(word);
-    }
-    if (ports.spell && ports.spell->load())
+    // The nine-letter word is never spell-checked, so it teaches nothing; nor does a word the
+    // dictionary accepted only through another spelling or a capital (a German compound).
+    if (ports.spell && ports.spell->load()) {
+        std::vector<std::string> learned;
+        const std::string nine = ChosenWordTiles(card);
+        for (const std::string& word : card.GoodWords.items()) {
+            if (word != nine && ports.spell->checkAsWritten(word))
+                learned.push_back(word);
+        }
         ports.possible->learn(learned);
+    }
     if (!card.saypossible)
         return;
     const auto solution = SolveGrid(card, ports);

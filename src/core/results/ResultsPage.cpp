@@ -127,6 +127,18 @@ std::string languageNote(const RoundRecord& round) {
     return escaped(LanguageNote(round.language));
 }
 
+// A round's words (escaped already) marked with their language, so a browser reads, breaks
+// and speaks them as that language; the page's own texts are English. English rounds stand
+// as they always have.
+std::string inLanguage(const RoundRecord& round, const std::string& html) {
+    const Language& language = LanguageOf(round.language);
+    if (&language == &UsEnglish() || html.empty())
+        return html;
+    std::string tag(language.code);
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    return "<span lang=\"" + tag + "\">" + html + "</span>";
+}
+
 // The grid's three rows, as the players saw them.
 std::string gridHtml(const std::string& grid) {
     std::string out;
@@ -160,10 +172,11 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds,
     }
     for (const RoundRecord& round : rounds) {
         page += "<div class=\"scroll\"><table class=\"round\"><caption>" + roundName(round) + ": " +
-                escaped(round.word) + languageNote(round) + (round.scored ? "" : kStopped) +
+                inLanguage(round, escaped(round.word)) + languageNote(round) +
+                (round.scored ? "" : kStopped) +
                 "</caption>\n<tr><td class=\"grid\" rowspan=\"" +
                 std::to_string(std::max<std::size_t>(1, round.players.size()) + 1) + "\">" +
-                gridHtml(round.grid) +
+                inLanguage(round, gridHtml(round.grid)) +
                 "</td><th>Player</th><th class=\"n\">Points</th><th>Accepted words</th></tr>\n";
         std::vector<const PlayerRound*> players;
         for (const PlayerRound& player : round.players)
@@ -173,7 +186,7 @@ void roundsHtml(std::string& page, const std::vector<RoundRecord>& rounds,
         for (const PlayerRound* player : players)
             page += "<tr><td>" + escaped(player->name) + "</td><td class=\"n\">" +
                     std::to_string(player->points) + "</td><td>" +
-                    escaped(acceptedWords(*player, neverSay)) + "</td></tr>\n";
+                    inLanguage(round, escaped(acceptedWords(*player, neverSay))) + "</td></tr>\n";
         if (players.empty())
             page += "<tr><td colspan=\"3\">Nobody answered</td></tr>\n";
         page += "</table></div>\n";
@@ -246,8 +259,9 @@ void communityHtml(std::string& page, const CommunityPage& community, const Word
                     top = &player;
             }
             page += "<tr><td>" + escaped(round.startedUtc) + "</td><td>" + escaped(hosted.host) +
-                    "</td><td>" + escaped(round.world) + "</td><td>" + escaped(round.word) +
-                    languageNote(round) + (round.scored ? "" : kStopped) + "</td><td class=\"n\">" +
+                    "</td><td>" + escaped(round.world) + "</td><td>" +
+                    inLanguage(round, escaped(round.word)) + languageNote(round) +
+                    (round.scored ? "" : kStopped) + "</td><td class=\"n\">" +
                     std::to_string(round.players.size()) + "</td><td>" +
                     (top ? escaped(top->name) + " " + std::to_string(top->points) : "") +
                     "</td></tr>\n";
@@ -413,7 +427,8 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
 }
 
 std::string RoundsCsv(const std::vector<RoundRecord>& rounds) {
-    std::string csv = "round,started_utc,word,grid,player,points,accepted_words,round_status\r\n";
+    std::string csv =
+        "round,started_utc,word,grid,player,points,accepted_words,round_status,language\r\n";
     for (const RoundRecord& round : rounds) {
         // A stopped round's points are left empty: nobody scored 0, nobody was scored.
         for (const PlayerRound& player : round.players)
@@ -421,7 +436,8 @@ std::string RoundsCsv(const std::vector<RoundRecord>& rounds) {
                    csvField(round.word) + "," + csvField(round.grid) + "," + csvField(player.name) +
                    "," + (round.scored ? std::to_string(player.points) : std::string()) + "," +
                    csvField(acceptedWords(player, nullptr)) + "," +
-                   csvField(round.scored ? kCsvScored : kCsvStopped) + "\r\n";
+                   csvField(round.scored ? kCsvScored : kCsvStopped) + "," +
+                   csvField(round.language) + "\r\n";
     }
     return csv;
 }

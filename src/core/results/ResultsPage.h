@@ -29,7 +29,8 @@ std::string ResultsPageHtml(const std::vector<RoundRecord>& rounds,
                             const std::optional<CommunityPage>& community = std::nullopt,
                             const WordSet* neverSay = nullptr);
 
-// One line a player a round: round, started, word, grid, player, points, accepted words.
+// One line a player a round: round, started, word, grid, player, points, accepted words,
+// whether the round was scored, the language its words were played in.
 std::string RoundsCsv(const std::vector<RoundRecord>& rounds);
 
 // The running totals as an SVG drawing (ChartOf: the best ten, each named at its line's end,

@@ -57,10 +57,10 @@ void speakCut(Card& card, Ports& ports, std::string_view text) {
         say(card, ports, text);
 }
 
-// " WORD WORD": each entry in capitals, each after one space.
-std::string wordsLine(const WorkingList& list) {
+// " WORD WORD": each entry in capitals, each after one space, in the language's order.
+std::string wordsLine(const Card& card, const WorkingList& list) {
     std::string line;
-    for (const std::string& word : list.items()) {
+    for (const std::string& word : WorkingList::InOrder(list.items(), WordOrder(*card.language))) {
         line += ' ';
         line += ToCapitals(word);
     }
@@ -72,7 +72,7 @@ void queueWithHeading(Card& card, const Speech& speech, const char* heading,
     if (list.count() == 0)
         return;
     card.WAOutput.add(Said(speech, heading));
-    card.WAOutput.add(wordsLine(list));
+    card.WAOutput.add(wordsLine(card, list));
 }
 }  // namespace
 

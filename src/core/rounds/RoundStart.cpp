@@ -34,6 +34,10 @@ const char* const kSendingLetters = "Sending the letters ...";
 const char* const kStartedLate = "Slow network: round started late";
 const char* const kDownloadNote = SAY_TEXT("Channel", "This host program may be downloaded from ");
 constexpr int kHostLooks = 3;
+// Said once at a round's start when the language has letters of its own: a player who types
+// L for Ł plays another tile.
+const char* const kOwnLetters =
+    SAY_TEXT("Channel", " %1 are letters of their own here: type them as they are ");
 
 const char* const kRules[] = {
     SAY_TEXT("Channel", "The rules are simple ...."),
@@ -84,6 +88,19 @@ void sayHowToAnswer(Card& card, Ports& ports) {
     if (host.empty())
         host = card.Host;
     say(card, ports, Said(card, ports, text, {host}));
+}
+
+// The language's own letters, and that they count, when it has any.
+void sayOwnLetters(Card& card, Ports& ports) {
+    std::string letters;
+    for (const char32_t own : card.language->tiles.own()) {
+        if (!letters.empty())
+            letters += ' ';
+        AppendUtf8(letters, own);
+    }
+    if (letters.empty())
+        return;
+    say(card, ports, Framed(Said(card, ports, kOwnLetters, {ToCapitals(letters)})));
 }
 
 int timeLimit(const Card& card) {
@@ -158,6 +175,7 @@ void startRound(Card& card, Ports& ports) {
                     limit == 1 ? SAY_TEXT("Channel", " You have %1 minute ")
                                : SAY_TEXT_N("Channel", " You have %1 minutes "),
                     {ToSmallLetters(numberWord(card, limit))}, limit)));
+    sayOwnLetters(card, ports);
     sayRound(card, ports);
     SayLetterRows(card, ports);
     card.ShowWord.caption = kShowWordAgain;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/rounds/CheckAnswers.h"
+#include "core/rounds/WordChoice.h"
 #include "core/spelling/SpellCheckText.h"
 #include "core/spelling/SpellEngine.h"
 #include "core/text/LetterCase.h"
@@ -21,7 +22,7 @@ const char* const kMisspelledCount = "Misspelled Words: ";
 void VerifySpelling(Card& card, Ports& ports) {
     card.BadSpells.clear();
     card.txtSubmitted.clear();
-    const std::string nineLetterWord = LowerCase(card.ThisWord);
+    const std::string nineLetterWord = ChosenWordTiles(card);
     // The host's verdicts come first: a refused word is misspelled whatever the checker says,
     // an accepted one is never asked about.
     std::vector<std::string> refused;

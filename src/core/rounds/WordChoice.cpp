@@ -67,6 +67,10 @@ void ChooseSelected(Card& card, Ports& ports, bool seed) {
     }
 }
 
+std::string ChosenWordTiles(const Card& card) {
+    return card.language->tiles.fold(card.ThisWord);
+}
+
 void SeedFromClock(Ports& ports) {
     ports.random.seed(ports.clock.timeOfDay());
 }

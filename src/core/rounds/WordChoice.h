@@ -24,6 +24,10 @@ int DrawPlayableEntry(const WorkingList& list, Random& random,
 // The grid's nine tiles as one text, a '?' for a tile that holds no single letter.
 std::string GridTiles(const Card& card);
 
+// The chosen word as the language's tiles in small letters ("abendröte"), as answers are
+// read: the rules compare words in tiles, never in the bytes of their capitals.
+std::string ChosenWordTiles(const Card& card);
+
 // Seeds the random numbers from the time of day, as every choice by the host does.
 void SeedFromClock(Ports& ports);
 

@@ -2,6 +2,7 @@
 #include "core/rules/Languages.h"
 
 #include <string>
+#include "core/text/Collation.h"
 
 namespace lexitile {
 
@@ -20,9 +21,10 @@ std::vector<std::string_view> scowlWords(std::string_view region) {
 const std::vector<Language>& table() {
     static const std::vector<Language> languages = {
         {"en_US", "English (US)", "", "en_US", scowlWords("american"), false,
-         "hunspell-en-us scowl", TileAlphabet(), false, "american"},
+         "hunspell-en-us scowl", TileAlphabet(), false, "american",
+         LegacyCodePage::Windows1252, ""},
         {"en_GB", "English (GB)", "", "en_GB", scowlWords("british"), false, "hunspell-en-gb scowl",
-         TileAlphabet(), false, "british"},
+         TileAlphabet(), false, "british", LegacyCodePage::Windows1252, ""},
         {"de",
          "Deutsch",
          "-de",
@@ -32,7 +34,9 @@ const std::vector<Language>& table() {
          "hunspell-de-de wngerman",
          TileAlphabet(U"\u00E4\u00F6\u00FC"),
          true,
-         {}},
+         {},
+         LegacyCodePage::Windows1252,
+         ""},
         {"fr",
          "Fran\u00E7ais",
          "-fr",
@@ -42,7 +46,9 @@ const std::vector<Language>& table() {
          "hunspell-fr-classical wfrench",
          TileAlphabet(),
          false,
-         {}},
+         {},
+         LegacyCodePage::Windows1252,
+         ""},
         {"es",
          "Espa\u00F1ol",
          "-es",
@@ -52,7 +58,9 @@ const std::vector<Language>& table() {
          "hunspell-es wspanish",
          TileAlphabet(U"\u00F1"),
          false,
-         {}},
+         {},
+         LegacyCodePage::Windows1252,
+         ""},
         {"it",
          "Italiano",
          "-it",
@@ -62,7 +70,9 @@ const std::vector<Language>& table() {
          "hunspell-it witalian",
          TileAlphabet(),
          false,
-         {}},
+         {},
+         LegacyCodePage::Windows1252,
+         ""},
         {"nl",
          "Nederlands",
          "-nl",
@@ -72,7 +82,9 @@ const std::vector<Language>& table() {
          "hunspell-nl wdutch",
          TileAlphabet(),
          false,
-         {}},
+         {},
+         LegacyCodePage::Windows1252,
+         ""},
         {"pt",
          "Portugu\u00EAs",
          "-pt",
@@ -82,7 +94,9 @@ const std::vector<Language>& table() {
          "hunspell-pt-pt wportuguese",
          TileAlphabet(U"\u00E7"),
          false,
-         {}},
+         {},
+         LegacyCodePage::Windows1252,
+         ""},
         {"sv",
          "Svenska",
          "-sv",
@@ -92,7 +106,9 @@ const std::vector<Language>& table() {
          "hunspell-sv wswedish",
          TileAlphabet(U"\u00E5\u00E4\u00F6"),
          false,
-         {}},
+         {},
+         LegacyCodePage::Windows1252,
+         ""},
         {"pl",
          "Polski",
          "-pl",
@@ -102,7 +118,9 @@ const std::vector<Language>& table() {
          "hunspell-pl wpolish",
          TileAlphabet(U"\u0105\u0107\u0119\u0142\u0144\u00F3\u015B\u017A\u017C"),
          false,
-         {}},
+         {},
+         LegacyCodePage::Windows1250,
+         "/usr/share/hunspell/pl_PL.dic"},
     };
     return languages;
 }
@@ -144,6 +162,10 @@ const Language& LanguageOf(std::string_view code) {
 
 const Language& UsEnglish() {
     return table().front();
+}
+
+const Collation* WordOrder(const Language& language) {
+    return language.isEnglish() ? nullptr : CollationOf(language.code);
 }
 
 }  // namespace lexitile

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/rules/Tiles.h"
+#include "core/text/LegacyCodePages.h"
 
 namespace lexitile {
 
@@ -28,6 +29,12 @@ struct Language {
     // English: SCOWL's region ("american", "british") whose words, with SCOWL's English ones,
     // are what counts as a word; empty for a language that SCOWL does not cover.
     std::string_view scowlRegion;
+    // What its players' chat programs send when they do not send UTF-8.
+    LegacyCodePage codePage = LegacyCodePage::Windows1252;
+    // Where the words of its system list are mostly inflected forms (Polish: every case of
+    // every word), its Hunspell dictionary's stems, one "word/flags" a line in its code page
+    // or UTF-8: the lemmas, which a made list prefers. Empty: none.
+    std::string_view lemmas;
 
     bool isEnglish() const { return suffix.empty(); }
 };
@@ -53,5 +60,10 @@ std::span<const Language> Languages();
 // The language of a code; US English for an unknown one.
 const Language& LanguageOf(std::string_view code);
 const Language& UsEnglish();
+
+class Collation;
+// The order a language's words are listed in: its own alphabet's (ŁAZI after LUTY); null for
+// English, whose lists keep the game's order as they always have.
+const Collation* WordOrder(const Language& language);
 
 }  // namespace lexitile

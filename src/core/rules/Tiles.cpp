@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/text/Composition.h"
 #include "core/text/LatinFolding.h"
+#include "core/text/LegacyCodePages.h"
 #include "core/text/LetterCase.h"
 
 namespace lexitile {
@@ -82,21 +84,23 @@ std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLett
         word.clear();
         tiles = 0;
     };
-    const std::string folded = alphabet.fold(text);
+    const std::string folded = alphabet.fold(Composed(text));
     for (std::size_t i = 0; i < folded.size();) {
         std::size_t length = 1;
         int index = -1;
+        char32_t c = 0;
         if (static_cast<unsigned char>(folded[i]) < 0x80) {
             index = TileIndex(folded[i]);
         } else {
-            char32_t c = 0;
             length = DecodeUtf8(folded, i, c);
             if (length == 0)
                 length = 1;
             else
                 index = alphabet.index(c);
         }
-        if (index >= 0) {
+        // A character the chat could not read stays in its word, which is then judged as
+        // typed (no grid holds it) rather than as the shorter word around it.
+        if (index >= 0 || c == kUnreadable) {
             word.append(folded, i, length);
             ++tiles;
         } else {
@@ -110,7 +114,8 @@ std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLett
     return words;
 }
 
-std::vector<TypedWord> TypedSpellings(std::string_view text, const TileAlphabet& alphabet) {
+std::vector<TypedWord> TypedSpellings(std::string_view answer, const TileAlphabet& alphabet) {
+    const std::string text = Composed(answer);
     std::vector<TypedWord> words;
     TypedWord word;
     const auto endWord = [&] {
@@ -139,9 +144,12 @@ std::vector<TypedWord> TypedSpellings(std::string_view text, const TileAlphabet&
             ++i;
             continue;
         }
-        const std::string_view typed = text.substr(i, length);
+        const std::string_view typed = std::string_view(text).substr(i, length);
         const std::string piece = alphabet.fold(typed);
-        if (piece.empty()) {
+        if (c == kUnreadable) {
+            word.tiles += typed;  // as TileWords keeps it
+            word.typed += typed;
+        } else if (piece.empty()) {
             word.typed += typed;  // a combining accent folds to nothing and parts no word
         } else if (IsTileWord(piece, alphabet)) {
             word.tiles += piece;

@@ -89,9 +89,11 @@ bool ForEachTile(std::string_view word, const TileAlphabet& alphabet, Tile tile)
 // A word as the rules see it: small tile letters only.
 bool IsTileWord(std::string_view word, const TileAlphabet& alphabet = PlainTiles());
 
-// The words of a player's text as the game counts them: folded to the language's tiles
-// (accents folded, small letters), split into maximal runs of tile letters, keeping those of
-// at least fewestLetters tiles; in ascending byte order, repeats included.
+// The words of a player's text as the game counts them: composed (a letter sent as letter and
+// combining accent is one letter), folded to the language's tiles (accents folded, small
+// letters), split into maximal runs of tile letters, keeping those of at least fewestLetters
+// tiles; in ascending byte order, repeats included. A character the chat could not read
+// (kUnreadable) stays in its word, so that word fits no grid.
 std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLetters,
                                    const TileAlphabet& alphabet = PlainTiles());
 

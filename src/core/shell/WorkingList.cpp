@@ -1,4 +1,6 @@
 #include "core/shell/WorkingList.h"
+
+#include "core/text/Collation.h"
 #include "core/text/LetterCase.h"
 
 #include <algorithm>
@@ -30,6 +32,34 @@ bool WorkingList::lessThan(std::string_view a, std::string_view b) {
     return a < b;
 }
 
+bool WorkingList::lessThan(std::string_view a, std::string_view b, const Collation* collation) {
+    if (!collation)
+        return lessThan(a, b);
+    const int c = collation->compare(a, b);
+    if (c != 0)
+        return c < 0;
+    return a < b;
+}
+
+std::vector<std::string> WorkingList::InOrder(std::vector<std::string> words,
+                                              const Collation* collation) {
+    if (collation) {
+        std::stable_sort(words.begin(), words.end(),
+                         [collation](const std::string& a, const std::string& b) {
+                             return lessThan(a, b, collation);
+                         });
+    }
+    return words;
+}
+
+void WorkingList::setCollation(const Collation* collation) {
+    if (collation == collation_)
+        return;
+    collation_ = collation;
+    if (sorted_)
+        assign(std::move(items_));
+}
+
 const std::string& WorkingList::at(int index) const {
     if (index < 0 || index >= count())
         return kEmpty;
@@ -40,9 +70,10 @@ int WorkingList::add(std::string text) {
     std::size_t pos = items_.size();
     if (sorted_) {
         pos = static_cast<std::size_t>(
-            std::upper_bound(
-                items_.begin(), items_.end(), text,
-                [](const std::string& a, const std::string& b) { return lessThan(a, b); }) -
+            std::upper_bound(items_.begin(), items_.end(), text,
+                             [this](const std::string& a, const std::string& b) {
+                                 return lessThan(a, b, collation_);
+                             }) -
             items_.begin());
     }
     items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(pos), std::move(text));
@@ -73,7 +104,9 @@ void WorkingList::clear() {
 void WorkingList::assign(std::vector<std::string> texts) {
     items_ = std::move(texts);
     // Files the card wrote are in order already: checking is linear, sorting is not.
-    const auto less = [](const std::string& a, const std::string& b) { return lessThan(a, b); };
+    const auto less = [this](const std::string& a, const std::string& b) {
+        return lessThan(a, b, collation_);
+    };
     if (sorted_ && !std::is_sorted(items_.begin(), items_.end(), less)) {
         std::sort(items_.begin(), items_.end(), less);
     }

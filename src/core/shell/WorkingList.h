@@ -9,6 +9,8 @@
 
 namespace lexitile {
 
+class Collation;
+
 // Whether a WorkingList keeps its entries in order or as they were added.
 enum class Order { Unsorted, Sorted };
 
@@ -44,8 +46,18 @@ public:
     static bool lessThan(std::string_view a, std::string_view b);
     static int compareNoCase(std::string_view a, std::string_view b);
 
+    // A sorted list of a language's words keeps the language's order (null: the order above),
+    // ties by exact text; the entries are sorted again at once.
+    void setCollation(const Collation* collation);
+    // The same order for any words.
+    static bool lessThan(std::string_view a, std::string_view b, const Collation* collation);
+    // Words as a language lists them: in its order, or as they stand when it has none.
+    static std::vector<std::string> InOrder(std::vector<std::string> words,
+                                            const Collation* collation);
+
 private:
     bool sorted_;
+    const Collation* collation_ = nullptr;
     std::vector<std::string> items_;
     int selected_ = -1;
     std::uint64_t revision_ = 0;

@@ -18,30 +18,47 @@ void LanguageSpeller::setLanguage(const Language& language) {
     dictionary_.clear();
 }
 
+void LanguageSpeller::setLanguage(const Language& language, Spellings spellings,
+                                  GameDictionary dictionary) {
+    language_ = &language;
+    spellings_ = std::move(spellings);
+    spellingsRead_ = true;
+    dictionary_ = std::move(dictionary);
+    dictionaryRead_ = true;
+}
+
+LanguageSpeller::Spellings LanguageSpeller::ReadSpellings(const Language& language) {
+    Spellings spellings;
+    if (language.isEnglish())
+        return spellings;
+    // Read a line at a time: some languages' lists hold millions of words. Only the entries
+    // whose letters differ from their tiles are kept, a few in most languages.
+    for (const std::string_view path : language.wordLists) {
+        std::ifstream in{std::string(path)};
+        std::string line;
+        while (std::getline(in, line)) {
+            // Folding never makes a word shorter: a long entry is passed by unread.
+            if (CharacterCount(line) > kLongestWord + 1)
+                continue;
+            const std::string entry = Trim(language.latin1Lists ? Latin1ToUtf8(line) : line);
+            const std::string small = ToSmallLetters(entry);
+            const std::string tiles = language.tiles.fold(small);
+            const std::size_t count = TileCount(tiles);
+            if (small == tiles || count < kShortestWord || count > kLongestWord ||
+                !IsTileWord(tiles, language.tiles))
+                continue;
+            std::vector<std::string>& known = spellings[tiles];
+            if (std::find(known.begin(), known.end(), small) == known.end())
+                known.push_back(small);
+        }
+    }
+    return spellings;
+}
+
 bool LanguageSpeller::load() {
     if (!spellingsRead_) {
         spellingsRead_ = true;
-        // Read a line at a time: some languages' lists hold millions of words. Only the
-        // entries whose letters differ from their tiles are kept, a few in most languages.
-        for (const std::string_view path : language_->wordLists) {
-            std::ifstream in{std::string(path)};
-            std::string line;
-            while (std::getline(in, line)) {
-                // Folding never makes a word shorter: a long entry is passed by unread.
-                if (CharacterCount(line) > kLongestWord + 1)
-                    continue;
-                const std::string entry = Trim(language_->latin1Lists ? Latin1ToUtf8(line) : line);
-                const std::string small = ToSmallLetters(entry);
-                const std::string tiles = language_->tiles.fold(small);
-                const std::size_t count = TileCount(tiles);
-                if (small == tiles || count < kShortestWord || count > kLongestWord ||
-                    !IsTileWord(tiles, language_->tiles))
-                    continue;
-                std::vector<std::string>& known = spellings_[tiles];
-                if (std::find(known.begin(), known.end(), small) == known.end())
-                    known.push_back(small);
-            }
-        }
+        spellings_ = ReadSpellings(*language_);
     }
     if (!dictionaryRead_) {
         dictionaryRead_ = true;
@@ -77,7 +94,7 @@ bool LanguageSpeller::spelledCorrectly(std::string_view word) {
         return false;
     const auto accepts = [&](std::string_view spelling) {
         return engine_.check(spelling) ||
-               (language_->capitalsChecked && engine_.check(ToCapitals(spelling)));
+               (language_->capitalsChecked && engine_.check(CapitalisedFirst(spelling)));
     };
     if (accepts(word))
         return true;
@@ -96,6 +113,10 @@ bool LanguageSpeller::spelledCorrectly(std::string_view word) {
         }
     }
     return false;
+}
+
+bool LanguageSpeller::checkAsWritten(std::string_view word) {
+    return load() && engine_.check(word);
 }
 
 }  // namespace lexitile

@@ -26,6 +26,11 @@ public:
     // spelled correctly; false too when no dictionary could be loaded.
     virtual bool check(std::string_view word) = 0;
 
+    // True when the dictionary knows the word exactly as written here, without the help of
+    // other spellings or capitals (a German checker accepts "arteisen" as the compound
+    // "Arteisen", but knows no such word): only such a word may be learned for later rounds.
+    virtual bool checkAsWritten(std::string_view word) { return check(word); }
+
     // The spellings the players typed this round for the tile words they differ from
     // ("abandonné" for "abandonne"): a language's checker accepts a tile word when one of them
     // is spelled correctly. Set before a round's answers are checked, cleared after; an

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/shell/Speech.h"
@@ -47,8 +49,153 @@ const char* const kUsingAmerican =
     SAY_TEXT("Channel", "I am using an American English spell checker with this game");
 const char* const kUsingBritish =
     SAY_TEXT("Channel", "I am using a British English spell checker with this game");
+const char* const kSayAmerican = "Say 'Using American'";
+const char* const kSayBritish = "Say 'Using British'";
 
 constexpr int kTestPairs = 10;
+
+// Another language's test: the same word in two spellings, the one its dictionary takes
+// first. Where the language was reformed the pairs are its new and old spellings; elsewhere
+// a word and a common misspelling of it.
+struct LanguageSamples {
+    std::string_view code;
+    const char* first;   // " [new] "
+    const char* second;  // " [old] "
+    const char* heading;
+    std::vector<std::pair<const char*, const char*>> pairs;
+    // Options > Spell's "Say 'Using ...'" for the language's own variant, and what it says;
+    // null where the language has one variant only, and the item is hidden.
+    const char* sayCaption;
+    const char* sayText;
+};
+
+const char* const kNew = SAY_TEXT("Channel", " [new] ");
+const char* const kOld = SAY_TEXT("Channel", " [old] ");
+const char* const kRight = SAY_TEXT("Channel", " [right] ");
+const char* const kWrong = SAY_TEXT("Channel", " [wrong] ");
+const char* const kReformedHeading =
+    SAY_TEXT("Channel",
+             "These words, spelled one way since the reform and another before it, were "
+             "submitted to the spell checker ...");
+const char* const kMisspelledHeading = SAY_TEXT(
+    "Channel", "These words and their common misspellings were submitted to the spell checker ...");
+
+const std::vector<LanguageSamples>& languageSamples() {
+    static const std::vector<LanguageSamples> samples = {
+        {"de",
+         kNew,
+         kOld,
+         kReformedHeading,
+         {{"dass", "da\u00DF"},
+          {"Fluss", "Flu\u00DF"},
+          {"muss", "mu\u00DF"},
+          {"Schifffahrt", "Schiffahrt"},
+          {"K\u00E4nguru", "K\u00E4nguruh"},
+          {"St\u00E4ngel", "Stengel"},
+          {"Tipp", "Tip"},
+          {"G\u00E4mse", "Gemse"},
+          {"nummerieren", "numerieren"},
+          {"Stopp", "Stop"}},
+         "Say 'Using new German'",
+         SAY_TEXT("Channel", "I am using a German spell checker of the new spelling with this game")},
+        {"fr",
+         kRight,
+         kWrong,
+         kMisspelledHeading,
+         {{"\u00E9l\u00E9phant", "\u00E9l\u00E9fant"},
+          {"rythme", "rithme"},
+          {"dilemme", "dilemne"},
+          {"bizarre", "bizzare"},
+          {"d\u00E9veloppement", "d\u00E9velopement"}},
+         "Say 'Using classical French'",
+         SAY_TEXT("Channel", "I am using a French spell checker of the classical spelling with this game")},
+        {"es",
+         kRight,
+         kWrong,
+         kMisspelledHeading,
+         {{"examen", "ex\u00E1men"},
+          {"caballo", "cavallo"},
+          {"haber", "aver"},
+          {"hacer", "aser"},
+          {"llover", "yover"}},
+         nullptr,
+         nullptr},
+        {"it",
+         kRight,
+         kWrong,
+         kMisspelledHeading,
+         {{"perch\u00E9", "perch\u00E8"},
+          {"anche", "anke"},
+          {"scuola", "squola"},
+          {"pazienza", "pazzienza"}},
+         nullptr,
+         nullptr},
+        {"nl",
+         kNew,
+         kOld,
+         kReformedHeading,
+         {{"pannenkoek", "pannekoek"},
+          {"categorie", "kategorie"},
+          {"actie", "aktie"},
+          {"product", "produkt"}},
+         "Say 'Using Dutch of the Netherlands'",
+         SAY_TEXT("Channel", "I am using a Dutch spell checker of the Netherlands with this game")},
+        {"pt",
+         kNew,
+         kOld,
+         kReformedHeading,
+         {{"a\u00E7\u00E3o", "ac\u00E7\u00E3o"},
+          {"\u00F3timo", "\u00F3ptimo"},
+          {"dire\u00E7\u00E3o", "direc\u00E7\u00E3o"},
+          {"atual", "actual"}},
+         "Say 'Using Portuguese of Portugal'",
+         SAY_TEXT("Channel", "I am using a Portuguese spell checker of Portugal with this game")},
+        {"sv",
+         kRight,
+         kWrong,
+         kMisspelledHeading,
+         {{"ocks\u00E5", "ock\u00E5"}, {"n\u00E5gon", "nogon"}},
+         nullptr,
+         nullptr},
+        {"pl",
+         kRight,
+         kWrong,
+         kMisspelledHeading,
+         {{"\u017C\u00F3\u0142w", "\u017Cu\u0142w"}, {"kt\u00F3ry", "ktury"}},
+         nullptr,
+         nullptr},
+    };
+    return samples;
+}
+
+const LanguageSamples* samplesOf(const Language& language) {
+    for (const LanguageSamples& samples : languageSamples()) {
+        if (samples.code == language.code)
+            return &samples;
+    }
+    return nullptr;
+}
+
+// The pairs asked about: English's ten British and American pairs of SpellTestWords, or the
+// language's own.
+struct TestPair {
+    std::string first;
+    std::string second;
+};
+
+std::vector<TestPair> testPairs(const Card& card) {
+    std::vector<TestPair> pairs;
+    if (const LanguageSamples* samples = samplesOf(*card.language)) {
+        for (const auto& [first, second] : samples->pairs)
+            pairs.push_back({first, second});
+        return pairs;
+    }
+    for (int pair = 0; pair < kTestPairs; ++pair) {
+        const auto british = static_cast<std::size_t>(2 * pair + 1);
+        pairs.push_back({card.SpellTestWords[british], card.SpellTestWords[british + 1]});
+    }
+    return pairs;
+}
 
 void say(Card& card, Ports& ports, std::string text) {
     SayInWorld(card, ports, text);
@@ -79,14 +226,22 @@ std::string judged(const Card& card, const Speech& speech, const std::string& wo
 
 // "    Colour [British] accepted    |    Color [American] rejected"
 std::vector<std::string> pairLines(const Card& card, const Speech& speech) {
+    const LanguageSamples* samples = samplesOf(*card.language);
+    const char* first = samples ? samples->first : kBritish;
+    const char* second = samples ? samples->second : kAmerican;
     std::vector<std::string> lines;
-    for (int pair = 0; pair < kTestPairs; ++pair) {
-        const auto british = static_cast<std::size_t>(2 * pair + 1);
-        lines.push_back(kIndent + judged(card, speech, card.SpellTestWords[british], kBritish) +
-                        kBetween + kIndent +
-                        judged(card, speech, card.SpellTestWords[british + 1], kAmerican));
+    for (const TestPair& pair : testPairs(card)) {
+        lines.push_back(kIndent + judged(card, speech, pair.first, first) + kBetween + kIndent +
+                        judged(card, speech, pair.second, second));
     }
     return lines;
+}
+
+// The report's heading, in one or two lines.
+std::vector<std::string> headingLines(const Card& card) {
+    if (const LanguageSamples* samples = samplesOf(*card.language))
+        return {samples->heading};
+    return {kHeadingStart, kHeadingEnd};
 }
 
 }  // namespace
@@ -114,10 +269,11 @@ void SPCHECKClick(Card& card, Ports& ports) {
 void TestscClick(Card& card, Ports& ports) {
     card.txtSubmitted.clear();
     // A spelling on a house list is judged by the list, as in a round.
-    for (int i = 1; i <= 2 * kTestPairs; ++i) {
-        const std::string& word = card.SpellTestWords[static_cast<std::size_t>(i)];
-        if (!card.house.of(ToSmallLetters(word)))
-            card.txtSubmitted += word + " ";
+    for (const TestPair& pair : testPairs(card)) {
+        for (const std::string& word : {pair.first, pair.second}) {
+            if (!card.house.of(ToSmallLetters(word)))
+                card.txtSubmitted += word + " ";
+        }
     }
     card.BadSpells.clear();
     card.statusText = kReady;
@@ -125,13 +281,18 @@ void TestscClick(Card& card, Ports& ports) {
     card.statusText = kMisspelled + std::to_string(card.BadSpells.count());
 
     const std::vector<std::string> pairs = pairLines(card, Speech());
-    std::vector<std::string> report = {kHeadingStart, kHeadingEnd};
+    const std::vector<std::string> heading = headingLines(card);
+    std::vector<std::string> report = heading;
     report.insert(report.end(), pairs.begin(), pairs.end());
     report.emplace_back();
     report.emplace_back(kShowPlayers);
     if (ports.dialogs.askYesNo(JoinLines(report), kTestTitle)) {
-        say(card, ports, Said(card, ports, kHeadingStart) + Said(card, ports, kHeadingEnd));
-        for (const std::string& line : pairLines(card, SpeechOf(card, ports)))
+        const Speech speech = SpeechOf(card, ports);
+        std::string spoken;
+        for (const std::string& line : heading)
+            spoken += Said(speech, line.c_str());
+        say(card, ports, spoken);
+        for (const std::string& line : pairLines(card, speech))
             say(card, ports, line + kSpokenPairEnd);
     }
     card.statusText = kReady;
@@ -139,11 +300,24 @@ void TestscClick(Card& card, Ports& ports) {
 }
 
 void AmerClick(Card& card, Ports& ports) {
-    say(card, ports, Said(card, ports, kUsingAmerican));
+    if (card.language->isEnglish()) {
+        say(card, ports, Said(card, ports, kUsingAmerican));
+    } else if (const LanguageSamples* samples = samplesOf(*card.language);
+               samples && samples->sayText) {
+        say(card, ports, Said(card, ports, samples->sayText));
+    }
 }
 
 void BritClick(Card& card, Ports& ports) {
-    say(card, ports, Said(card, ports, kUsingBritish));
+    if (card.language->isEnglish())
+        say(card, ports, Said(card, ports, kUsingBritish));
+}
+
+std::string SayUsingCaption(const Language& language, bool second) {
+    if (language.isEnglish())
+        return second ? kSayBritish : kSayAmerican;
+    const LanguageSamples* samples = samplesOf(language);
+    return !second && samples && samples->sayCaption ? samples->sayCaption : "";
 }
 
 }  // namespace lexitile

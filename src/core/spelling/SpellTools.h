@@ -1,5 +1,11 @@
 #pragma once
 
+// The host's spell tools: checking the chosen word, testing the spell checker and telling
+// the players which checker judges their words.
+
+#include <string>
+
+#include "core/rules/Languages.h"
 #include "core/shell/Card.h"
 #include "core/shell/Ports.h"
 
@@ -10,13 +16,19 @@ namespace lexitile {
 void SPCHECKClick(Card& card, Ports& ports);
 
 // Options > Spell > "Test Spell Checker": checks the ten British/American pairs of
-// SpellTestWords, shows which spellings were rejected and, on Yes, tells the players. A
-// spelling on a house list is judged by it, not sent, and marked " (house list)".
+// SpellTestWords (in another language, pairs of its own), shows which spellings were
+// rejected and, on Yes, tells the players. A spelling on a house list is judged by it, not
+// sent, and marked " (house list)".
 void TestscClick(Card& card, Ports& ports);
 
 // Options > Spell > "Say 'Using American'" and "Say 'Using British'": tell the players which
-// spell checker judges their words. At any time, also during a round.
+// spell checker judges their words. At any time, also during a round. In another language
+// the first names the language's own variant, and the second says nothing.
 void AmerClick(Card& card, Ports& ports);
 void BritClick(Card& card, Ports& ports);
+
+// The caption of the first (second false) or second of those items in a language; empty
+// where the item means nothing in it, and is hidden.
+std::string SayUsingCaption(const Language& language, bool second);
 
 }  // namespace lexitile

@@ -24,6 +24,8 @@ const char* folded(char32_t c) {
             return "oe";
         case 0x178:
             return "Y";  // the capital of ÿ
+        case 0x1E9E:
+            return "SS";  // the capital of ß
         // Polish, and the Czech and Slovak letters players of other languages type
         case 0x104:
             return "A";

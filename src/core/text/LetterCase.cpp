@@ -48,6 +48,9 @@ constexpr std::pair<char32_t, char32_t> kPolish[] = {{0x105, 0x104}, {0x107, 0x1
                                                      {0x17A, 0x179}, {0x17C, 0x17B}};
 
 char32_t polishCase(char32_t c, bool toCapital) {
+    // German's capital sharp s (FUẞ) is ß in small letters; ß has no capital of its own here.
+    if (!toCapital && c == 0x1E9E)
+        return 0xDF;
     for (const auto& [small, capital] : kPolish) {
         if (c == (toCapital ? small : capital))
             return toCapital ? capital : small;

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "core/text/CodePage.h"
+#include "core/text/LegacyCodePages.h"
 #include "core/text/LetterCase.h"
+#include "core/text/TextEncoding.h"
 #include "core/text/Trim.h"
 
 namespace lexitile {
@@ -27,6 +30,30 @@ bool abbreviationOrName(const Language& language, const std::string& entry,
         return false;
     const bool allCapitals = ToCapitals(entry) == entry;
     return allCapitals || !language.capitalsChecked;
+}
+
+// The nine-tile words the language's dictionary holds as stems (its lemmas: a nominative,
+// an infinitive), without names; empty when the language names no such file.
+std::set<std::string> nineTileLemmas(const Language& language) {
+    std::set<std::string> lemmas;
+    if (language.lemmas.empty())
+        return lemmas;
+    std::ifstream in{std::string(language.lemmas), std::ios::binary};
+    std::string line;
+    std::getline(in, line);  // the number of entries
+    while (std::getline(in, line)) {
+        const std::string_view stem = std::string_view(line).substr(0, line.find('/'));
+        const std::string entry = Trim(DetectEncoding(stem) == TextEncoding::Windows1252
+                                           ? LegacyToUtf8(stem, language.codePage)
+                                           : std::string(stem));
+        const std::string small = ToSmallLetters(entry);
+        if (entry.empty() || small != entry || hasMark(entry))
+            continue;
+        std::string tiles = language.tiles.fold(small);
+        if (TileCount(tiles) == kGridTiles && IsTileWord(tiles, language.tiles))
+            lemmas.insert(std::move(tiles));
+    }
+    return lemmas;
 }
 
 // The k-th of `size` equal parts of the words gives its first word.
@@ -107,6 +134,18 @@ std::optional<std::vector<std::string>> MakeLanguageWordList(
     }
     if (cancel)
         return std::nullopt;
+    // Enough lemmas for a whole list: the forms of a word (Polish vocatives, the cases of a
+    // place's adjective) make obscure rounds, and are left to be found in the grids.
+    if (accepted.size() > most) {
+        const std::set<std::string> lemmas = nineTileLemmas(language);
+        std::vector<std::string> preferred;
+        for (const std::string& tiles : accepted) {
+            if (lemmas.contains(tiles))
+                preferred.push_back(tiles);
+        }
+        if (preferred.size() >= most)
+            accepted = std::move(preferred);
+    }
     if (accepted.size() <= most || !richness.wordsWithin) {
         report(100);
         return thinnedEvenly(std::move(accepted), most);

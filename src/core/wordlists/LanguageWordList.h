@@ -5,7 +5,9 @@
 // abbreviations, names, or entries with digits, hyphens, apostrophes or dots. A long list is
 // cut to the size of the English default list so that games are good and every part of the
 // alphabet stays in it: thinned evenly to twice that size, then the richer half kept, the
-// words whose nine tiles spell the most words of the language's lists.
+// words whose nine tiles spell the most words of the language's lists. Where the language's
+// dictionary tells its lemmas apart (Language::lemmas) and holds enough of them, only lemmas
+// are kept: a list of every form of every word is full of obscure ones.
 
 #include <atomic>
 #include <cstddef>

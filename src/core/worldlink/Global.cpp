@@ -91,12 +91,14 @@ std::string ChatLacksLetters(const Language& language) {
 }
 
 bool CarryLettersOf(Card& card, Ports& ports, const Language& language) {
-    const bool utf8 = !LettersTheCodePageLacks(language).empty();
-    if (utf8 == card.worldUtf8)
-        return true;
-    if (ports.world && !ports.world->CarryUtf8(utf8))
+    // UTF-8 whenever the world can carry it: players' names keep their letters in every
+    // language. A world that knows Windows-1252 only plays the languages it can carry.
+    if (!card.worldUtf8 && (!ports.world || ports.world->CarryUtf8(true)))
+        card.worldUtf8 = true;
+    if (!card.worldUtf8 && !LettersTheCodePageLacks(language).empty())
         return false;
-    card.worldUtf8 = utf8;
+    if (ports.world)
+        ports.world->ReadPlayersIn(language.codePage);
     return true;
 }
 

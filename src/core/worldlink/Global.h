@@ -32,9 +32,10 @@ std::string OwnAvatarName(const Card& card, Ports& ports);
 // The language's tiles Windows-1252 has no letter for, in capitals ("Ą Ć Ę Ł Ń Ś Ź Ż"); empty
 // when the code page holds them all.
 std::string LettersTheCodePageLacks(const Language& language);
-// Has the world carry the language's letters: in UTF-8 when the code page lacks some, in
-// Windows-1252 otherwise (the world as it has always been). False when the world cannot
-// carry them, and nothing changed.
+// Has the world carry the language's letters and players' names: in UTF-8 whenever it can,
+// else in Windows-1252 (the world as it has always been), and tells it the language's code
+// page for players who send neither. False when the world cannot carry the language's
+// letters.
 bool CarryLettersOf(Card& card, Ports& ports, const Language& language);
 // Told when it cannot.
 std::string ChatLacksLetters(const Language& language);

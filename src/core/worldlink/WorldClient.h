@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "core/text/LegacyCodePages.h"
+
 namespace lexitile {
 
 // The chat world as the card sees it: six operations and three callbacks, every text in
@@ -44,6 +46,9 @@ public:
     // both ways: a language whose letters Windows-1252 lacks (Polish) needs UTF-8. True when
     // the client now carries what was asked; the default knows Windows-1252 only.
     virtual bool CarryUtf8(bool on) { return !on; }
+    // The code page of the round's language: a chat network that passes on the bytes each
+    // player's program sends reads those that are not UTF-8 in it. Others ignore it.
+    virtual void ReadPlayersIn(LegacyCodePage /*page*/) {}
     // Where the game is played, for the results kept: "practice", "irc://server/#channel".
     virtual std::string WorldName() const { return {}; }
     // How players of this world send the host their words, for the line that tells them. A

@@ -201,30 +201,30 @@ void IrcSession::handle(const IrcMessage& m) {
             return;
         if (isMe(m.nick())) {
             prefixLength_ = m.prefix.size() + 2;
-            append("* Now talking in " + IncomingText(config_.channel));
+            append("* Now talking in " + incoming(config_.channel));
             setState(State::InChannel);
         } else {
-            append("* " + IncomingText(m.nick()) + " has joined " + IncomingText(config_.channel));
+            append("* " + incoming(m.nick()) + " has joined " + incoming(config_.channel));
         }
     } else if (c == "PART") {
         if (isChannel(m.param(0)) && !isMe(m.nick())) {
-            append("* " + IncomingText(m.nick()) + " has left " + IncomingText(config_.channel));
+            append("* " + incoming(m.nick()) + " has left " + incoming(config_.channel));
         }
     } else if (c == "QUIT") {
-        append("* " + IncomingText(m.nick()) + " has quit (" + IncomingText(m.param(0)) + ")");
+        append("* " + incoming(m.nick()) + " has quit (" + incoming(m.param(0)) + ")");
     } else if (c == "NICK") {
         const std::string from = m.nick();
         const bool me = isMe(from);
         if (me)
             nick_ = m.param(0);
-        append("* " + IncomingText(from) + " is now known as " + IncomingText(m.param(0)));
+        append("* " + incoming(from) + " is now known as " + incoming(m.param(0)));
         if (me && changed)
             changed();
     } else if (c == "KICK") {
         if (!isChannel(m.param(0)))
             return;
-        append("* " + IncomingText(m.param(1)) + " was kicked by " + IncomingText(m.nick()) + " (" +
-               IncomingText(m.param(2)) + ")");
+        append("* " + incoming(m.param(1)) + " was kicked by " + incoming(m.nick()) + " (" +
+               incoming(m.param(2)) + ")");
         if (isMe(m.param(1))) {
             setState(State::Joining);
             send("JOIN " + config_.channel);
@@ -232,16 +232,16 @@ void IrcSession::handle(const IrcMessage& m) {
     } else if (c == "PRIVMSG" || c == "NOTICE") {
         handlePrivmsg(m, c == "NOTICE");
     } else if (c == "ERROR") {
-        append("* " + IncomingText(m.param(0)));
+        append("* " + incoming(m.param(0)));
     }
 }
 
 void IrcSession::handlePrivmsg(const IrcMessage& m, bool notice) {
     const std::string target = m.param(0);
     std::string text(WithoutCutMark(m.param(1)));
-    const std::string from = IncomingText(m.nick());
+    const std::string from = incoming(m.nick());
     if (notice) {
-        append("-" + from + "- " + IncomingText(text));
+        append("-" + from + "- " + incoming(text));
         return;
     }
     if (!text.empty() && text.front() == '\x01') {
@@ -250,15 +250,19 @@ void IrcSession::handlePrivmsg(const IrcMessage& m, bool notice) {
         if (!text.empty() && text.back() == '\x01')
             text.pop_back();
         if (text.rfind("ACTION ", 0) == 0 && (isChannel(target) || isMe(target))) {
-            append("* " + from + " " + IncomingText(text.substr(7)));
+            append("* " + from + " " + incoming(text.substr(7)));
         }
         return;
     }
     if (isChannel(target)) {
-        append(from + ": " + IncomingText(text));
+        append(from + ": " + incoming(text));
     } else if (isMe(target)) {
-        append("ESP from " + from + ": " + IncomingText(text));
+        append("ESP from " + from + ": " + incoming(text));
     }
+}
+
+std::string IrcSession::incoming(std::string_view bytes) const {
+    return IncomingText(bytes, playersPage_);
 }
 
 std::size_t IrcSession::pieceBytes() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/text/LegacyCodePages.h"
 #include "engines/irc/FloodGate.h"
 #include "engines/irc/IrcMessage.h"
 
@@ -64,6 +65,10 @@ public:
     // go, or a negative number when nothing waits.
     double pump(double now);
 
+    // What the players' bytes that are not UTF-8 are read in from now on: the round's
+    // language's code page.
+    void readPlayersIn(LegacyCodePage page) { playersPage_ = page; }
+
     // Forgets every line still waiting to go out (the host's way out of a very long report).
     void clearQueue();
 
@@ -92,6 +97,8 @@ private:
     bool isChannel(const std::string& target) const;
     bool isMe(const std::string& nick) const;
     std::size_t pieceBytes() const;
+    // A player's text for the transcript.
+    std::string incoming(std::string_view bytes) const;
 
     // A line for the wire; a text said while out of the channel also carries its transcript
     // line, shown as said only when it goes out.
@@ -115,6 +122,7 @@ private:
     FloodGate gate_;
     double retry_ = kFirstRetry;
     std::deque<std::string> lines_;
+    LegacyCodePage playersPage_ = LegacyCodePage::Windows1252;
 };
 
 }  // namespace lexitile

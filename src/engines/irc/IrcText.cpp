@@ -1,6 +1,7 @@
 #include "engines/irc/IrcText.h"
 
 #include "core/text/CodePage.h"
+#include "core/text/LegacyCodePages.h"
 #include "core/text/Lines.h"
 #include "core/text/Utf8.h"
 
@@ -8,23 +9,26 @@ namespace lexitile {
 
 namespace {
 
-std::vector<char32_t> decode(std::string_view bytes) {
+std::vector<char32_t> utf8Points(std::string_view utf8) {
     std::vector<char32_t> points;
-    points.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
+    points.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
         char32_t c = 0;
-        const std::size_t n = DecodeUtf8(bytes, i, c);
-        if (n == 0) {
-            // Not UTF-8: the whole text is read as Latin-1, as chat clients do.
-            points.assign(bytes.begin(), bytes.end());
-            for (auto& p : points)
-                p &= 0xFF;
-            return points;
-        }
+        const std::size_t n = DecodeUtf8(utf8, i, c);
+        if (n == 0)
+            return {};
         points.push_back(c);
         i += n;
     }
     return points;
+}
+
+std::vector<char32_t> decode(std::string_view bytes, LegacyCodePage page) {
+    std::vector<char32_t> utf8 = utf8Points(bytes);
+    if (!utf8.empty() || bytes.empty())
+        return utf8;
+    // Not UTF-8: the player's program sent its code page, the language's.
+    return utf8Points(LegacyToUtf8(bytes, page));
 }
 
 bool isDigit(char32_t c) {
@@ -63,8 +67,8 @@ bool isControl(char32_t c) {
 
 }  // namespace
 
-std::string IncomingText(std::string_view bytes) {
-    const std::vector<char32_t> points = decode(bytes);
+std::string IncomingText(std::string_view bytes, LegacyCodePage page) {
+    const std::vector<char32_t> points = decode(bytes, page);
     std::string utf8;
     utf8.reserve(bytes.size());
     for (std::size_t i = 0; i < points.size();) {

@@ -4,12 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text/LegacyCodePages.h"
+
 namespace lexitile {
 
-// A player's text as the transcript keeps it: UTF-8 from the wire (Latin-1 where it is not
-// valid UTF-8), colours, formatting and every control character removed, in UTF-8. Nothing a
-// player sends can break a line in the transcript.
-std::string IncomingText(std::string_view bytes);
+// A player's text as the transcript keeps it: UTF-8 from the wire (read in the code page
+// given where it is not valid UTF-8, the round's language's), colours, formatting and every
+// control character removed, in UTF-8. Nothing a player sends can break a line in the
+// transcript.
+std::string IncomingText(std::string_view bytes, LegacyCodePage page = LegacyCodePage::Windows1252);
 
 // A message's bytes without the mark a server puts where it cut a line too long to relay
 // (ngircd's "[CUT]"), and without the piece of a word or character the cut left before it:

@@ -39,6 +39,7 @@ public:
     std::string WorldName() const override;
     AnswerWay HowPlayersAnswer() const override;
     bool CarryUtf8(bool on) override;
+    void ReadPlayersIn(LegacyCodePage page) override { session_.readPlayersIn(page); }
 
     // Connects (again) with these settings; the password is used for this connection only.
     void connectTo(const IrcConfig& config);

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/game/ChoosingWords.h"
 #include "core/game/StartUp.h"
+#include "core/rounds/RoundStart.h"
 #include "core/shell/LanguageEngines.h"
 #include "core/worldlink/Global.h"
 #include "support/FakePorts.h"
@@ -44,8 +46,8 @@ TEST_F(LanguageChoiceTest, AMadeListIsWrittenAndPlayedAndEnglishComesBackWhole) 
     const std::vector<std::string> made = {"\u00E4rztinnen", "stra\u00DFeno"};
     LanguageClick(*card, world.ports, LanguageOf("de"), &made);
     EXPECT_EQ(card->language, &LanguageOf("de"));
-    // In the list's order, which is Windows-1252's: Ä after the plain letters.
-    EXPECT_THAT(card->WordList.items(), ElementsAre("stra\u00DFeno", "\u00E4rztinnen"));
+    // In German's order: Ä beside A.
+    EXPECT_THAT(card->WordList.items(), ElementsAre("\u00E4rztinnen", "stra\u00DFeno"));
     EXPECT_EQ(work.read("nineletterwordlist-de.txt"), "\u00E4rztinnen\r\nstra\u00DFeno\r\n");
     EXPECT_THAT(work.read("nineletterwordlist.txt"), testing::HasSubstr("zzzabcdef\r\n"));
     EXPECT_EQ(card->statusText, "Now playing in Deutsch");
@@ -133,13 +135,128 @@ TEST_F(LanguageChoiceTest, PolishGoesThroughTheChatInUtf8OrNotAtAll) {
     EXPECT_EQ(card->language, &LanguageOf("pl"));
     EXPECT_TRUE(world.client.utf8);
 
+    EXPECT_EQ(world.client.playersPage, LegacyCodePage::Windows1250);
+}
+
+// A world that can carry UTF-8 carries it in every language, so players' names keep their
+// letters (Łukasz in a German round); one that knows Windows-1252 only still plays every
+// language whose letters it holds. Players who send neither are read in the language's code
+// page.
+TEST_F(LanguageChoiceTest, NamesKeepTheirLettersInEveryLanguage) {
     const std::vector<std::string> german = {"stra\u00DFeno"};
     LanguageClick(*card, world.ports, LanguageOf("de"), &german);
     EXPECT_EQ(card->language, &LanguageOf("de"));
     EXPECT_FALSE(world.client.utf8);
-    said = "Stra\u00DFe";
+    EXPECT_EQ(world.client.playersPage, LegacyCodePage::Windows1252);
+    std::string said = "Stra\u00DFe";
     SayInWorld(*card, world.ports, said);
     EXPECT_EQ(world.client.sent.back(),
               "Stra\xDF"
               "e");
+
+    world.client.carriesUtf8 = true;
+    fresh();
+    EXPECT_EQ(card->language, &LanguageOf("de"));
+    EXPECT_TRUE(world.client.utf8);
+    SayInWorld(*card, world.ports, said);
+    EXPECT_EQ(world.client.sent.back(), "Stra\u00DFe");
+    world.client.transcript = "ESP from \u0141ukasz: stra\u00DFe\r\n";
+    world.client.DapiGetAllText("lexitile");
+    EXPECT_EQ(card->WorldsAwayText, "ESP from \u0141ukasz: stra\u00DFe\r\n");
+    const std::vector<std::string> polish = {"\u0142\u00F3dkamisz"};
+    LanguageClick(*card, world.ports, LanguageOf("pl"), &polish);
+    EXPECT_EQ(card->language, &LanguageOf("pl"));
+    EXPECT_EQ(world.client.playersPage, LegacyCodePage::Windows1250);
+    const std::vector<std::string> french = {"abandonne"};
+    LanguageClick(*card, world.ports, LanguageOf("fr"), &french);
+    EXPECT_EQ(card->language, &LanguageOf("fr"));
+    EXPECT_TRUE(world.client.utf8);
+    EXPECT_EQ(world.client.playersPage, LegacyCodePage::Windows1252);
 }
+
+namespace {
+
+// A word chosen before a language switch is never played in the new language: the choice
+// and the grid are cleared, so Show Word has nothing to show.
+struct SwitchCase {
+    const char* name;
+    const char* from;
+    const char* word;  // chosen in the first language
+    const char* to;
+    const char* other;  // the second language's list
+};
+
+class ChosenBeforeASwitch : public LanguageChoiceTest,
+                            public testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(ChosenBeforeASwitch, IsNeverPlayed) {
+    const SwitchCase& c = GetParam();
+    world.client.carriesUtf8 = true;
+    const std::vector<std::string> first = {c.word};
+    LanguageClick(*card, world.ports, LanguageOf(c.from), &first);
+    ASSERT_EQ(card->language, &LanguageOf(c.from));
+    card->WordList.setSelectedIndex(0);
+    WordListClick(*card, world.ports);
+    ASSERT_FALSE(card->ThisWord.empty());
+    ASSERT_FALSE(card->letter[4].caption.empty());
+
+    const std::vector<std::string> second = {c.other};
+    LanguageClick(*card, world.ports, LanguageOf(c.to), *c.other ? &second : nullptr);
+    ASSERT_EQ(card->language, &LanguageOf(c.to));
+    EXPECT_EQ(card->ThisWord, "");
+    for (const LabelState& cell : card->letter)
+        EXPECT_EQ(cell.caption, "");
+    EXPECT_EQ(card->richnessText, "");
+    world.client.sent.clear();
+    ShowWordClick(*card, world.ports);
+    EXPECT_NE(card->RoundInProgress, 1);
+    EXPECT_THAT(world.client.sent, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ChosenBeforeASwitch,
+    testing::Values(SwitchCase{"PolishThenFrench", "pl", "\u017C\u0142opniesz", "fr", "abandonne"},
+                    SwitchCase{"GermanThenEnglish", "de", "abendr\u00F6te", "en_US", ""},
+                    SwitchCase{"FrenchListMadeAgain", "fr", "abandonne", "fr", "dechaumer"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Each language lists its words in its own alphabet's order, on the card and in its file;
+// English keeps the game's order.
+struct OrderCase {
+    const char* name;
+    const char* language;
+    std::vector<std::string> made;
+    std::vector<std::string> listed;
+};
+
+class ListOrder : public LanguageChoiceTest, public testing::WithParamInterface<OrderCase> {};
+
+TEST_P(ListOrder, IsTheLanguagesOwn) {
+    const OrderCase& c = GetParam();
+    world.client.carriesUtf8 = true;
+    LanguageClick(*card, world.ports, LanguageOf(c.language), &c.made);
+    ASSERT_EQ(card->language, &LanguageOf(c.language));
+    EXPECT_EQ(card->WordList.items(), c.listed);
+    // A word added later takes its place in the same order: after the first.
+    EXPECT_EQ(card->WordList.add(c.listed.front() + "a"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ListOrder,
+    testing::Values(OrderCase{"Polish",
+                              "pl",
+                              {"\u017C\u0142opniesz", "\u015Blizgn\u0119\u0142a", "zgrzytami",
+                               "\u0142azienkom", "lutowania"},
+                              {"lutowania", "\u0142azienkom", "\u015Blizgn\u0119\u0142a",
+                               "zgrzytami", "\u017C\u0142opniesz"}},
+                    OrderCase{"German",
+                              "de",
+                              {"tresorbau", "\u00F6lflecken", "abendr\u00F6te", "oberarmen"},
+                              {"abendr\u00F6te", "oberarmen", "\u00F6lflecken", "tresorbau"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -16,11 +16,13 @@
 #include "core/possible/Richness.h"
 #include "core/rounds/CheckAnswers.h"
 #include "core/rounds/WordChoice.h"
+#include "core/rules/Languages.h"
 #include "core/shell/ExtrasSettings.h"
 #include "core/shell/StdRandom.h"
 #include "core/shell/Tables.h"
 #include "core/spelling/LanguageSpeller.h"
 #include "core/wordlists/HouseLists.h"
+#include "core/text/Utf8.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
 #include "support/ChooseInOrder.h"
@@ -124,6 +126,88 @@ TEST_F(AfterTheRound, TheRoundsAcceptedWordsAreLearned) {
     playStartling();
     // The nine-letter word was never checked, and rant was on the list.
     EXPECT_EQ(folder.read("learnedwords.txt"), "start\r\ntart\r\ntint\r\n");
+}
+
+// The longest words are counted in tiles, and the nine-letter word is known in its tiles,
+// whatever bytes its capitals take.
+struct LongestCase {
+    const char* name;
+    const char* language;
+    const char* nine;  // in capitals, its letters on the grid in order
+    const char* list;
+    const char* longest;
+};
+
+class LongestInALanguage : public testing::TestWithParam<LongestCase> {};
+
+TEST_P(LongestInALanguage, IsCountedInTilesAndNeverTheNineLetterWord) {
+    const LongestCase& c = GetParam();
+    const Language& language = LanguageOf(c.language);
+    test::TempFolder folder;
+    folder.write("list.txt", c.list);
+    test::FakeWorld world;
+    world.client.carriesUtf8 = true;
+    Card card;
+    card.workingDir = folder.path();
+    card.settingsDir = folder.path().string() + "/";
+    BuildTables(card, world.ports);
+    card.language = &language;
+    StartWorldLink(card, world.ports);
+    NuspellEngine dictionary{{.folders = {}, .preferred = std::string(language.dictionary)}};
+    LanguageSpeller speller(dictionary);
+    speller.setLanguage(language);
+    PossibleWords possible{
+        {{folder / "list.txt"}, folder / "learned.txt", &language.tiles, false, true}};
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    Ports ports{world.dialogs, world.clock, world.random, world.pump,
+                &world.client, &speller,    &possible};
+    card.ThisWord = c.nine;
+    const auto letters = SplitCharacters(card.ThisWord);
+    for (std::size_t i = 0; i < card.letter.size(); ++i)
+        card.letter[i].caption = letters[i];
+    card.RoundInProgress = -1;
+    WhatWasPossibleClick(card, ports);
+    ASSERT_GE(world.client.sent.size(), 2u);
+    EXPECT_EQ(world.client.sent[1],
+              std::string("Longest after the nine letter word: ") + c.longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LongestInALanguage,
+    testing::Values(LongestCase{"GermanUmlaut", "de", "ABENDR\u00D6TE",
+                                "abendr\u00F6te\nabend\nerden\nende\n\u00F6de\n", "ABEND ERDEN"},
+                    // ÖDE takes as many bytes as ENDE, but one tile fewer.
+                    LongestCase{"GermanTilesNotBytes", "de", "ABENDR\u00D6TE",
+                                "abendr\u00F6te\nende\n\u00F6de\n", "ENDE"},
+                    LongestCase{
+                        "PolishLetters", "pl", "\u015ALIZGN\u0118\u0141A",
+                        "\u015Blizgn\u0119\u0142a\n\u015Blizga\u0142\nzgni\u0142a\n\u015Blizga\n",
+                        "\u015ALIZGA\u0141"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A German round accepts a compound the dictionary makes up with a capital ("Arteisen"), but
+// only words it knows as written are learned for later rounds.
+TEST(LearnedWords, OnlyWhatTheDictionaryKnowsAsWritten) {
+    const Language& german = LanguageOf("de");
+    test::TempFolder folder;
+    folder.write("list.txt", "abend\n");
+    test::FakeWorld world;
+    Card card;
+    card.language = &german;
+    NuspellEngine dictionary{{.folders = {}, .preferred = "de_DE"}};
+    LanguageSpeller speller(dictionary);
+    speller.setLanguage(german);
+    PossibleWords possible{
+        {{folder / "list.txt"}, folder / "learned.txt", &german.tiles, false, true}};
+    ASSERT_EQ(possible.waitReady(), PossibleWords::State::Ready);
+    Ports ports{world.dialogs, world.clock, world.random, world.pump,
+                &world.client, &speller,    &possible};
+    ASSERT_TRUE(speller.check("arteisen"));
+    ASSERT_TRUE(speller.check("einrast"));
+    card.ThisWord = "EINRASTET";
+    card.GoodWords.assign({"arteisen", "einrast", "einrastet", "rasten"});
+    AfterScores(card, ports);
+    EXPECT_EQ(folder.read("learned.txt"), "rasten\r\n");
 }
 
 TEST_F(AfterTheRound, RichnessOfAChosenWord) {

@@ -62,7 +62,9 @@ TEST(ResultsPage, AGermanRoundKeepsItsGridRowsAndCountsTiles) {
         ResultsPageHtml({round}, leaders, Season{1, "Season 1", "2024-04-01T00:00:00Z"}, leaders,
                         RunningTotalsOf({round}, WorkingList()));
     EXPECT_THAT(page, HasSubstr("BTA<br>BER<br>L\u00C4T"));
-    EXPECT_THAT(page, HasSubstr("<caption>Round 1: ABBL\u00C4TTRE (Deutsch)</caption>"));
+    // The word is marked as German; the page's own texts are English.
+    EXPECT_THAT(page, HasSubstr("<caption>Round 1: <span lang=\"de\">ABBL\u00C4TTRE</span> "
+                                "(Deutsch)</caption>"));
 }
 
 TEST(ResultsPage, HoldsTheRoundsTheLeadersAndTheChartAndNothingFromElsewhere) {
@@ -163,11 +165,11 @@ TEST(ResultsPage, NoNameHangsBelowTheXAxis) {
 
 TEST(ResultsPage, TheCsvHasALineAPlayerARoundQuotedWhereNeeded) {
     EXPECT_EQ(RoundsCsv(night()),
-              "round,started_utc,word,grid,player,points,accepted_words,round_status\r\n"
+              "round,started_utc,word,grid,player,points,accepted_words,round_status,language\r\n"
               "1,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,"
-              "\"<script>alert(1)</script>, \"\"x\"\"\",3,sta,scored\r\n"
-              "1,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Ann,24,startling tart,scored\r\n"
-              "2,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Bob,9,pacemaker,scored\r\n");
+              "\"<script>alert(1)</script>, \"\"x\"\"\",3,sta,scored,en_US\r\n"
+              "1,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Ann,24,startling tart,scored,en_US\r\n"
+              "2,2024-05-01T20:00:00Z,STARTLING,TSARTLGNI,Bob,9,pacemaker,scored,en_US\r\n");
 }
 
 // Two games in one night (a restart that began anew) both have a round 1: the page names each
@@ -184,7 +186,32 @@ TEST(ResultsPage, RoundsOfTheSameNumberAreToldApartAndAStoppedOneSaysSo) {
                                 "scored)</caption>"));
     EXPECT_THAT(RoundsCsv(rounds),
                 HasSubstr("1,2024-05-01T21:30:05Z,STARTLING,TSARTLGNI,Bob,,pacemaker,"
-                          "\"stopped, not scored\"\r\n"));
+                          "\"stopped, not scored\",en_US\r\n"));
+}
+
+// A round of another language names it in the CSV, and its words on the page carry their
+// language, whose own texts stay English.
+TEST(ResultsPage, ARoundsWordsCarryItsLanguage) {
+    RoundRecord round;
+    round.number = 1;
+    round.startedUtc = "2024-05-01T20:00:00Z";
+    round.word = "\u017BEGLARSK\u0104";
+    round.grid = "\u017BEGLARSK\u0104";
+    round.language = "pl";
+    PlayerRound player;
+    player.name = "\u0141ukasz";
+    player.points = 5;
+    player.words = {{"\u017Cagle", "accepted", 5}};
+    round.players = {player};
+    EXPECT_EQ(RoundsCsv({round}),
+              "round,started_utc,word,grid,player,points,accepted_words,round_status,language\r\n"
+              "1,2024-05-01T20:00:00Z,\u017BEGLARSK\u0104,\u017BEGLARSK\u0104,\u0141ukasz,5,"
+              "\u017Cagle,scored,pl\r\n");
+    const std::string page = ResultsPageHtml({round}, {}, std::nullopt, {}, {}, std::nullopt);
+    EXPECT_THAT(page, testing::HasSubstr("<html lang=\"en\">"));
+    EXPECT_THAT(page, testing::HasSubstr("<span lang=\"pl\">\u017BEGLARSK\u0104</span>"));
+    EXPECT_THAT(page, testing::HasSubstr("<span lang=\"pl\">\u017Cagle</span>"));
+    EXPECT_THAT(page, testing::HasSubstr("\u0141ukasz"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/rounds/Countdown.h"
 #include "core/rounds/TimeLimit.h"
 #include "core/rounds/WordChoice.h"
+#include "core/rules/Languages.h"
 #include "core/shell/Announcement.h"
 #include "core/shell/Tables.h"
 #include "core/text/CodePage.h"
@@ -200,6 +201,66 @@ INSTANTIATE_TEST_SUITE_P(
                     NotConnectedCase{"NotConnectedNo", false, false, true, false},
                     NotConnectedCase{"NotConnectedYes", false, true, true, true}),
     [](const testing::TestParamInfo<NotConnectedCase>& info) { return info.param.name; });
+
+// A language with letters of its own says once, as the round opens, that they count; the
+// others open as they always have.
+struct OwnLettersCase {
+    const char* name;
+    const char* language;
+    const char* word;
+    const char* line;  // empty: none
+};
+
+class RoundStartOwnLetters : public RoundStartTest,
+                             public testing::WithParamInterface<OwnLettersCase> {};
+
+TEST_P(RoundStartOwnLetters, AreToldOnceAsTheRoundOpens) {
+    const OwnLettersCase& c = GetParam();
+    world.client.carriesUtf8 = true;
+    ASSERT_TRUE(CarryLettersOf(card, world.ports, LanguageOf(c.language)));
+    card.language = &LanguageOf(c.language);
+    card.WordList.assign({c.word});
+    choose(0);
+    ShowWordClick(card, world.ports);
+    ASSERT_EQ(card.RoundInProgress, 1);
+    const auto& sent = world.client.sent;
+    const auto told = std::count_if(sent.begin(), sent.end(), [](const std::string& line) {
+        return line.find("letters of their own") != std::string::npos;
+    });
+    if (*c.line) {
+        EXPECT_EQ(told, 1);
+        EXPECT_THAT(sent, testing::Contains(std::string(c.line)));
+        // Before the letters, after the time allowed.
+        const auto at = std::find(sent.begin(), sent.end(), std::string(c.line));
+        EXPECT_NE(std::find(sent.begin(), at, Framed(" You have three minutes ")), at);
+    } else {
+        EXPECT_EQ(told, 0);
+    }
+    // The letters said again every minute do not say it again.
+    world.client.sent.clear();
+    for (int second = 0; second < 61; ++second) {
+        world.clock.advance(1.0);
+        MyTimerTick(card, world.ports);
+    }
+    EXPECT_FALSE(world.client.sent.empty());
+    for (const std::string& line : world.client.sent)
+        EXPECT_EQ(line.find("letters of their own"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RoundStartOwnLetters,
+    testing::Values(
+        OwnLettersCase{
+            "Polish", "pl", "\u017C\u0142opniesz",
+            "\u00A5\u00A5\u00A5 \u0104 \u0106 \u0118 \u0141 \u0143 \u00D3 \u015A \u0179 \u017B are "
+            "letters of their own here: type them as they are \u00A5\u00A5\u00A5"},
+        OwnLettersCase{
+            "German", "de", "abendr\u00F6te",
+            "\u00A5\u00A5\u00A5 \u00C4 \u00D6 \u00DC are letters of their own here: type them "
+            "as they are \u00A5\u00A5\u00A5"},
+        OwnLettersCase{"French", "fr", "abandonne", ""},
+        OwnLettersCase{"English", "en_US", "abandoner", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoundStartTest, RoundsAfterTheHundredthAreNamedInDigits) {
     card.RoundNumber = 100;

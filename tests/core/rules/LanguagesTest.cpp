@@ -102,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                      Verdict::LetterSupply, 0},
         LanguageCase{"GermanMadeUpWord", "de", "\u00C4RZTENSTA", "zerst\u00E4", "zerst\u00E4",
                      Verdict::Misspelled, 0},
+        // The capital sharp s is ß: FUẞ is the tiles FUSS, and Fuß to the dictionary.
+        LanguageCase{"GermanCapitalSharpS", "de", "EFUSSMANN", "FU\u1E9E", "fuss",
+                     Verdict::Accepted, 4},
+        LanguageCase{"GermanCapitalSharpSInAWord", "de", "EFUSSMANN", "MA\u1E9E", "mass",
+                     Verdict::Accepted, 4},
+        // Asked in small letters and with a capital first letter, never in all capitals: the
+        // dictionary holds abbreviations in capitals.
+        LanguageCase{"GermanAbbreviationIsNoWord", "de", "ARDUSBSEN", "USA", "usa",
+                     Verdict::Misspelled, 0},
+        LanguageCase{"GermanAbbreviationTypedInCapitals", "de", "ARDUSBSEN", "SUSE", "suse",
+                     Verdict::Misspelled, 0},
         // French: accents fold; a word the dictionary knows only with its accents counts.
         LanguageCase{"FrenchOnlyThroughItsAccents", "fr", "ELEPHANTS", "elephant", "elephant",
                      Verdict::Accepted, 8},
@@ -126,6 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "\u0142\u00F3dka", Verdict::Accepted, 5},
         LanguageCase{"PolishPlainLettersAreOtherTiles", "pl", "\u0141\u00D3DKAMISZ", "lodka",
                      "lodka", Verdict::LetterSupply, 0},
+        // A letter sent as its plain letter and a combining accent is one letter.
+        LanguageCase{"PolishDecomposedLettersAreWhole", "pl", "GIN\u0118\u0141AZOS",
+                     "gine\u0328\u0142a", "gin\u0119\u0142a", Verdict::Accepted, 6},
+        LanguageCase{"PolishDecomposedCapitals", "pl", "\u0141\u00D3DKAMISZ", "\u0141O\u0301DKA",
+                     "\u0142\u00F3dka", Verdict::Accepted, 5},
+        // A character the chat could not read keeps its word whole: never the word "kas".
+        LanguageCase{"PolishUnreadableByteKeepsItsWord", "pl", "KARSS\u0104ZYN", "kas\uFFFD",
+                     "kas\uFFFD", Verdict::LetterSupply, 0},
         // Swedish: Å Ä Ö are tiles.
         LanguageCase{"SwedishOwnLetter", "sv", "SJ\u00D6ARNAST", "sj\u00F6ar", "sj\u00F6ar",
                      Verdict::Accepted, 5},
@@ -194,6 +213,48 @@ TEST(Languages, AMadeListHoldsTheDictionarysNineTileWords) {
     EXPECT_EQ(last, 100);
     cancel = true;
     EXPECT_EQ(MakeLanguageWordList(swedish, dictionary, cancel, [](int) {}), std::nullopt);
+}
+
+// Where the dictionary tells its lemmas apart (Polish: its stems, in ISO-8859-2), a long list
+// is made of them when there are enough: never of a word's other forms (a vocative, the case
+// of a place's adjective). Too few lemmas change nothing.
+TEST(Languages, ALongListPrefersTheDictionarysLemmas) {
+    test::TempFolder folder;
+    const auto words = folder.path() / "polish";
+    // Lemmas and other forms, in the system list's UTF-8.
+    std::ofstream(words, std::ios::binary) << "\u017Ceglarska\n"
+                                              "\u017Ceglarsk\u0105\n"
+                                              "\u017Ceglarzom\n"
+                                              "gwiazdami\n";
+    const auto stems = folder.path() / "pl_PL.dic";
+    // The stems, with their flags, in ISO-8859-2: Ż is 0xAF, ą 0xB1. A name is no lemma.
+    std::ofstream(stems, std::ios::binary) << "4\n"
+                                              "\xAF"
+                                              "eglarsk\xB1/XYZ\n"
+                                              "gwiazdami/Q\n"
+                                              "\xAF"
+                                              "eglarzom/Q\n"
+                                              "kot/AB\n";
+    Language polish = LanguageOf("pl");
+    const std::string list = words.string();
+    const std::string lemmas = stems.string();
+    polish.wordLists = {list};
+    polish.lemmas = lemmas;
+    struct AcceptsAll : SpellEngine {
+        bool load() override { return true; }
+        bool check(std::string_view) override { return true; }
+    } everything;
+    std::atomic<bool> cancel = false;
+    const auto made = MakeLanguageWordList(
+        polish, everything, cancel, [](int) {}, {}, 2);
+    ASSERT_TRUE(made);
+    EXPECT_THAT(*made, ElementsAre("gwiazdami", "\u017Ceglarsk\u0105"));
+    // Room for three, but only two lemmas: the list is made as before.
+    const auto longer = MakeLanguageWordList(
+        polish, everything, cancel, [](int) {}, {}, 3);
+    ASSERT_TRUE(longer);
+    EXPECT_EQ(longer->size(), 3u);
+    EXPECT_TRUE(LanguageOf("de").lemmas.empty());
 }
 
 // A list longer than it may be keeps its richer words: those whose tiles spell the most words

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/Languages.h"
 #include "core/shell/Tables.h"
+#include "core/spelling/LanguageSpeller.h"
 #include "core/text/Lines.h"
 #include "core/worldlink/Global.h"
 #include "engines/NuspellEngine.h"
@@ -222,5 +224,87 @@ INSTANTIATE_TEST_SUITE_P(, SpellToolsSay,
                                          Announcement{"British", &BritClick, 0, kBritish},
                                          Announcement{"BritishInARound", &BritClick, 1, kBritish}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every other language tests its own checker with pairs of its own: its dictionary takes the
+// first spelling of each and refuses the second. The Spell menu names its own variant, or
+// hides what means nothing in it.
+struct LanguageTest {
+    const char* name;
+    const char* language;
+    const char* firstPair;  // the report's first pair line
+    const char* sayFirst;   // the first "Say 'Using ...'" item, empty when hidden
+};
+
+class SpellToolsInALanguage : public SpellTools,
+                              public testing::WithParamInterface<LanguageTest> {};
+
+TEST_P(SpellToolsInALanguage, TestsItsOwnPairsAndNamesItsOwnVariant) {
+    const LanguageTest& c = GetParam();
+    const Language& language = LanguageOf(c.language);
+    card.language = &language;
+    NuspellEngine engine{{.folders = {}, .preferred = std::string(language.dictionary)}};
+    LanguageSpeller speller(engine);
+    speller.setLanguage(language);
+    world.ports.spell = &speller;
+    world.dialogs.answers = {true};
+    TestscClick(card, world.ports);
+    ASSERT_EQ(world.dialogs.boxes.size(), 1u);
+    const std::vector<std::string> lines = SplitLines(world.dialogs.boxes[0].text);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], c.firstPair);
+    std::size_t pairs = 0;
+    for (const std::string& line : lines) {
+        if (line.find("    |    ") == std::string::npos)
+            continue;
+        ++pairs;
+        // The first spelling accepted, the second rejected: the checker is the language's.
+        const std::size_t bar = line.find('|');
+        EXPECT_THAT(line.substr(0, bar), testing::HasSubstr("] accepted")) << line;
+        EXPECT_THAT(line.substr(bar), testing::HasSubstr("] rejected")) << line;
+    }
+    EXPECT_GE(pairs, 2u);
+    EXPECT_EQ(world.client.sent.size(), pairs + 1);
+    EXPECT_EQ(card.BadSpells.count(), 0);
+    EXPECT_THAT(world.client.sent[1], testing::Not(testing::HasSubstr("British")));
+
+    EXPECT_EQ(SayUsingCaption(language, false), c.sayFirst);
+    EXPECT_EQ(SayUsingCaption(language, true), "");
+    world.client.sent.clear();
+    AmerClick(card, world.ports);
+    BritClick(card, world.ports);
+    EXPECT_EQ(world.client.sent.size(), *c.sayFirst ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SpellToolsInALanguage,
+    testing::Values(
+        LanguageTest{"German", "de", "    dass [new] accepted    |    da\u00DF [old] rejected",
+                     "Say 'Using new German'"},
+        LanguageTest{"French", "fr",
+                     "    \u00E9l\u00E9phant [right] accepted    |    \u00E9l\u00E9fant [wrong] "
+                     "rejected",
+                     "Say 'Using classical French'"},
+        LanguageTest{"Spanish", "es",
+                     "    examen [right] accepted    |    ex\u00E1men [wrong] rejected", ""},
+        LanguageTest{"Italian", "it",
+                     "    perch\u00E9 [right] accepted    |    perch\u00E8 [wrong] rejected", ""},
+        LanguageTest{"Dutch", "nl",
+                     "    pannenkoek [new] accepted    |    pannekoek [old] rejected",
+                     "Say 'Using Dutch of the Netherlands'"},
+        LanguageTest{"Portuguese", "pt",
+                     "    a\u00E7\u00E3o [new] accepted    |    ac\u00E7\u00E3o [old] rejected",
+                     "Say 'Using Portuguese of Portugal'"},
+        LanguageTest{"Swedish", "sv",
+                     "    ocks\u00E5 [right] accepted    |    ock\u00E5 [wrong] rejected", ""},
+        LanguageTest{"Polish", "pl",
+                     "    \u017C\u00F3\u0142w [right] accepted    |    \u017Cu\u0142w [wrong] "
+                     "rejected",
+                     ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpellToolsInEnglish, BothItemsShow) {
+    EXPECT_EQ(SayUsingCaption(UsEnglish(), false), "Say 'Using American'");
+    EXPECT_EQ(SayUsingCaption(LanguageOf("en_GB"), true), "Say 'Using British'");
+}
 
 }  // namespace

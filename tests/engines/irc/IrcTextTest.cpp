@@ -69,12 +69,22 @@ TEST(IrcIncomingText, ColoursAndControlsGoAndNoLineCanBreak) {
          "abcde f"},
         {"caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\xA8 \xF0\x9F\x98\x80",
          "caf\xC3\xA9 \xE2\x82\xAC  \xF0\x9F\x98\x80"},
-        {"caf\xE9 \x85 only Latin-1", "caf\xC3\xA9  only Latin-1"},
+        // Not UTF-8: Windows-1252, where 0x85 is an ellipsis and 0x9C is œ.
+        {"caf\xE9 \x85 c\x9Cur", "caf\xC3\xA9 \u2026 c\u0153ur"},
         {"\xC2\x85next\xC2\x9F", "next"},
-        {"\xED\xA0\x80!", "\xC3\xAD\xC2\xA0!"},  // a surrogate is not UTF-8: read as Latin-1
+        {"\xED\xA0\x80!", "\u00ED\u00A0\u20AC!"},  // a surrogate is not UTF-8
+        {"ka\x81s", "ka\uFFFDs"},  // a byte Windows-1252 leaves undefined is unreadable
     };
     for (const auto& c : cases)
         EXPECT_EQ(IncomingText(c.in), c.out) << c.in;
+    // A Polish round reads the players' bytes in Windows-1250, or ISO-8859-2 when that reads
+    // them as letters.
+    EXPECT_EQ(IncomingText("kas\xB9 \x03"
+                           "4\xBF"
+                           "al",
+                           LegacyCodePage::Windows1250),
+              "kas\u0105 \u017Cal");
+    EXPECT_EQ(IncomingText("ras\xB1", LegacyCodePage::Windows1250), "ras\u0105");
 }
 
 // ngircd ends a line it had to cut with "[CUT]", mostly inside a word or even a character.
