@@ -92,21 +92,31 @@ void keepTypedSpellings(Card& card, std::string_view answerText) {
 
 // SplitAnswerWords, leaving the words in `words` for the caller to add to Allwords at once:
 // a sorted list takes thousands of words far faster in one piece than one by one. Accents
-// are folded first, so "café" is judged, spelled, reported and kept as "cafe".
+// are folded first, so "café" is judged, spelled, reported and kept as "cafe". A word sent
+// many times is kept once as it comes, so a message of the same word over and over costs no
+// more than reading it. Tile words are in small letters: equal but for case is equal.
 std::string splitAnswerWords(Card& card, std::string_view answerText,
                              std::vector<std::string>& words) {
-    card.tempList.assign(TileWords(answerText, kShortestCollected, card.language->tiles));
+    DistinctWords distinct;
+    ForEachTileWord(answerText, kShortestCollected, card.language->tiles,
+                    [&](std::string_view word) { distinct.add(word); });
     if (!card.language->isEnglish())
         keepTypedSpellings(card, answerText);
-    DropDuplicates(card);
+    std::vector<std::string> found = distinct.takeSorted();
+    std::size_t length = 0;
+    for (const std::string& word : found)
+        length += word.size() + 1;
     std::string result;
-    for (const std::string& word : card.tempList.items()) {
-        words.push_back(word);
+    result.reserve(length);
+    for (std::string& word : found) {
         result += word;
         result += ' ';
+        words.push_back(std::move(word));
     }
-    result = Trim(result);
-    return result.empty() ? " " : result;
+    if (result.empty())
+        return " ";
+    result.pop_back();
+    return result;
 }
 
 void endRound(Card& card) {

@@ -7,28 +7,42 @@
 namespace lexitile {
 
 namespace {
-constexpr std::size_t kFirstSlots = 1024;
+// Small: one is made for each player's words.
+constexpr std::size_t kFirstSlots = 16;
 
 std::uint32_t hashOf(std::string_view word) {
     return static_cast<std::uint32_t>(std::hash<std::string_view>{}(word));
 }
 }  // namespace
 
-void DistinctWords::add(std::string_view word) {
+std::size_t DistinctWords::slotOf(std::string_view word, std::uint32_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.place == 0 || (slot.hash == hash && words_[slot.place - 1] == word))
+            return i;
+    }
+}
+
+std::size_t DistinctWords::add(std::string_view word) {
     if ((words_.size() + 1) * 2 > slots_.size())
         grow();
     const std::uint32_t hash = hashOf(word);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = slots_[i];
-        if (slot.place == 0) {
-            words_.emplace_back(word);
-            slot = {hash, static_cast<std::uint32_t>(words_.size())};
-            return;
-        }
-        if (slot.hash == hash && words_[slot.place - 1] == word)
-            return;
+    Slot& slot = slots_[slotOf(word, hash)];
+    if (slot.place == 0) {
+        words_.emplace_back(word);
+        slot = {hash, static_cast<std::uint32_t>(words_.size())};
     }
+    return slot.place - 1;
+}
+
+std::optional<std::size_t> DistinctWords::find(std::string_view word) const {
+    if (slots_.empty())
+        return std::nullopt;
+    const Slot& slot = slots_[slotOf(word, hashOf(word))];
+    if (slot.place == 0)
+        return std::nullopt;
+    return slot.place - 1;
 }
 
 void DistinctWords::grow() {

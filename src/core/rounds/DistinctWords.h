@@ -1,11 +1,12 @@
 #pragma once
 
-// The distinct words of a round's answers, gathered as each player's words are read. Most
-// players send the same words, so every copy is looked up in a hash table and only the
-// distinct words are sorted, once, at the end: the round's end grows with the players, not
-// with their words sorted.
+// Words kept once each, found again by hash: the distinct words of a round's answers, or of
+// one player's. Most players send the same words, and a stranger may send one word a hundred
+// thousand times, so every copy is looked up here and only the distinct words are sorted,
+// once, at the end: the round's end grows with the words sent, not with them sorted.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,12 @@ namespace lexitile {
 
 class DistinctWords {
 public:
-    // Keeps the word unless an equal one (byte for byte) is kept already.
-    void add(std::string_view word);
+    // Keeps the word unless an equal one (byte for byte) is kept already; returns its number,
+    // counted from 0 in the order the words were first kept.
+    std::size_t add(std::string_view word);
+
+    // The number of the word kept equal to this one, if any.
+    std::optional<std::size_t> find(std::string_view word) const;
 
     std::size_t size() const { return words_.size(); }
 
@@ -25,8 +30,10 @@ public:
 private:
     struct Slot {
         std::uint32_t hash = 0;   // the word's hash, low half: most misses end without a compare
-        std::uint32_t place = 0;  // 1 + the word's index in words_; 0 is an empty slot
+        std::uint32_t place = 0;  // 1 + the word's number; 0 is an empty slot
     };
+    // The slot holding the word, or the empty slot where it would go.
+    std::size_t slotOf(std::string_view word, std::uint32_t hash) const;
     void grow();
 
     std::vector<std::string> words_;
