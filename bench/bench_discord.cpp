@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchTiming.h"
 #include "core/game/RoundEnd.h"
 #include "core/game/StartUp.h"
 #include "core/rounds/Countdown.h"
@@ -76,6 +77,7 @@ int acknowledgements() {
         "%.1f ms, from the interaction leaving the stand-in to its reply arriving there "
         "(goal: median at most 100 ms)\n",
         ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+    bench::Goal(ms[ms.size() / 2] <= 100, "acknowledgements within 100 ms (median)");
     return 0;
 }
 
@@ -141,6 +143,7 @@ int scoresOfTwoHundred() {
         "them messages holding the scores (%lld lines, %lld characters; goal: at most 3)\n",
         card.TotalScore.count(), state.value("message_posts").toInt() - before, scores,
         static_cast<long long>(lines), static_cast<long long>(characters));
+    bench::Goal(scores <= 3, "the scores of 200 players in at most 3 messages");
     return 0;
 }
 
@@ -150,5 +153,5 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int a = acknowledgements();
     const int b = scoresOfTwoHundred();
-    return a != 0 ? a : b;
+    return a != 0 ? a : b != 0 ? b : bench::GoalsMet();
 }

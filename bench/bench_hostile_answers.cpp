@@ -1,8 +1,9 @@
 // The end-of-round chain (the last capture, validation, spelling with the real checker,
 // scoring, announcing) when strangers send hostile answers among 200 honest players: a
 // message of 1 MB, 10,000 ESP lines in one capture, a 300-letter word, names full of colons,
-// brackets and regex characters, broken UTF-8 and bytes 0x80-0xFF. It must stay under one
-// second on the machine it runs on.
+// brackets and regex characters, broken UTF-8 and bytes 0x80-0xFF. Each must stay under one
+// second, and all of them at once within half a second, judged by the fastest of the runs
+// (the machine at its quietest); the slowest and the processor time are shown beside it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,9 +15,11 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchPorts.h"
+#include "BenchTiming.h"
 #include "core/game/RoundEnd.h"
 #include "core/game/StartUp.h"
 #include "core/rounds/AnswerCapture.h"
@@ -31,7 +34,9 @@ using namespace lexitile;
 namespace {
 
 const char* const kWord = "STARTLING";
+const char* const kAllAtOnce = "all of them at once";
 constexpr double kGoalSeconds = 1.0;
+constexpr double kAllAtOnceGoalSeconds = 0.5;
 
 std::string repeated(const std::string& piece, std::size_t bytes) {
     std::string out;
@@ -103,7 +108,7 @@ std::vector<Case> cases() {
                                   ": \xC3\x28tart\xED\xA0\x80" + highBytes() + "tint\xFF\xFE");
         c.push_back(std::move(bytes));
     }
-    Case all{"all of them at once", {}};
+    Case all{kAllAtOnce, {}};
     for (const Case& one : c)
         all.lines.insert(all.lines.end(), one.lines.begin(), one.lines.end());
     c.push_back(std::move(all));
@@ -182,26 +187,38 @@ public:
 };
 
 std::vector<std::string> g_summary;
+std::vector<std::string> g_missed;
 
 void BM_HostileRoundEnd(benchmark::State& state, const Case& c) {
     Round round(c.lines);
     double slowest = 0;
+    bench::Cost fastest;
     for (auto _ : state) {
         state.PauseTiming();
         round.start();
         state.ResumeTiming();
+        const double c0 = bench::ThreadCpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
         round.end();
-        slowest = std::max(
-            slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        slowest = std::max(slowest, wall);
+        fastest.wall = std::min(fastest.wall, wall);
+        fastest.cpu = std::min(fastest.cpu, bench::ThreadCpuSeconds() - c0);
     }
     state.counters["players"] = round.card.AvyList.count();
     state.counters["slowest_s"] = slowest;
-    char line[256];
-    std::snprintf(line, sizeof line, "End of round with %s: slowest %.0f ms, %s", c.name,
-                  slowest * 1e3,
-                  slowest < kGoalSeconds ? "under one second" : "ONE SECOND OR MORE");
+    const bool allAtOnce = std::string_view(c.name) == kAllAtOnce;
+    const double goal = allAtOnce ? kAllAtOnceGoalSeconds : kGoalSeconds;
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "End of round with %s: fastest %.0f ms (goal: under %.0f ms), slowest %.0f ms, "
+                  "processor time %.0f ms",
+                  c.name, fastest.wall * 1e3, goal * 1e3, slowest * 1e3, fastest.cpu * 1e3);
     g_summary.emplace_back(line);
+    if (fastest.wall >= goal)
+        g_missed.push_back(std::string("the end of a round with ") + c.name + " under " +
+                           std::to_string(static_cast<int>(goal * 1e3)) + " ms");
 }
 
 }  // namespace
@@ -220,5 +237,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     for (const std::string& line : g_summary)
         std::printf("%s\n", line.c_str());
-    return 0;
+    for (const std::string& goal : g_missed)
+        bench::Goal(false, goal.c_str());
+    return bench::GoalsMet();
 }

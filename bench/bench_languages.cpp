@@ -113,6 +113,11 @@ void solvingEachLanguage() {
             indexed.cpu * 1e3 / static_cast<double>(grids.size()),
             scanned.cpu * 1e3 / static_cast<double>(grids.size()), scanned.cpu / indexed.cpu,
             viaIndex, viaScan);
+        bench::Goal(scanned.cpu / indexed.cpu >= 20,
+                    "solving by the index at least 20 times faster");
+        if (std::string_view(language.code) == "pl")
+            bench::Goal(static_cast<double>(index.memoryBytes()) / 1e6 <= 120,
+                        "the Polish index at most 120 MB");
     }
     std::printf("(goal: the Polish index at most 120 MB)\n");
 }
@@ -138,11 +143,14 @@ void makingThePolishList() {
             last = Steady::now();
         },
         RichnessFrom(index));
+    const double took = since(started);
     std::printf(
         "the Polish list made from the system's words: %zu words in %.1f s, peak memory of "
         "this process %.0f MB (goal: under 60 s and 400 MB); longest time without a progress "
         "report %.2f s (the card runs on its own thread meanwhile)\n",
-        made ? made->size() : 0, since(started), peakMegabytes(), longestGap);
+        made ? made->size() : 0, took, peakMegabytes(), longestGap);
+    bench::Goal(took < 60 && peakMegabytes() < 400,
+                "the Polish list made in under 60 s and 400 MB");
 }
 
 // 200 players each sending 30 answers in one text: read as tiles (and, beside them, the
@@ -204,6 +212,7 @@ void judgingAccentedAnswers() {
         "a round of 200 players x 30 answers judged: French with accents %.1f ms, English "
         "%.1f ms: %.2f times (goal at most 2)\n",
         fr * 1e3, en * 1e3, fr / en);
+    bench::Goal(fr / en <= 2, "a French round judged at most 2 times as long as an English one");
 }
 
 }  // namespace
@@ -212,5 +221,5 @@ int main() {
     solvingEachLanguage();
     judgingAccentedAnswers();
     makingThePolishList();
-    return 0;
+    return bench::GoalsMet();
 }

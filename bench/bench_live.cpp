@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "BenchTiming.h"
 #include "core/game/LiveState.h"
 #include "core/game/RoundEnd.h"
 #include "core/rounds/CheckAnswers.h"
@@ -187,6 +188,10 @@ int main(int argc, char* argv[]) {
         "round end, %d players: %.1f ms without the page, %.1f ms with %d pages: %+.1f%% "
         "(goal: < 5%%)\n",
         kPlayers, median(without), median(with), kPages, slowdown);
+    bench::Goal(!latency.empty() && median(latency) < 200 &&
+                    latency.size() == static_cast<std::size_t>(kPages * kUpdates),
+                "every update reaching the pages, median under 200 ms");
+    bench::Goal(slowdown < 5, "the round end slowed by under 5% with the pages");
     std::printf("memory per connection: %.1f KB (both ends in this process)\n",
                 static_cast<double>(connected - before) / kPages);
     QMetaObject::invokeMethod(
@@ -194,5 +199,5 @@ int main(int argc, char* argv[]) {
     readers.quit();
     readers.wait();
     fs::remove_all(folder);
-    return 0;
+    return bench::GoalsMet();
 }

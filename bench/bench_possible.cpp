@@ -101,6 +101,8 @@ int main() {
     std::printf("index memory: %.1f MB counted, %.1f MB heap growth (goal at most 30 MB)\n",
                 static_cast<double>(index.memoryBytes()) / 1e6,
                 static_cast<double>(heapAfter - heapBefore) / 1e6);
+    bench::Goal(static_cast<double>(heapAfter - heapBefore) / 1e6 <= 30,
+                "the index's heap growth at most 30 MB");
 
     // The grids of the default words, each word's letters in order (its fifth in the middle).
     std::vector<TileSupply> grids;
@@ -125,6 +127,7 @@ int main() {
         "%zu fitting words by the index, %zu by the scan (repeats included)\n",
         sample, indexed.cpu * 1e3 / sample, scanned.cpu * 1e3 / sample, scanned.cpu / indexed.cpu,
         viaIndex, viaScan);
+    bench::Goal(scanned.cpu / indexed.cpu >= 20, "solving by the index at least 20 times faster");
 
     NuspellEngine& speller = test::AmericanDictionary();
     if (!speller.load()) {
@@ -170,13 +173,17 @@ int main() {
             "index of the candidate words: system lists %.3f s, SCOWL's words %.3f s (median of "
             "5): %.2f times (goal at most 1.2)\n",
             before[2], after[2], after[2] / before[2]);
+        bench::Goal(after[2] / before[2] <= 1.2,
+                    "the index of SCOWL's words at most 1.2 times the system lists'");
         const std::size_t heapBefore = heapInUse();
         LanguageSpeller game(speller);
         game.setLanguage(UsEnglish());
         game.load();
         malloc_trim(0);
+        const double dictionaryMB = static_cast<double>(heapInUse() - heapBefore) / 1e6;
         std::printf("the game's English dictionary: %.1f MB of heap (goal at most 10 MB)\n",
-                    static_cast<double>(heapInUse() - heapBefore) / 1e6);
+                    dictionaryMB);
+        bench::Goal(dictionaryMB <= 10, "the game's English dictionary at most 10 MB of heap");
     }
 
     // Rate the word list as the menu item does, in slices of 30 ms; the confirmations made
@@ -193,12 +200,14 @@ int main() {
         rating.rateSome(ports, [&] { return since(slice) < 0.030; });
         longestSlice = std::max(longestSlice, since(slice));
     }
+    const double ratedSeconds = since(rated);
     std::printf(
         "rating the %zu default words (every tile in the middle in turn): %.2f s (goal at most "
         "3 s), the longest slice %.1f ms\n",
-        DefaultWords().size(), since(rated), longestSlice * 1e3);
+        DefaultWords().size(), ratedSeconds, longestSlice * 1e3);
+    bench::Goal(ratedSeconds <= 3, "rating the default words within 3 s");
     std::string told = rating.summary();
     std::replace(told.begin(), told.end(), '\r', '\n');
     std::printf("%s\n", told.c_str());
-    return 0;
+    return bench::GoalsMet();
 }

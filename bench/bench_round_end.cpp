@@ -165,11 +165,14 @@ void BM_CheckAnswers(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckAnswers)->ArgName("players")->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-double timeRound(Setup& setup) {
+// One round's end, in wall time and in the processor time of this thread.
+bench::Cost timeRound(Setup& setup) {
     setup.startRound();
+    const double c0 = bench::ThreadCpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     setup.endRound();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+            bench::ThreadCpuSeconds() - c0};
 }
 
 double median(std::vector<double> times) {
@@ -179,15 +182,22 @@ double median(std::vector<double> times) {
 }
 
 // Small and large rounds take turns and each size gives its median, so that other work on
-// the machine weighs on both alike.
+// the machine weighs on both alike. The growth is judged in processor time, which the other
+// work on a shared machine disturbs far less than the wall clock.
 void printRatio() {
     Setup few(200);
     Setup many(2000);
     std::vector<double> small;
     std::vector<double> large;
-    for (int i = 0; i < 11; ++i) {
-        small.push_back(timeRound(few));
-        large.push_back(timeRound(many));
+    std::vector<double> smallWall;
+    std::vector<double> largeWall;
+    for (int i = 0; i < 15; ++i) {
+        const bench::Cost s = timeRound(few);
+        const bench::Cost l = timeRound(many);
+        small.push_back(s.cpu);
+        large.push_back(l.cpu);
+        smallWall.push_back(s.wall);
+        largeWall.push_back(l.wall);
     }
     const double a = median(small);
     const double b = median(large);
@@ -216,13 +226,17 @@ void printRatio() {
         "at most 100 ms; %.2f ms of it making the record), beside the end-of-round chain's "
         "%.2f ms\n",
         kWordsPerPlayer, median(keep) * 1e3, keep.size(),
-        *std::max_element(keep.begin(), keep.end()) * 1e3, median(record) * 1e3, b * 1e3);
+        *std::max_element(keep.begin(), keep.end()) * 1e3, median(record) * 1e3,
+        median(largeWall) * 1e3);
     bench::Goal(median(keep) * 1e3 <= 100, "keeping a round of 2000 players within 100 ms");
     std::printf(
-        "CheckAnswers: 200 players %.2f ms (%d distinct words), 2000 players %.2f ms (%d "
-        "distinct words); ratio %.2f for 10 times the players (goal: at most 12)\n",
-        a * 1e3, few.card.Allwords.count(), b * 1e3, many.card.Allwords.count(), b / a);
-    bench::Goal(b / a <= 12, "CheckAnswers at most 12 times as long for 10 times the players");
+        "CheckAnswers, processor time: 200 players %.2f ms (%d distinct words), 2000 players "
+        "%.2f ms (%d distinct words); ratio %.2f for 10 times the players (goal: at most 11); "
+        "wall clock %.2f and %.2f ms, ratio %.2f\n",
+        a * 1e3, few.card.Allwords.count(), b * 1e3, many.card.Allwords.count(), b / a,
+        median(smallWall) * 1e3, median(largeWall) * 1e3, median(largeWall) / median(smallWall));
+    bench::Goal(b / a <= 11,
+                "CheckAnswers at most 11 times the processor time for 10 times the players");
 
     // The same 200-player round judged through the game's words (SCOWL, as the program asks)
     // beside the dictionary alone, taking turns.
@@ -232,12 +246,12 @@ void printRatio() {
     std::vector<double> plain;
     std::vector<double> words;
     for (int i = 0; i < 11; ++i) {
-        plain.push_back(timeRound(few));
-        words.push_back(timeRound(game));
+        plain.push_back(timeRound(few).cpu);
+        words.push_back(timeRound(game).cpu);
     }
     std::printf(
-        "CheckAnswers, 200 players: the dictionary alone %.2f ms, through the game's words "
-        "%.2f ms: %.2f times (goal at most 1.2)\n",
+        "CheckAnswers, 200 players, processor time: the dictionary alone %.2f ms, through the "
+        "game's words %.2f ms: %.2f times (goal at most 1.2)\n",
         median(plain) * 1e3, median(words) * 1e3, median(words) / median(plain));
     bench::Goal(median(words) / median(plain) <= 1.2,
                 "CheckAnswers through the game's words at most 1.2 times the dictionary alone");

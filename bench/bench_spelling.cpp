@@ -12,6 +12,7 @@
 #include <string>
 
 #include "BenchPorts.h"
+#include "BenchTiming.h"
 #include "HunspellCommand.h"
 #include "core/spelling/SpellCheckText.h"
 #include "data/DefaultWords.h"
@@ -126,6 +127,7 @@ void printRatio(double load) {
         "SpellCheckText faster than the command\n",
         DefaultWords().size(), kVariant, ours * 1e3, load * 1e3, command * 1e3, command / ours,
         oursFlagged, commandFlagged);
+    bench::Goal(ours < command, "SpellCheckText faster than the command");
 }
 
 }  // namespace
@@ -136,5 +138,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printRatio(load);
-    return 0;
+    return bench::GoalsMet();
 }

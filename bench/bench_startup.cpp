@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchPorts.h"
+#include "BenchTiming.h"
 #include "core/game/ShutDown.h"
 #include "core/game/StartUp.h"
 
@@ -128,6 +129,8 @@ void printRatio(bool ordered) {
         "%.1f), save %.3f s vs %.3f s (ratio %.1f); goal: ratios at most 12\n",
         ordered ? "ordered" : "shuffled", large.load, small.load, large.load / small.load,
         large.save, small.save, large.save / small.save);
+    bench::Goal(large.load / small.load <= 12 && large.save / small.save <= 12,
+                "loading and saving ten times the entries at most 12 times as long");
 }
 
 }  // namespace
@@ -138,5 +141,5 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     printRatio(true);
     printRatio(false);
-    return 0;
+    return bench::GoalsMet();
 }

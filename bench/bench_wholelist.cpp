@@ -1,6 +1,9 @@
 // The whole-list spell check of the 9000 default words as the host runs it (confirmed, in
 // batches of 100, the rejects written to "badspelling.txt" and taken off the list), beside the
-// `hunspell -l` command on the same words and the same dictionary, in the same run.
+// `hunspell -l` command on the same words and the same dictionary, in the same run. Two
+// figures: with the dictionary loaded beforehand (as for every check after a run's first),
+// and the run's first check, which pays for loading the program's speller (the dictionary and
+// the game's words) as the command pays for loading its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,8 +15,11 @@
 #include <string>
 
 #include "BenchPorts.h"
+#include "BenchTiming.h"
 #include "HunspellCommand.h"
+#include "core/rules/Languages.h"
 #include "core/shell/Card.h"
+#include "core/spelling/LanguageSpeller.h"
 #include "core/text/LetterCase.h"
 #include "core/wordlists/WholeListCheck.h"
 #include "data/DefaultWords.h"
@@ -72,12 +78,12 @@ struct Folder {
     fs::path path;
 };
 
-// Seconds for one whole-list check on a card holding the default list; removed gets the
-// number of entries it took off.
-double checkWholeList(const Folder& folder, int& removed) {
+// Seconds for one whole-list check on a card holding the default list, through this spell
+// port; removed gets the number of entries it took off.
+double checkWholeList(const Folder& folder, SpellEngine& spell, int& removed) {
     bench::BenchPorts bench;
     YesDialogs yes;
-    Ports ports{yes, bench.clock, bench.random, bench.pump, nullptr, &engine()};
+    Ports ports{yes, bench.clock, bench.random, bench.pump, nullptr, &spell};
     Card card;
     card.workingDir = folder.path;
     const auto words = DefaultWords();
@@ -87,6 +93,19 @@ double checkWholeList(const Folder& folder, int& removed) {
     const double s = seconds(t0, Steady::now());
     removed = static_cast<int>(words.size()) - card.WordList.count();
     return s;
+}
+
+double checkWholeList(const Folder& folder, int& removed) {
+    return checkWholeList(folder, engine(), removed);
+}
+
+// A run's first check as the program makes it: the speller made anew and loaded by the check
+// itself.
+double firstCheckWholeList(const Folder& folder, int& removed) {
+    NuspellEngine dictionary({.folders = {}, .preferred = kVariant});
+    LanguageSpeller speller(dictionary);
+    speller.setLanguage(UsEnglish());
+    return checkWholeList(folder, speller, removed);
 }
 
 // The words as the check sends them (capitalised), one a line, for the command.
@@ -122,24 +141,33 @@ void BM_HunspellCommandDefaultList(benchmark::State& state) {
 }
 BENCHMARK(BM_HunspellCommandDefaultList)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Best of several runs each, in the same run of the program.
+// Best of several runs each, in the same run of the program, taking turns.
 void printRatio(double load) {
     const Folder folder;
     const fs::path words = writeWords(folder);
     double ours = 1e9;
+    double first = 1e9;
     double command = 1e9;
     int removed = 0;
+    int removedFirst = 0;
     int flagged = 0;
     for (int i = 0; i < 5; ++i) {
         ours = std::min(ours, checkWholeList(folder, removed));
+        first = std::min(first, firstCheckWholeList(folder, removedFirst));
         command = std::min(command, runCommand(words, flagged));
     }
     std::printf(
-        "%zu words, %s: whole-list check %.1f ms (dictionary loaded once beforehand in %.1f ms), "
-        "`hunspell -l` %.1f ms; the command takes %.2f times as long; removed %d, flagged %d; "
-        "goal: the whole-list check no slower than the command\n",
-        DefaultWords().size(), kVariant, ours * 1e3, load * 1e3, command * 1e3, command / ours,
-        removed, flagged);
+        "%zu words, %s, `hunspell -l` %.1f ms (flagged %d):\n"
+        "  the whole-list check, dictionary loaded beforehand (in %.1f ms): %.1f ms, the command "
+        "takes %.2f times as long (goal: at least 2; removed %d)\n"
+        "  the run's first whole-list check, loading the program's speller: %.1f ms, the command "
+        "takes %.2f times as long (goal: at least 1, no slower; removed %d)\n",
+        DefaultWords().size(), kVariant, command * 1e3, flagged, load * 1e3, ours * 1e3,
+        command / ours, removed, first * 1e3, command / first, removedFirst);
+    bench::Goal(command / ours >= 2,
+                "the preloaded whole-list check at most half the command's time");
+    bench::Goal(command / first >= 1,
+                "the first whole-list check, loading included, no slower than the command");
 }
 
 }  // namespace
@@ -150,5 +178,5 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printRatio(load);
-    return 0;
+    return bench::GoalsMet();
 }

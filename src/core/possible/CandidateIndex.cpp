@@ -9,12 +9,19 @@ namespace lexitile {
 void CandidateIndex::add(std::string_view word) {
     if (!IsAnswerLength(TileCount(word)))
         return;
-    std::string small;
-    small.reserve(word.size());
-    if (!ForEachTile(word, *alphabet_,
-                     [&](int letter) { AppendUtf8(small, alphabet_->letter(letter)); }))
+    // Straight into one text: a list of hundreds of thousands of words read as so many
+    // strings would cost the program several times the index's size while it is built.
+    const std::size_t offset = pendingChars_.size();
+    std::uint64_t set = 0;
+    if (!ForEachTile(word, *alphabet_, [&](int letter) {
+            AppendUtf8(pendingChars_, alphabet_->letter(letter));
+            set |= std::uint64_t{1} << letter;
+        })) {
+        pendingChars_.resize(offset);
         return;
-    pending_.push_back(std::move(small));
+    }
+    pending_.push_back({set, static_cast<std::uint32_t>(offset),
+                        static_cast<std::uint8_t>(pendingChars_.size() - offset)});
 }
 
 std::uint64_t CandidateIndex::letterSet(std::string_view word) const {
@@ -24,39 +31,46 @@ std::uint64_t CandidateIndex::letterSet(std::string_view word) const {
 }
 
 void CandidateIndex::build() {
-    std::vector<std::string> words = std::move(pending_);
-    pending_ = {};
     for (std::size_t i = 0; i < size(); ++i)
-        words.emplace_back(wordAt(i));
-    std::vector<std::pair<std::uint64_t, std::string>> keyed;
-    keyed.reserve(words.size());
-    for (std::string& word : words) {
-        const std::uint64_t set = letterSet(word);
-        keyed.emplace_back(set, std::move(word));
-    }
-    std::sort(keyed.begin(), keyed.end());
-    keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
+        add(wordAt(i));
+    const std::string_view chars = pendingChars_;
+    const auto wordOf = [chars](const Pending& entry) {
+        return chars.substr(entry.offset, entry.length);
+    };
+    // By letter set, then by the word's bytes; repeats side by side.
+    std::sort(pending_.begin(), pending_.end(), [&](const Pending& a, const Pending& b) {
+        return a.set != b.set ? a.set < b.set : wordOf(a) < wordOf(b);
+    });
+    pending_.erase(std::unique(pending_.begin(), pending_.end(),
+                               [&](const Pending& a, const Pending& b) {
+                                   return a.set == b.set && wordOf(a) == wordOf(b);
+                               }),
+                   pending_.end());
 
-    chars_.clear();
-    offsets_.clear();
-    lengths_.clear();
-    groups_.clear();
+    std::string sorted;
+    std::vector<std::uint32_t> offsets;
+    std::vector<std::uint8_t> lengths;
     std::size_t total = 0;
-    for (const auto& entry : keyed)
-        total += entry.second.size();
-    chars_.reserve(total);
-    offsets_.reserve(keyed.size());
-    lengths_.reserve(keyed.size());
-    for (const auto& [set, word] : keyed) {
-        const auto index = static_cast<std::uint32_t>(offsets_.size());
-        offsets_.push_back(static_cast<std::uint32_t>(chars_.size()));
-        lengths_.push_back(static_cast<std::uint8_t>(word.size()));
-        chars_ += word;
-        auto [it, added] = groups_.try_emplace(set, Group{index, index + 1});
+    for (const Pending& entry : pending_)
+        total += entry.length;
+    sorted.reserve(total);
+    offsets.reserve(pending_.size());
+    lengths.reserve(pending_.size());
+    groups_.clear();
+    for (const Pending& entry : pending_) {
+        const auto index = static_cast<std::uint32_t>(offsets.size());
+        offsets.push_back(static_cast<std::uint32_t>(sorted.size()));
+        lengths.push_back(entry.length);
+        sorted += wordOf(entry);
+        auto [it, added] = groups_.try_emplace(entry.set, Group{index, index + 1});
         if (!added)
             it->second.end = index + 1;
     }
-    chars_.shrink_to_fit();
+    chars_ = std::move(sorted);
+    offsets_ = std::move(offsets);
+    lengths_ = std::move(lengths);
+    pending_ = {};
+    pendingChars_ = {};
 }
 
 bool CandidateIndex::contains(std::string_view word) const {

@@ -52,7 +52,14 @@ private:
     void visitSets(const TileSupply& supply, int required, Visit& visit) const;
 
     const TileAlphabet* alphabet_;
-    std::vector<std::string> pending_;
+    // The words added since the last build(), one after another in pendingChars_.
+    struct Pending {
+        std::uint64_t set;
+        std::uint32_t offset;
+        std::uint8_t length;
+    };
+    std::vector<Pending> pending_;
+    std::string pendingChars_;
     std::string chars_;                   // the words one after another
     std::vector<std::uint32_t> offsets_;  // where each word starts in chars_
     std::vector<std::uint8_t> lengths_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "core/rounds/DistinctWords.h"
 #include "core/rounds/Scoring.h"
 #include "core/rounds/VerifySpelling.h"
 #include "core/rounds/WordChoice.h"
@@ -91,41 +93,31 @@ void keepTypedSpellings(Card& card, std::string_view answerText) {
 
 // SplitAnswerWords, leaving the words in `words` for the caller to add to Allwords at once:
 // a sorted list takes thousands of words far faster in one piece than one by one. Accents
-// are folded first, so "café" is judged, spelled, reported and kept as "cafe".
+// are folded first, so "café" is judged, spelled, reported and kept as "cafe". A word sent
+// many times is kept once as it comes, so a message of the same word over and over costs no
+// more than reading it. Tile words are in small letters: equal but for case is equal.
 std::string splitAnswerWords(Card& card, std::string_view answerText,
                              std::vector<std::string>& words) {
-    card.tempList.assign(TileWords(answerText, kShortestCollected, card.language->tiles));
+    DistinctWords distinct;
+    ForEachTileWord(answerText, kShortestCollected, card.language->tiles,
+                    [&](std::string_view word) { distinct.add(word); });
     if (!card.language->isEnglish())
         keepTypedSpellings(card, answerText);
-    DropDuplicates(card);
+    std::vector<std::string> found = distinct.takeSorted();
+    std::size_t length = 0;
+    for (const std::string& word : found)
+        length += word.size() + 1;
     std::string result;
-    for (const std::string& word : card.tempList.items()) {
-        words.push_back(word);
+    result.reserve(length);
+    for (std::string& word : found) {
         result += word;
         result += ' ';
+        words.push_back(std::move(word));
     }
-    result = Trim(result);
-    return result.empty() ? " " : result;
-}
-
-// The words of all players in the list's order, a word as often as players sent it. Most
-// players find the same words: sorting the distinct ones and repeating each is far cheaper
-// than sorting every copy.
-std::vector<std::string> inOrder(std::vector<std::string> words) {
-    std::unordered_map<std::string_view, std::size_t> copies;
-    for (const std::string& word : words)
-        ++copies[word];
-    std::vector<std::string_view> distinct;
-    distinct.reserve(copies.size());
-    for (const auto& [word, count] : copies)
-        distinct.push_back(word);
-    // No capitals in them: byte order is the list's order.
-    std::sort(distinct.begin(), distinct.end());
-    std::vector<std::string> ordered;
-    ordered.reserve(words.size());
-    for (const std::string_view word : distinct)
-        ordered.insert(ordered.end(), copies[word], std::string(word));
-    return ordered;
+    if (result.empty())
+        return " ";
+    result.pop_back();
+    return result;
 }
 
 void endRound(Card& card) {
@@ -170,12 +162,36 @@ void DropDuplicates(Card& card) {
 }
 
 void ListPlayers(Card& card) {
+    // Each sender once, by hash. The players seen before come in the roster's order, which is
+    // the list's, so only the round's newcomers are sorted and the two merged.
     const Players players(card.Banned);
-    std::vector<std::string> names;
+    std::unordered_map<std::string_view, bool> senders;  // sender -> found in the roster
     for (const std::string& entry : card.ESPList.items()) {
         if (const auto name = players.of(entry))
-            names.emplace_back(*name);
+            senders.try_emplace(*name, false);
     }
+    std::vector<std::string> known;
+    for (const std::string& name : card.MasterAvyList.items()) {
+        const auto it = senders.find(name);
+        if (it != senders.end() && !it->second) {
+            it->second = true;
+            known.push_back(name);
+        }
+    }
+    std::vector<std::string> newcomers;
+    for (const auto& [name, found] : senders) {
+        if (!found)
+            newcomers.emplace_back(name);
+    }
+    const auto less = [](const std::string& a, const std::string& b) {
+        return WorkingList::lessThan(a, b);
+    };
+    std::sort(newcomers.begin(), newcomers.end(), less);
+    std::vector<std::string> names;
+    names.reserve(known.size() + newcomers.size());
+    std::merge(std::make_move_iterator(known.begin()), std::make_move_iterator(known.end()),
+               std::make_move_iterator(newcomers.begin()), std::make_move_iterator(newcomers.end()),
+               std::back_inserter(names), less);
     card.tempList.assign(std::move(names));
     DropDuplicates(card);
     card.AvyList.assign(card.tempList.items());
@@ -183,14 +199,21 @@ void ListPlayers(Card& card) {
 }
 
 void RecordPlayers(Card& card) {
-    std::vector<std::string> roster = card.MasterAvyList.items();
-    roster.insert(roster.end(), card.AvyList.items().begin(), card.AvyList.items().end());
-    // Exactly equal names are neighbours in the list's order (ties go by exact text).
-    std::sort(roster.begin(), roster.end(), [](const std::string& a, const std::string& b) {
+    const auto less = [](const std::string& a, const std::string& b) {
         return WorkingList::lessThan(a, b);
-    });
-    roster.erase(std::unique(roster.begin(), roster.end()), roster.end());
-    card.MasterAvyList.assign(std::move(roster));
+    };
+    const std::vector<std::string>& roster = card.MasterAvyList.items();
+    std::vector<std::string> round = card.AvyList.items();
+    if (!std::is_sorted(round.begin(), round.end(), less))
+        std::sort(round.begin(), round.end(), less);
+    // Both in the list's order: merging is linear. Exactly equal names end side by side (ties
+    // go by exact text).
+    std::vector<std::string> merged;
+    merged.reserve(roster.size() + round.size());
+    std::merge(roster.begin(), roster.end(), std::make_move_iterator(round.begin()),
+               std::make_move_iterator(round.end()), std::back_inserter(merged), less);
+    merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+    card.MasterAvyList.assign(std::move(merged));
 }
 
 void CollectAnswers(Card& card) {
@@ -219,17 +242,23 @@ void CollectAnswers(Card& card) {
     std::vector<std::string> answers;
     answers.reserve(players.size());
     std::vector<std::string> words;
+    DistinctWords distinct;
     RoundOutcome outcome;
+    outcome.players.reserve(players.size());
     for (const std::string& player : players) {
-        const std::size_t first = words.size();
+        words.clear();
         answers.push_back(splitAnswerWords(card, texts[slot.at(player)], words));
         PlayerOutcome& judged = outcome.players.emplace_back();
         judged.name = player;
-        for (std::size_t k = first; k < words.size(); ++k)
-            judged.words.push_back({words[k], Verdict::NotJudged, 0});
+        judged.words.reserve(words.size());
+        for (std::string& word : words) {
+            distinct.add(word);
+            judged.words.push_back({std::move(word), Verdict::NotJudged, 0});
+        }
     }
     card.AnswerList.assign(std::move(answers));
-    card.Allwords.assign(inOrder(std::move(words)));
+    // No capitals in them: byte order is the list's order.
+    card.Allwords.assign(distinct.takeSorted());
     card.outcome = std::move(outcome);
 }
 

@@ -28,8 +28,8 @@ void ListPlayers(Card& card);
 void RecordPlayers(Card& card);
 
 // AnswerList gets, parallel to AvyList, each player's distinct words; Allwords every word of
-// the round (each player's once, so a word two players sent stands twice); the round's
-// outcome the players and their words, not judged yet.
+// the round once, however many players sent it; the round's outcome the players and their
+// words, not judged yet.
 void CollectAnswers(Card& card);
 
 // One player's answer text: returns the AnswerList entry (distinct words of two letters or

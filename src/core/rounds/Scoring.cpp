@@ -42,42 +42,72 @@ std::string totalEntry(const PlayerTotal& total) {
     return entry + ":" + total.name;
 }
 
+// The items grouped by their key, each group in the items' order, the groups in the order of
+// their first items. Grouping by hash leaves only the distinct keys to sort, so a board of
+// thousands of players costs little more than the players themselves.
+template <typename T, typename KeyOf>
+auto groupedBy(std::vector<T> items, KeyOf keyOf) {
+    using Key = decltype(keyOf(items.front()));
+    std::unordered_map<Key, std::size_t> groupOf;
+    std::vector<std::pair<Key, std::vector<T>>> groups;
+    for (T& item : items) {
+        const Key key = keyOf(item);
+        const auto [it, added] = groupOf.try_emplace(key, groups.size());
+        if (added)
+            groups.emplace_back(key, std::vector<T>{});
+        groups[it->second].second.push_back(std::move(item));
+    }
+    return groups;
+}
+
 // One line per score somebody has, lowest first, names in board order: "12 points  Ann Bob".
 // Only the scores that occur are visited, so a total of 999999 costs no more than one of 9.
 void queueScoreLines(Card& card, const Speech& speech, std::vector<Score> scores) {
-    std::stable_sort(scores.begin(), scores.end(),
-                     [](const Score& a, const Score& b) { return a.points < b.points; });
-    for (std::size_t i = 0; i < scores.size();) {
-        const long long points = scores[i].points;
+    auto groups = groupedBy(std::move(scores), [](const Score& score) { return score.points; });
+    std::sort(groups.begin(), groups.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [points, group] : groups) {
         std::string line = std::to_string(points) + " " +
                            Said(speech, points == 1 ? kPoint : kPoints, {}, PluralCount(points)) +
                            " ";
-        for (; i < scores.size() && scores[i].points == points; ++i) {
+        for (const Score& score : group) {
             line += ' ';
-            line += scores[i].name;
+            line += score.name;
         }
         card.WAOutput.add(std::move(line));
     }
 }
 // The running totals and TotalScore's texts, in the board's own order, so the data and the
-// texts stand side by side.
+// texts stand side by side. The board sorts its texts ("000042:Ann"): by the points' digits,
+// then by name, so the players are grouped by their points and each group put in the names'
+// order, which the roster's order already is.
 void setTotals(Card& card, std::vector<PlayerTotal> given) {
-    std::vector<std::pair<std::string, PlayerTotal>> totals;
     for (PlayerTotal& total : given) {
         // Six digits are all the board has: a longer total would sort among the small ones,
         // so it stays at the largest that fits.
         total.points = std::min(total.points, kHighestTotal);
-        std::string text = totalEntry(total);
-        totals.emplace_back(std::move(text), std::move(total));
     }
-    std::stable_sort(totals.begin(), totals.end(), [](const auto& a, const auto& b) {
-        return WorkingList::lessThan(a.first, b.first);
-    });
+    auto groups =
+        groupedBy(std::move(given), [](const PlayerTotal& total) { return total.points; });
+    // Two texts of different points differ by the time the first one's colon is passed.
+    std::vector<std::pair<std::string, std::size_t>> heads;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        heads.emplace_back(totalEntry({"", groups[g].first}), g);
+    std::sort(heads.begin(), heads.end(),
+              [](const auto& a, const auto& b) { return WorkingList::lessThan(a.first, b.first); });
+    const auto byName = [](const PlayerTotal& a, const PlayerTotal& b) {
+        return WorkingList::lessThan(a.name, b.name);
+    };
     std::vector<std::string> texts;
     card.totals.clear();
-    for (auto& [text, total] : totals) {
-        texts.push_back(std::move(text));
-        card.totals.push_back(std::move(total));
+    for (const auto& [head, g] : heads) {
+        std::vector<PlayerTotal>& group = groups[g].second;
+        if (!std::is_sorted(group.begin(), group.end(), byName))
+            std::stable_sort(group.begin(), group.end(), byName);
+        for (PlayerTotal& total : group) {
+            texts.push_back(head + total.name);
+            card.totals.push_back(std::move(total));
+        }
     }
     card.TotalScore.assign(std::move(texts));
 }

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "core/rounds/CheckAnswers.h"
+#include "core/rounds/DistinctWords.h"
 #include "core/rounds/WordChoice.h"
 #include "core/rules/Judge.h"
 #include "core/spelling/SpellCheckText.h"
@@ -64,16 +64,21 @@ void VerifySpelling(Card& card, Ports& ports) {
 
     // Each reported word takes one equal entry out of GoodWords, the first still there;
     // counting them lets one pass do it.
-    std::unordered_map<std::string_view, int> misspelled;
-    for (const std::string& word : card.BadSpells.items())
-        ++misspelled[word];
-    if (misspelled.empty())
+    if (card.BadSpells.count() == 0)
         return;
+    DistinctWords misspelled;
+    std::vector<int> copies;
+    for (const std::string& word : card.BadSpells.items()) {
+        const std::size_t number = misspelled.add(word);
+        if (number == copies.size())
+            copies.push_back(0);
+        ++copies[number];
+    }
     std::vector<std::string> kept;
     for (const std::string& word : card.GoodWords.items()) {
-        const auto it = misspelled.find(word);
-        if (it != misspelled.end() && it->second > 0) {
-            --it->second;
+        const std::optional<std::size_t> number = misspelled.find(word);
+        if (number && copies[*number] > 0) {
+            --copies[*number];
             continue;
         }
         kept.push_back(word);

@@ -2,6 +2,7 @@
 #include "core/rules/Tiles.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/text/Composition.h"
 #include "core/text/LatinFolding.h"
@@ -73,18 +74,17 @@ bool IsTileWord(std::string_view word, const TileAlphabet& alphabet) {
     return true;
 }
 
-std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLetters,
-                                   const TileAlphabet& alphabet) {
-    std::vector<std::string> words;
-    std::string word;
+void ForEachTileWord(std::string_view text, std::size_t fewestLetters, const TileAlphabet& alphabet,
+                     const std::function<void(std::string_view)>& visit) {
+    const std::string folded = alphabet.fold(Composed(text));
+    const std::string_view all = folded;
+    std::size_t start = 0;
     std::size_t tiles = 0;
-    const auto endWord = [&] {
-        if (tiles >= fewestLetters)
-            words.push_back(word);
-        word.clear();
+    const auto endWord = [&](std::size_t end) {
+        if (tiles > 0 && tiles >= fewestLetters)
+            visit(all.substr(start, end - start));
         tiles = 0;
     };
-    const std::string folded = alphabet.fold(Composed(text));
     for (std::size_t i = 0; i < folded.size();) {
         std::size_t length = 1;
         int index = -1;
@@ -101,14 +101,21 @@ std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLett
         // A character the chat could not read stays in its word, which is then judged as
         // typed (no grid holds it) rather than as the shorter word around it.
         if (index >= 0 || c == kUnreadable) {
-            word.append(folded, i, length);
-            ++tiles;
+            if (tiles++ == 0)
+                start = i;
         } else {
-            endWord();
+            endWord(i);
         }
         i += length;
     }
-    endWord();
+    endWord(folded.size());
+}
+
+std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLetters,
+                                   const TileAlphabet& alphabet) {
+    std::vector<std::string> words;
+    ForEachTileWord(text, fewestLetters, alphabet,
+                    [&](std::string_view word) { words.emplace_back(word); });
     // Small letters only: byte order is the lists' order, and cheaper to sort by.
     std::sort(words.begin(), words.end());
     return words;

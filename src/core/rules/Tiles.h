@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,6 +106,11 @@ inline bool IsAnswerWord(std::string_view word, const TileAlphabet& alphabet = P
 // (kUnreadable) stays in its word, so that word fits no grid.
 std::vector<std::string> TileWords(std::string_view text, std::size_t fewestLetters,
                                    const TileAlphabet& alphabet = PlainTiles());
+
+// The same words, each as it comes in the text, repeats included, handed to visit: a caller
+// that keeps each word once need not hold and sort every copy.
+void ForEachTileWord(std::string_view text, std::size_t fewestLetters, const TileAlphabet& alphabet,
+                     const std::function<void(std::string_view)>& visit);
 
 // A word as the player typed it, in small letters with its accents ("abandonné"), beside the
 // tiles the game reads it as ("abandonne"): the spell checker is asked about both.

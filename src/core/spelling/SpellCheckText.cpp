@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/spelling/SpellEngine.h"
 #include "core/text/CardText.h"
@@ -149,6 +151,13 @@ void SpellCheckText(Card& card, Ports& ports) {
     ports.pump.repaint();  // the check blocks; let the host see why
     const std::string text = card.txtSubmitted;
     SpellEngine* const engine = ports.spell;
+    // The words found go into the list in one piece: a sorted list takes a hundred thousand
+    // made-up words far faster at once than one by one.
+    std::vector<std::string> found = card.BadSpells.items();
+    const auto keepFound = [&] {
+        card.BadSpells.assign(std::move(found));
+        showCount(card);
+    };
     try {
         if (!engine || !engine->load()) {
             showFailure(card);
@@ -157,16 +166,17 @@ void SpellCheckText(Card& card, Ports& ports) {
         forEachWord(text, [&](std::string_view word) {
             if (engine->check(word))
                 return;
-            card.BadSpells.add(std::string(word));
-            showCount(card);
+            found.emplace_back(word);
+            card.statusText = kFound + std::to_string(found.size());
         });
     } catch (const std::exception&) {
         // An engine failing half-way counts as unreachable, like one that never loaded; the
         // entries it found before stay, and callers go on with what the list holds.
+        keepFound();
         showFailure(card);
         return;
     }
-    showCount(card);
+    keepFound();
     card.busyPointer = false;
 }
 

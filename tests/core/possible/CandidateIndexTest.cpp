@@ -57,6 +57,20 @@ TEST(CandidateIndex, KeepsLowerCaseLettersOnlyOnceAndFindsWhatFits) {
     EXPECT_THAT(fitting(index, "STARTLING"), ElementsAre("rant", "startling", "stint", "tart"));
 }
 
+// Words added after a build join the index at the next, each once, beside those it held.
+TEST(CandidateIndex, ABuildAgainKeepsTheWordsBeforeAndAddsTheNew) {
+    CandidateIndex index;
+    for (const char* word : {"tart", "rant", "stint"})
+        index.add(word);
+    index.build();
+    for (const char* word : {"Rant", "tint", "startling", "stint"})
+        index.add(word);
+    index.build();
+    EXPECT_EQ(index.size(), 5u);
+    EXPECT_THAT(fitting(index, "STARTLING"),
+                ElementsAre("rant", "startling", "stint", "tart", "tint"));
+}
+
 // The whole system list, against the rules applied to every word in turn.
 TEST(CandidateIndex, FindsExactlyWhatAPlainScanFinds) {
     const std::filesystem::path list = "/usr/share/dict/american-english-large";

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -356,6 +357,39 @@ TEST_F(ValidationSteps, RosterGainsEachNewPlayerOnce) {
     ListPlayers(card);
     EXPECT_THAT(card.AvyList.items(), ElementsAre("Ann", "Bob", "Carl"));
     EXPECT_THAT(card.MasterAvyList.items(), ElementsAre("Ann", "Bob", "bob", "Carl"));
+}
+
+// Players seen in earlier rounds and newcomers, some spelled as another's in other capitals,
+// come in one list in its order, each once.
+TEST_F(ValidationSteps, KnownPlayersAndNewcomersComeInTheListsOrder) {
+    card.MasterAvyList.assign({"Ann", "Dave", "Zed"});
+    receive(
+        {"Zed: tart", "bob: tint", "Ann: start", "Carl: tart", "BOB: art", "ann: tin", "Abe: tan"});
+    ListPlayers(card);
+    EXPECT_THAT(card.AvyList.items(), ElementsAre("Abe", "Ann", "BOB", "Carl", "Zed"));
+    EXPECT_THAT(card.MasterAvyList.items(),
+                ElementsAre("Abe", "Ann", "BOB", "Carl", "Dave", "Zed"));
+}
+
+// Many players sending many words, most of them the same: every word once, in order.
+TEST_F(ValidationSteps, AllwordsHoldsEachWordOfARoundOnceInOrder) {
+    Texts words;
+    for (char a = 'z'; a >= 'a'; --a)
+        for (char b = 'a'; b <= 'z'; ++b)
+            words.push_back({a, b, 't'});
+    for (const char* player : {"Ann", "Bob", "Carl"}) {
+        std::string message = std::string(player) + ":";
+        for (const std::string& word : words)
+            message += " " + word;
+        receive({message});
+        std::rotate(words.begin(), words.begin() + 100, words.end());
+    }
+    ListPlayers(card);
+    CollectAnswers(card);
+    std::sort(words.begin(), words.end());
+    EXPECT_THAT(card.Allwords.items(), ElementsAreArray(words));
+    ASSERT_EQ(card.outcome.players.size(), 3U);
+    EXPECT_EQ(card.outcome.players[2].words.size(), words.size());
 }
 
 TEST_F(ValidationSteps, SplitAnswerWordsAddsEachWordOnce) {

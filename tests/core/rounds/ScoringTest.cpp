@@ -148,6 +148,28 @@ TEST_F(Scoring, AnnAndAnnaGainOnlyTheirOwnPoints) {
     EXPECT_THAT(card.TotalScore.items(), ElementsAre("000007:Ann", "000009:Anna"));
 }
 
+// Totals handed over in any order (a carried-on game, a correction) stand in the board's
+// order: by points, equal points by name whatever the case, a name and its other spellings
+// side by side.
+TEST_F(Scoring, TotalsGivenInAnyOrderStandInTheBoardsOrder) {
+    SetRunningTotals(card, {{"bob", 5},
+                            {"Carl", 12},
+                            {"ann", 5},
+                            {"Dave", 1234567},
+                            {"Ann", 5},
+                            {"Eve", 0},
+                            {"Bo", 5},
+                            {"Ann", 5}});
+    const Texts board = {"000000:Eve", "000005:Ann", "000005:Ann",  "000005:ann",
+                         "000005:Bo",  "000005:bob", "000012:Carl", "999999:Dave"};
+    EXPECT_THAT(card.TotalScore.items(), ElementsAreArray(board));
+    Texts totals;
+    for (const PlayerTotal& total : card.totals)
+        totals.push_back(std::to_string(total.points) + ":" + total.name);
+    EXPECT_THAT(totals, ElementsAre("0:Eve", "5:Ann", "5:Ann", "5:ann", "5:Bo", "5:bob", "12:Carl",
+                                    "999999:Dave"));
+}
+
 struct TopCase {
     const char* name;
     Texts before;
