@@ -32,6 +32,7 @@ WordListsView::WordListsView(lexitile::Card& card, CardDispatcher& dispatcher,
     QListView* words =
         controls_.list(picture, "WordList", &card_.WordList, &lexitile::WordListClick);
     words->setAccessibleName(CardText(CARD_TEXT("Card", "Word list")));
+    words_ = words;
     // A list of another language holds tiles ("dechaumer"); the host reads its words as the
     // language writes them ("déchaumer"), in the entry's own case.
     if (auto* model = qobject_cast<WorkingListModel*>(words->model())) {
@@ -85,6 +86,10 @@ void WordListsView::addSpellItems(QMenu* spell) {
 }
 
 void WordListsView::sync() {
+    // The language's words may have been read since the entries were last drawn: draw them as
+    // it writes them now. A few rows; English draws its entries as they stand.
+    if (!card_.language->isEnglish())
+        words_->viewport()->update();
     if (shownFocusRequests_ != card_.focusWordToAdd) {
         shownFocusRequests_ = card_.focusWordToAdd;
         wordToAdd_->setFocus();

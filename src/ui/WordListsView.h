@@ -6,6 +6,7 @@ class CardControls;
 class CardDispatcher;
 class QAction;
 class QLineEdit;
+class QListView;
 class QMenu;
 class QWidget;
 
@@ -27,6 +28,7 @@ private:
     CardDispatcher& dispatcher_;
     CardControls& controls_;
     QLineEdit* wordToAdd_ = nullptr;
+    QListView* words_ = nullptr;
     int shownFocusRequests_ = 0;
     QAction* sayFirst_ = nullptr;   // "Say 'Using American'" or the language's own
     QAction* saySecond_ = nullptr;  // "Say 'Using British'", in English only

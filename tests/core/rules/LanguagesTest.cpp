@@ -49,6 +49,25 @@ LanguageSpeller& SpellerOf(const Language& language) {
     return checker->speller;
 }
 
+// A list entry is shown as the language writes it: the one spelling its word list has for the
+// tiles, never before the lists are read, and the tiles where they are a word as they stand.
+TEST(WrittenAs, TheLanguagesOneSpellingOfTheTiles) {
+    const Language& french = LanguageOf("fr");
+    if (!std::filesystem::exists(std::string(french.wordLists.front())))
+        GTEST_SKIP() << "wfrench is not installed";
+    NuspellEngine dictionary;
+    dictionary.useDictionary(french.dictionary);
+    LanguageSpeller speller(dictionary);
+    speller.setLanguage(french);
+    EXPECT_EQ(speller.writtenAs("dechaumer"), "dechaumer");  // nothing read yet
+    ASSERT_TRUE(speller.load());
+    EXPECT_EQ(speller.writtenAs("dechaumer"), "d\u00E9chaumer");
+    EXPECT_EQ(speller.writtenAs("marche"), "marche");  // a word as it stands, and marché
+    EXPECT_EQ(speller.writtenAs("xqzwvkjpb"), "xqzwvkjpb");
+    speller.setLanguage(UsEnglish());
+    EXPECT_EQ(speller.writtenAs("dechaumer"), "dechaumer");
+}
+
 struct LanguageCase {
     const char* name;
     const char* language;
