@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <csignal>
 #include <condition_variable>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
