@@ -16,16 +16,25 @@ PossibleWords::Sources LanguageSwitch::SourcesOf(const Language& language,
 }
 
 void LanguageSwitch::use(const Language& language) {
-    if (&language == current_)
-        return;
-    current_ = &language;
+    const bool same = &language == current_;
     std::optional<Prepared> ready;
     {
         const std::lock_guard lock(preparedLock_);
         if (prepared_ && prepared_->language == &language)
             ready = std::move(prepared_);
-        prepared_.reset();
+        // The language played again keeps another's preparation under way.
+        if (!same)
+            prepared_.reset();
     }
+    if (same) {
+        // Read beside the card for the language it plays already (at start): taken over.
+        if (ready) {
+            dictionary_.adopt(std::move(ready->dictionary));
+            speller_.setLanguage(language, std::move(ready->spellings), std::move(ready->words));
+        }
+        return;
+    }
+    current_ = &language;
     if (ready) {
         dictionary_.adopt(std::move(ready->dictionary));
         speller_.setLanguage(language, std::move(ready->spellings), std::move(ready->words));

@@ -103,6 +103,25 @@ void LanguageMenu::choose(const lexitile::Language& language) {
     prepare(language, std::nullopt);
 }
 
+void LanguageMenu::readAtStart() {
+    lexitile::LanguageEngines* engines = dispatcher_.ports().languages;
+    if (!engines || card_.language->isEnglish() || progress_ || maker_.joinable())
+        return;
+    QPointer<LanguageMenu> self(this);
+    maker_ = std::thread([self, engines, lang = card_.language] {
+        engines->prepare(*lang);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, lang] {
+                // Taken over only while the card still plays it; a switch made meanwhile
+                // reads its own.
+                if (self && self->card_.language == lang)
+                    self->dispatcher_.run([&] { self->dispatcher_.ports().languages->use(*lang); });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 void LanguageMenu::prepare(const lexitile::Language& language,
                            std::optional<std::vector<std::string>> list) {
     lexitile::LanguageEngines* engines = dispatcher_.ports().languages;

@@ -36,6 +36,9 @@ public:
     void addItems(QMenu* options);
     // Makes the language's list again when the card asks ("Restore Default Word List").
     void sync();
+    // The language of the last evening, when not English, read beside the card as a switch is,
+    // rather than on the card's thread at its first use.
+    void readAtStart();
 
     // Whether the language's dictionary and word list are on this machine.
     static bool Installed(const lexitile::Language& language);

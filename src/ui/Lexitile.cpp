@@ -196,6 +196,7 @@ void Lexitile::buildMenus() {
 
 void Lexitile::load() {
     run([this] { lexitile::StartUp(card_, ports()); });
+    languages_->readAtStart();
     loaded_ = true;
     sync();
     // Over the card, now that it shows.
