@@ -102,23 +102,21 @@ void PossibleWords::setHouse(const HouseVerdicts& house) {
 }
 
 bool PossibleWords::accepted(std::string_view word, std::string_view nine, SpellEngine& engine) {
-    // Every word here fits the grid already: the tile rules are passed.
-    const auto checker = [&](std::string_view asked) -> std::optional<Verdict> {
-        const auto it = verdicts_.find(std::string(asked));
-        bool verdict = false;
-        if (it != verdicts_.end()) {
-            verdict = it->second;
-        } else {
-            try {
-                verdict = engine.check(asked);
-            } catch (const std::exception&) {
-                verdict = false;  // not confirmed: never shown as possible
-            }
-            verdicts_.emplace(asked, verdict);
-        }
-        return verdict ? Verdict::Accepted : Verdict::Misspelled;
-    };
-    return Judge(word, nullptr, nine, house_, checker) == Verdict::Accepted;
+    // Every word here fits the grid already: the tile rules are passed. Judged in the round's
+    // order; the checker's verdicts kept for the next grid.
+    if (const std::optional<Verdict> decided = DecidedBeforeChecker(word, nullptr, nine, house_))
+        return *decided == Verdict::Accepted;
+    const auto it = verdicts_.find(std::string(word));
+    if (it != verdicts_.end())
+        return it->second;
+    bool verdict = false;
+    try {
+        verdict = engine.check(word);
+    } catch (const std::exception&) {
+        verdict = false;  // not confirmed: never shown as possible
+    }
+    verdicts_.emplace(word, verdict);
+    return verdict;
 }
 
 std::optional<PossibleWords::Solution> PossibleWords::solve(std::string_view tiles,
